@@ -1,0 +1,169 @@
+#include "data/settings.h"
+
+#include "data/instruction_defaults.h"
+#include "platform/ini_file.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace lexivane {
+
+#define LX_WRITTEN(section, key)
+#define LX_TEACHER(section, key)
+#define LX_INT(section, key, default_value) int key = default_value;
+#define LX_STR(section, key, default_value) std::string key = default_value;
+#define LX_SHARED_STR(section, key, default_value)
+#define LX_MARGIN(section, key, default_value) float key = default_value / 100.0f;
+#include "data/settings_keys.inc"
+#undef LX_WRITTEN
+#undef LX_TEACHER
+#undef LX_INT
+#undef LX_STR
+#undef LX_SHARED_STR
+#undef LX_MARGIN
+
+const char* const kCopyrightNotice = "Copyright \xA9 2026 The Lexivane developers";
+
+namespace {
+
+enum class Kind { Written, Teacher, Int, Str, Margin };
+
+struct Entry {
+  const char* section;
+  const char* key;
+  Kind kind;
+  int* int_var = nullptr;
+  std::string* str_var = nullptr;
+  float* margin_var = nullptr;
+  int int_default = 0;
+  const char* str_default = "";
+};
+
+const std::vector<Entry>& Table() {
+  static const std::vector<Entry> table = {
+#define LX_WRITTEN(section, key) {#section, #key, Kind::Written},
+#define LX_TEACHER(section, key) {#section, #key, Kind::Teacher, nullptr, &TeacherNameText},
+#define LX_INT(section, key, default_value) \
+  {#section, #key, Kind::Int, &key, nullptr, nullptr, default_value},
+#define LX_STR(section, key, default_value) \
+  {#section, #key, Kind::Str, nullptr, &key, nullptr, 0, default_value},
+#define LX_SHARED_STR(section, key, default_value) LX_STR(section, key, default_value)
+#define LX_MARGIN(section, key, default_value) \
+  {#section, #key, Kind::Margin, nullptr, nullptr, &key, default_value},
+#include "data/settings_keys.inc"
+#undef LX_WRITTEN
+#undef LX_TEACHER
+#undef LX_INT
+#undef LX_STR
+#undef LX_SHARED_STR
+#undef LX_MARGIN
+  };
+  return table;
+}
+
+constexpr const char* kInstructions = "Instructions";
+
+std::string SettingsPath() { return SettingsDir + kSettingsFileName; }
+
+void CorrectStartCells() {
+  if (WSStartCol > WSTotalCols) WSStartCol = 1;
+  if (WSStartRow > WSTotalRows) WSStartRow = 1;
+  if (CWPStartCol > CWPTotalCols) CWPStartCol = 1;
+  if (CWPStartRow > CWPTotalRows) CWPStartRow = 1;
+}
+
+void CorrectLoadedValues() {
+  if (MagicSize < 3 || MagicSize > 5) MagicSize = 3;
+  if (CWPClueCol > 4) CWPClueCol = 4;
+  CorrectStartCells();
+  if (TextLine < 40) TextLine = 40;
+  if (TextLine > 120) TextLine = 120;
+  for (int* size : {&WLFontSize, &WSFontSize, &CWPFontSize, &WSCFontSize, &CWCFontSize,
+                    &BingoFontSize, &FlashFontSize, &MagicFontSize, &MatchFontSize,
+                    &MultFontSize, &ActFontSize, &SudFontSize})
+    if (*size < 8) *size = 12;
+  if (PrnReview == 1) PrnCheck = 0;
+  if (FLastAct == 0) FLastAct = 20;
+  GraphicExt = ".BMP";
+}
+
+// Values an edited file can hold that the corrections above let through but
+// that would index the grid or a table out of range.
+void BringIntoRange() {
+  CWPTotalCols = std::clamp(CWPTotalCols, 3, 36);
+  CWPTotalRows = std::clamp(CWPTotalRows, 3, 20);
+  if (CWPStartCol < 1 || CWPStartCol > CWPTotalCols) CWPStartCol = 1;
+  if (CWPStartRow < 1 || CWPStartRow > CWPTotalRows) CWPStartRow = 1;
+  CWPClueCol = std::max(CWPClueCol, 1);
+  SudLevel = std::clamp(SudLevel, 1, 4);
+  WhichForm = std::clamp(WhichForm, 1, 3);
+  CWPShading = std::clamp(CWPShading, 0, 10);
+  HintPause = std::clamp(HintPause, 0, 100);
+  if (FLastAct < 17 || FLastAct > 21) FLastAct = 20;
+}
+
+int MarginToHundredths(float inches) {
+  double hundredths = std::nearbyint(static_cast<double>(inches) * 100.0);  // halves to even
+  return static_cast<int>(std::clamp(hundredths, double{INT_MIN}, double{INT_MAX}));
+}
+
+int WindowNumber(const Entry& e) {
+  // Without "Remember Last Screen Location" the window numbers are the defaults.
+  if (FormLocation == 0 &&
+      (e.int_var == &MFTop || e.int_var == &MFLeft || e.int_var == &MFHeight ||
+       e.int_var == &MFWidth))
+    return e.int_default;
+  return *e.int_var;
+}
+
+void WriteWrittenOnlyKey(IniFile& ini, const Entry& e) {
+  const std::string key = e.key;
+  if (key == "ProgName") ini.WriteString(e.section, key, ProductTitle);
+  else if (key == "Copyright") ini.WriteString(e.section, key, kCopyrightNotice);
+  else if (key == "Version") ini.WriteString(e.section, key, VersionText);
+  else if (key == "Build") ini.WriteInteger(e.section, key, 0);
+}
+
+}  // namespace
+
+void LoadSettings() {
+  const IniFile ini(SettingsPath());
+  for (const Entry& e : Table()) {
+    switch (e.kind) {
+      case Kind::Written: break;
+      case Kind::Teacher: *e.str_var = ini.ReadString(e.section, e.key, ""); break;
+      case Kind::Int: *e.int_var = ini.ReadInteger(e.section, e.key, e.int_default); break;
+      case Kind::Str: *e.str_var = ini.ReadString(e.section, e.key, e.str_default); break;
+      case Kind::Margin:
+        *e.margin_var = static_cast<float>(ini.ReadInteger(e.section, e.key, e.int_default)) / 100.0f;
+        break;
+    }
+  }
+  for (int k = 1; k <= 40; ++k)
+    InstList.at(static_cast<std::size_t>(k)) =
+        ini.ReadString(kInstructions, InstructionKey(k), InstructionDefault(k));
+  CorrectLoadedValues();
+  BringIntoRange();
+}
+
+void SaveSettings() {
+  GraphicExt = ".BMP";
+  CorrectStartCells();
+  IniFile ini(SettingsPath());
+  for (const Entry& e : Table()) {
+    switch (e.kind) {
+      case Kind::Written: WriteWrittenOnlyKey(ini, e); break;
+      case Kind::Teacher:
+      case Kind::Str: ini.WriteString(e.section, e.key, *e.str_var); break;
+      case Kind::Int: ini.WriteInteger(e.section, e.key, WindowNumber(e)); break;
+      case Kind::Margin: ini.WriteInteger(e.section, e.key, MarginToHundredths(*e.margin_var)); break;
+    }
+  }
+  for (int k = 1; k <= 40; ++k)
+    ini.WriteString(kInstructions, InstructionKey(k), InstList.at(static_cast<std::size_t>(k)));
+  ini.UpdateFile();
+}
+
+}  // namespace lexivane

@@ -1,0 +1,90 @@
+#include "platform/file_io.h"
+
+#include "platform/errors.h"
+#include "platform/text.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace lexivane {
+namespace fs = std::filesystem;
+
+std::string ReadFileBytes(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) throw AppError("\"" + path + "\" is a folder, not a file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AppError("Cannot open file \"" + path + "\"");
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) throw AppError("Cannot read file \"" + path + "\"");
+  return std::move(buffer).str();
+}
+
+namespace {
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  const AppError failure("Unable to write to " + path);
+  fs::path target(path);
+  fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) throw failure;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  // Keep the permissions of the file being replaced; a new file gets the
+  // usual mode for documents rather than mkstemp's private one.
+  std::error_code ec;
+  auto perms = fs::exists(target, ec) ? fs::status(target, ec).permissions()
+                                      : static_cast<fs::perms>(0644);
+  fs::permissions(temp, perms, ec);
+  if (ok && fs::is_directory(target, ec)) ok = false;
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    throw failure;
+  }
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+std::string FindFileIgnoringCase(const std::string& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return path;
+  fs::path wanted(path);
+  fs::path folder = wanted.parent_path().empty() ? fs::path(".") : wanted.parent_path();
+  const std::string name = wanted.filename().string();
+  std::string found;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!EqualsIgnoringCase(it->path().filename().string(), name)) continue;
+    if (!found.empty()) return path;  // ambiguous: more than one match
+    found = wanted.parent_path().empty() ? it->path().filename().string() : it->path().string();
+  }
+  return found.empty() ? path : found;
+}
+
+}  // namespace lexivane

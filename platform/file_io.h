@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace lexivane {
+
+// Reads a whole file as bytes. Raises an AppError naming the file when it
+// is missing, is a folder or cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
+// Writes a whole file so that it is either fully replaced or left as it
+// was: the bytes go to a temporary file in the same folder, which is then
+// renamed over the target. On failure raises "Unable to write to <path>".
+void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// The path as given when that file exists; otherwise the one file in the
+// same folder whose name matches ignoring case; otherwise the path as given.
+std::string FindFileIgnoringCase(const std::string& path);
+
+bool FileExists(const std::string& path);
+
+}  // namespace lexivane

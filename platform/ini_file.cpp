@@ -1,0 +1,146 @@
+#include "platform/ini_file.h"
+
+#include "platform/file_io.h"
+#include "platform/text.h"
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace lexivane {
+namespace {
+
+// The name of a section line "[name]", or nothing for any other line.
+std::optional<std::string> SectionName(const std::string& line) {
+  std::string t = Trim(line);
+  if (t.size() < 2 || t.front() != '[') return std::nullopt;
+  std::size_t close = t.find(']');
+  if (close == std::string::npos) return std::nullopt;
+  return Trim(t.substr(1, close - 1));
+}
+
+// The key of a "key=value" line, or nothing when the line has no "=".
+std::optional<std::string> KeyName(const std::string& line) {
+  std::size_t eq = line.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  return Trim(line.substr(0, eq));
+}
+
+std::string CleanValue(const std::string& raw) {
+  std::string v = Trim(raw);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    v = v.substr(1, v.size() - 2);
+  if (v.size() > IniFile::kMaxValueLength) v.resize(IniFile::kMaxValueLength);
+  return v;
+}
+
+bool ParseDigits(const std::string& digits, int base, std::uint64_t limit, std::uint64_t& out) {
+  if (digits.empty()) return false;
+  out = 0;
+  for (char c : digits) {
+    int d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else return false;
+    out = out * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+    if (out > limit) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseIniInteger(const std::string& text, int& value) {
+  std::string t = Trim(text);
+  bool negative = false;
+  std::size_t pos = 0;
+  if (pos < t.size() && (t[pos] == '-' || t[pos] == '+')) negative = (t[pos++] == '-');
+  std::uint64_t magnitude = 0;
+  if (t.size() - pos > 2 && t[pos] == '0' && (t[pos + 1] == 'x' || t[pos + 1] == 'X')) {
+    // Hexadecimal fills all 32 bits, so 0xFFFFFFFF is -1.
+    if (!ParseDigits(t.substr(pos + 2), 16, UINT32_MAX, magnitude)) return false;
+    auto bits = static_cast<std::uint32_t>(magnitude);
+    if (negative) bits = 0u - bits;
+    value = static_cast<int>(bits);
+    return true;
+  }
+  const std::uint64_t limit = negative ? std::uint64_t{INT_MAX} + 1 : std::uint64_t{INT_MAX};
+  if (!ParseDigits(t.substr(pos), 10, limit, magnitude)) return false;
+  value = negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude))
+                   : static_cast<int>(magnitude);
+  return true;
+}
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {
+  std::error_code ec;
+  if (std::filesystem::exists(path_, ec)) lines_ = SplitLines(ReadFileBytes(path_));
+}
+
+std::vector<IniFile::Section> IniFile::SectionsNamed(const std::string& section) const {
+  std::vector<Section> found;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    auto name = SectionName(lines_[i]);
+    if (!name || !EqualsIgnoringCase(*name, section)) continue;
+    std::size_t end = i + 1;
+    while (end < lines_.size() && !SectionName(lines_[end])) ++end;
+    found.push_back({i, end});
+  }
+  return found;
+}
+
+std::ptrdiff_t IniFile::FindKeyLine(const Section& s, const std::string& key) const {
+  for (std::size_t i = s.header + 1; i < s.end; ++i) {
+    auto name = KeyName(lines_[i]);
+    if (name && EqualsIgnoringCase(*name, key)) return static_cast<std::ptrdiff_t>(i);
+  }
+  return -1;
+}
+
+std::string IniFile::ReadString(const std::string& section, const std::string& key,
+                                const std::string& default_value) const {
+  // The first section of a name holds its keys; a repeated section is ignored.
+  auto sections = SectionsNamed(section);
+  if (sections.empty()) return default_value;
+  auto line = FindKeyLine(sections.front(), key);
+  if (line < 0) return default_value;
+  const std::string& text = lines_[static_cast<std::size_t>(line)];
+  return CleanValue(text.substr(text.find('=') + 1));
+}
+
+int IniFile::ReadInteger(const std::string& section, const std::string& key,
+                         int default_value) const {
+  int value = default_value;
+  return ParseIniInteger(ReadString(section, key, ""), value) ? value : default_value;
+}
+
+void IniFile::WriteString(const std::string& section, const std::string& key,
+                          const std::string& value) {
+  const std::string line = key + "=" + value;
+  auto sections = SectionsNamed(section);
+  if (sections.empty()) {
+    lines_.push_back("[" + section + "]");
+    lines_.push_back(line);
+    return;
+  }
+  const Section& s = sections.front();
+  auto existing = FindKeyLine(s, key);
+  if (existing >= 0) {
+    lines_[static_cast<std::size_t>(existing)] = line;
+    return;
+  }
+  // After the section's last non-blank line, so a blank separator stays below.
+  std::size_t insert_at = s.end;
+  while (insert_at > s.header + 1 && Trim(lines_[insert_at - 1]).empty()) --insert_at;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert_at), line);
+}
+
+void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::UpdateFile() const { WriteFileAtomically(path_, JoinLinesCrLf(lines_)); }
+
+}  // namespace lexivane

@@ -1,0 +1,58 @@
+#include "platform/text.h"
+
+namespace lexivane {
+namespace {
+
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+}  // namespace
+
+std::string TrimLeft(std::string_view s) {
+  std::size_t first = 0;
+  while (first < s.size() && IsTrimmed(s[first])) ++first;
+  return std::string(s.substr(first));
+}
+
+std::string TrimRight(std::string_view s) {
+  std::size_t end = s.size();
+  while (end > 0 && IsTrimmed(s[end - 1])) --end;
+  return std::string(s.substr(0, end));
+}
+
+std::string Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t lf = text.find('\n', start);
+    std::size_t end = (lf == std::string_view::npos) ? text.size() : lf;
+    std::size_t content_end = end;
+    if (lf != std::string_view::npos && content_end > start && text[content_end - 1] == '\r')
+      --content_end;
+    lines.emplace_back(text.substr(start, content_end - start));
+    if (lf == std::string_view::npos) break;
+    start = lf + 1;
+  }
+  return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+
+}  // namespace lexivane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexivane {
+
+// "Trim" removes every character of code 32 or below from the ends.
+std::string Trim(std::string_view s);
+std::string TrimLeft(std::string_view s);
+std::string TrimRight(std::string_view s);
+
+// Splits file text into lines at LF, dropping a CR that ends a line, so CR LF
+// and a lone LF both end a line. A final line ending adds no empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Joins lines, each ending in CR LF.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+// Case-insensitive comparison of ASCII letters.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace lexivane
