@@ -1,9 +1,14 @@
 #include "data/settings.h"
 
+#include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/text.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace lexivane {
 namespace {
@@ -12,16 +17,215 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InitGlobals();
-    SettingsDir = (test::TempHome() / ".config").string() + "/";
+    SettingsDir = (test::TempHome() / ".config" / "Quenfar").string() + "/";
+    std::filesystem::create_directories(SettingsDir);
   }
   std::string Path() const { return SettingsDir + kSettingsFileName; }
+  void Load(const std::string& file_text) {
+    WriteFileAtomically(Path(), file_text);
+    LoadSettings();
+  }
+  // The lines of one section of the saved file, without its header.
+  std::vector<std::string> SavedSection(const std::string& name) const {
+    std::vector<std::string> section;
+    bool inside = false;
+    for (const auto& line : SplitLines(ReadFileBytes(Path()))) {
+      if (!line.empty() && line[0] == '[') inside = (line == "[" + name + "]");
+      else if (inside) section.push_back(line);
+    }
+    return section;
+  }
+  std::string SavedValue(const std::string& section, const std::string& key) const {
+    for (const auto& line : SavedSection(section))
+      if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return "<missing>";
+  }
 };
 
-TEST_F(SettingsTest, StartUpWithNoFileWritesEveryKey) {
+TEST_F(SettingsTest, StartUpWithNoFileWritesEverySectionAndKeyInOrder) {
   LoadSettings();
   SaveSettings();
-  std::string text = ReadFileBytes(Path());
-  EXPECT_EQ(text.substr(0, 41), "[Preferences]\r\nProgName=LEXIVANE\r\nCopyrig");
+  std::string expected = ReadFileBytes(LEXIVANE_FIXTURES "/settings/startup_without_instructions.ini");
+  expected += "[Instructions]\r\n";
+  for (int k = 1; k <= 40; ++k) {
+    char key[8];
+    std::snprintf(key, sizeof key, "Inst%02d", k);
+    expected += std::string(key) + "=" + InstList.at(static_cast<std::size_t>(k)) + "\r\n";
+  }
+  EXPECT_EQ(ReadFileBytes(Path()), expected);
+
+  EXPECT_EQ(SavedValue("Instructions", "Inst32"), "Clues listed below can help you find the words.");
+  EXPECT_EQ(SavedValue("Instructions", "Inst33"),
+            "The first letters of the included words are listed below.");
+  EXPECT_EQ(SavedValue("Instructions", "Inst34"), "Words listed below are included in the maze.");
+  EXPECT_EQ(SavedValue("Instructions", "Inst37"), "Across");
+  EXPECT_EQ(SavedValue("Instructions", "Inst38"), "Down");
+  for (const char* empty : {"Inst22", "Inst26", "Inst31", "Inst39"})
+    EXPECT_EQ(SavedValue("Instructions", empty), "") << empty;
+  EXPECT_EQ(SavedValue("Instructions", "Inst40"),
+            "Complete the grid so every row, column, and 3x3 minigrid contains every digit from 1 "
+            "to 9 inclusively");
+}
+
+TEST_F(SettingsTest, LoadCorrectsTheValuesTheProgramRelyOn) {
+  struct Case {
+    const char* file;
+    const int* variable;
+    int expected;
+  };
+  const Case cases[] = {
+      {"[Activity]\r\nTextLine=20\r\n", &TextLine, 40},
+      {"[Activity]\r\nTextLine=500\r\n", &TextLine, 120},
+      {"[Activity]\r\nTextLine=80\r\n", &TextLine, 80},
+      {"[Activity]\r\nMagicSize=2\r\n", &MagicSize, 3},
+      {"[Activity]\r\nMagicSize=6\r\n", &MagicSize, 3},
+      {"[Activity]\r\nMagicSize=5\r\n", &MagicSize, 5},
+      {"[Activity]\r\nCWPClueCol=7\r\n", &CWPClueCol, 4},
+      {"[Activity]\r\nCWPTotalCols=20\r\nCWPStartCol=25\r\n", &CWPStartCol, 1},
+      {"[Activity]\r\nCWPTotalCols=20\r\nCWPStartCol=20\r\n", &CWPStartCol, 20},
+      {"[Activity]\r\nCWPTotalRows=10\r\nCWPStartRow=11\r\n", &CWPStartRow, 1},
+      {"[Activity]\r\nWSTotalCols=5\r\nWSStartCol=6\r\n", &WSStartCol, 1},
+      {"[Activity]\r\nWSTotalCols=5\r\nWSStartCol=6\r\n", &WSTotalCols, 5},
+      {"[General]\r\nWLFontSize=6\r\n", &WLFontSize, 12},
+      {"[General]\r\nWLFontSize=8\r\n", &WLFontSize, 8},
+      {"[General]\r\nWLFontSize=40\r\n", &WLFontSize, 40},
+      {"[Activity]\r\nSudFontSize=-3\r\n", &SudFontSize, 12},
+      {"[Printer]\r\nPrnReview=1\r\nPrnCheck=1\r\n", &PrnCheck, 0},
+      {"[Printer]\r\nPrnReview=0\r\nPrnCheck=1\r\n", &PrnCheck, 1},
+      {"[General]\r\nFLastAct=0\r\n", &FLastAct, 20},
+      {"[General]\r\nFLastAct=18\r\n", &FLastAct, 18},
+      {"[Preferences]\r\nShowTips=yes\r\n", &ShowTips, 1},
+      {"[Preferences]\r\nShowTips=0x0\r\n", &ShowTips, 0},
+      {"[preferences]\r\nshowtips = \"0\"\r\n", &ShowTips, 0},
+  };
+  for (const Case& c : cases) {
+    Load(c.file);
+    EXPECT_EQ(*c.variable, c.expected) << c.file;
+  }
+}
+
+TEST_F(SettingsTest, ValuesThatWouldIndexOutOfRangeAreBroughtIntoRange) {
+  struct Case {
+    const char* file;
+    const int* variable;
+    int expected;
+  };
+  const Case cases[] = {
+      {"[Activity]\r\nCWPTotalCols=50\r\n", &CWPTotalCols, 36},
+      {"[Activity]\r\nCWPTotalCols=0\r\n", &CWPTotalCols, 3},
+      {"[Activity]\r\nCWPTotalRows=99\r\n", &CWPTotalRows, 20},
+      {"[Activity]\r\nCWPTotalCols=50\r\nCWPStartCol=40\r\n", &CWPStartCol, 1},
+      {"[Activity]\r\nCWPStartRow=-4\r\n", &CWPStartRow, 1},
+      {"[Activity]\r\nCWPClueCol=0\r\n", &CWPClueCol, 1},
+      {"[Activity]\r\nCWPClueCol=-2\r\n", &CWPClueCol, 1},
+      {"[Activity]\r\nSudLevel=9\r\n", &SudLevel, 4},
+      {"[Activity]\r\nSudLevel=0\r\n", &SudLevel, 1},
+      {"[Activity]\r\nWhichForm=7\r\n", &WhichForm, 3},
+      {"[Activity]\r\nWhichForm=0\r\n", &WhichForm, 1},
+      {"[Activity]\r\nCWPShading=11\r\n", &CWPShading, 10},
+      {"[Activity]\r\nCWPShading=-1\r\n", &CWPShading, 0},
+      {"[General]\r\nHintPause=2000000000\r\n", &HintPause, 100},
+      {"[General]\r\nHintPause=-5\r\n", &HintPause, 0},
+      {"[General]\r\nFLastAct=5\r\n", &FLastAct, 20},
+      {"[General]\r\nFLastAct=22\r\n", &FLastAct, 20},
+      {"[General]\r\nFLastAct=21\r\n", &FLastAct, 21},
+  };
+  for (const Case& c : cases) {
+    Load(c.file);
+    EXPECT_EQ(*c.variable, c.expected) << c.file;
+  }
+}
+
+TEST_F(SettingsTest, StringsAreTrimmedUnquotedAndGraphicExtIsFixed) {
+  Load("[Heading]\r\nTopLeft=  History  \r\nTopRight=\" Name: \"\r\n"
+       "[General]\r\nGraphicExt=.PNG\r\n[Preferences]\r\nTeacherName=Ms. Ortiz\r\n");
+  EXPECT_EQ(TopLeft, "History");
+  EXPECT_EQ(TopRight, " Name: ");
+  EXPECT_EQ(GraphicExt, ".BMP");
+  EXPECT_EQ(TeacherNameText, "Ms. Ortiz");
+  SaveSettings();
+  EXPECT_EQ(SavedValue("General", "GraphicExt"), ".BMP");
+}
+
+TEST_F(SettingsTest, MarginsAreHundredthsInTheFileAndInchesInMemory) {
+  Load("[Printer]\r\nTopMargin=75\r\n");
+  EXPECT_FLOAT_EQ(TopMargin, 0.75f);
+  EXPECT_FLOAT_EQ(Gutter, 0.20f);
+  TopMargin = 0.125f;
+  BottomMargin = 0.135f;
+  LeftMargin = 0.375f;
+  SaveSettings();
+  EXPECT_EQ(SavedValue("Printer", "TopMargin"), "12");
+  EXPECT_EQ(SavedValue("Printer", "BottomMargin"), "14");
+  EXPECT_EQ(SavedValue("Printer", "LeftMargin"), "38");
+  EXPECT_EQ(SavedValue("Printer", "Gutter"), "20");
+}
+
+TEST_F(SettingsTest, WindowNumbersAreFixedUnlessTheLocationIsRemembered) {
+  LoadSettings();
+  MFTop = 200, MFLeft = 300, MFHeight = 700, MFWidth = 900;
+  SaveSettings();
+  EXPECT_EQ(SavedValue("Preferences", "MFTop"), "10");
+  EXPECT_EQ(SavedValue("Preferences", "MFWidth"), "795");
+  FormLocation = 1;
+  SaveSettings();
+  EXPECT_EQ(SavedValue("Preferences", "MFTop"), "200");
+  EXPECT_EQ(SavedValue("Preferences", "MFLeft"), "300");
+  EXPECT_EQ(SavedValue("Preferences", "MFHeight"), "700");
+  EXPECT_EQ(SavedValue("Preferences", "MFWidth"), "900");
+}
+
+TEST_F(SettingsTest, WrittenOnlyKeysAreRewrittenAndUnknownKeysSurvive) {
+  Load("[Preferences]\r\nBuild=77\r\nVersion=1.0\r\nMyOwnKey=keep me\r\n"
+       "[Private]\r\nA=1\r\n"
+       "[Activity]\r\ncwptotalcols=30\r\n");
+  SaveSettings();
+  SaveSettings();
+  EXPECT_EQ(SavedValue("Preferences", "Build"), "0");
+  EXPECT_EQ(SavedValue("Preferences", "Version"), "9.00");
+  EXPECT_EQ(SavedValue("Preferences", "MyOwnKey"), "keep me");
+  EXPECT_EQ(SavedValue("Private", "A"), "1");
+  EXPECT_EQ(SavedValue("Activity", "CWPTotalCols"), "30");
+  // The key stays where it stood: the first line of its section.
+  EXPECT_EQ(SavedSection("Activity").front(), "CWPTotalCols=30");
+}
+
+TEST_F(SettingsTest, GarbageLoadsWithDefaultsAndNeverCrashes) {
+  using namespace std::string_literals;
+  std::string garbage = "\x01\x02\xff\xfe binary\0bytes\r\n"s;
+  garbage += "[Activity]\r\n";
+  garbage += "TextLine=" + std::string(100000, '9') + "\r\n";
+  garbage += "NoEqualsSign\r\n";
+  garbage += "CWPTotalRows\r\n";
+  garbage += std::string(100000, 'x') + "\r\n";
+  garbage += "CWPClueCol=3\r\n";
+  garbage += "[Activity]\r\nCWPClueCol=1\r\nSudLevel=2\r\n";  // a repeated section is ignored
+  garbage += "[Heading\r\nTopLeft=not in a section\r\n";
+  Load(garbage);
+  EXPECT_EQ(TextLine, 80);
+  EXPECT_EQ(CWPTotalRows, 15);
+  EXPECT_EQ(CWPClueCol, 3);
+  EXPECT_EQ(SudLevel, 1);
+  EXPECT_EQ(InstList.size(), 41u);
+  EXPECT_NO_THROW(SaveSettings());
+  LoadSettings();
+  EXPECT_EQ(CWPClueCol, 3);
+}
+
+TEST_F(SettingsTest, AReadOnlySettingsFolderRaisesTheErrorAndKeepsTheOldFile) {
+  LoadSettings();
+  SaveSettings();
+  const std::string before = ReadFileBytes(Path());
+  TopLeft = "Changed";
+  test::ExpectInReadOnlyFolder(SettingsDir, [&] {
+    try {
+      SaveSettings();
+      return false;
+    } catch (const AppError& e) {
+      return std::string(e.what()) == "Unable to write to " + Path() &&
+             ReadFileBytes(Path()) == before;
+    }
+  });
 }
 
 }  // namespace

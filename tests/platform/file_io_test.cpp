@@ -1,0 +1,66 @@
+#include "platform/file_io.h"
+
+#include "platform/errors.h"
+#include "tests/support/read_only_folder.h"
+#include "tests/support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace lexivane {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(WriteFileAtomically, ReplacesTheWholeFileAndLeavesNoTemporary) {
+  fs::path folder = test::TempHome() / "lists";
+  fs::create_directories(folder);
+  std::string path = (folder / "a.wlc").string();
+  WriteFileAtomically(path, "old contents that are longer");
+  WriteFileAtomically(path, "new");
+  EXPECT_EQ(ReadFileBytes(path), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileWhole) {
+  fs::path folder = test::TempHome() / "locked";
+  fs::create_directories(folder);
+  std::string path = (folder / "QUENFAR.INI").string();
+  WriteFileAtomically(path, "[Old]\r\nKey=1\r\n");
+  test::ExpectInReadOnlyFolder(folder, [&] {
+    try {
+      WriteFileAtomically(path, "[New]\r\n");
+      return false;
+    } catch (const AppError& e) {
+      return std::string(e.what()) == "Unable to write to " + path &&
+             ReadFileBytes(path) == "[Old]\r\nKey=1\r\n";
+    }
+  });
+}
+
+TEST(ReadFileBytes, NamesTheFileWhenItCannotBeRead) {
+  std::string missing = (test::TempHome() / "gone.wlc").string();
+  std::string folder = test::TempHome().string();
+  for (const std::string& path : {missing, folder}) {
+    try {
+      ReadFileBytes(path);
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const AppError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(FindFileIgnoringCase, FindsTheOneFileWhoseNameDiffersOnlyInCase) {
+  fs::path folder = test::TempHome();
+  WriteFileAtomically((folder / "Animals.WL").string(), "x");
+  EXPECT_EQ(FindFileIgnoringCase((folder / "animals.wl").string()), (folder / "Animals.WL").string());
+  EXPECT_EQ(FindFileIgnoringCase((folder / "Animals.WL").string()), (folder / "Animals.WL").string());
+  EXPECT_EQ(FindFileIgnoringCase((folder / "plants.wl").string()), (folder / "plants.wl").string());
+  // Two candidates: neither is guessed.
+  WriteFileAtomically((folder / "ANIMALS.wl").string(), "y");
+  EXPECT_EQ(FindFileIgnoringCase((folder / "animals.wl").string()), (folder / "animals.wl").string());
+}
+
+}  // namespace
+}  // namespace lexivane

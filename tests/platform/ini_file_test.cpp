@@ -1,0 +1,121 @@
+#include "platform/ini_file.h"
+
+#include "platform/file_io.h"
+#include "tests/support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace lexivane {
+namespace {
+
+std::string MakeFile(const std::string& bytes) {
+  std::string path = (test::TempHome() / "test.ini").string();
+  WriteFileAtomically(path, bytes);
+  return path;
+}
+
+TEST(ParseIniInteger, ReadsDecimalAndHexadecimalOnly) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int value;
+  };
+  const Case cases[] = {
+      {"42", true, 42},          {"-7", true, -7},
+      {"+3", true, 3},           {" 12 ", true, 12},
+      {"0x0", true, 0},          {"0X1f", true, 31},
+      {"0xFFFFFFFF", true, -1},  {"2147483647", true, INT_MAX},
+      {"-2147483648", true, INT_MIN},
+      {"2147483648", false, 0},  {"99999999999999", false, 0},
+      {"0x100000000", false, 0}, {"abc", false, 0},
+      {"12abc", false, 0},       {"", false, 0},
+      {"0x", false, 0},          {"-", false, 0},
+      {"1.5", false, 0},
+  };
+  for (const Case& c : cases) {
+    int value = 0;
+    EXPECT_EQ(ParseIniInteger(c.text, value), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+}
+
+TEST(IniFile, ReadsValuesByTheProfileRules) {
+  IniFile ini(MakeFile(
+      "[Heading]\r\n"
+      "TopLeft=  Science  \r\n"
+      "Quoted=\"  in quotes  \"\n"
+      "single='x'\r\n"
+      "Half=\"open\r\n"
+      "NoEquals\r\n"
+      "Number = 0x10\r\n"
+      "[heading]\r\n"
+      "TopLeft=second section is ignored\r\n"));
+  EXPECT_EQ(ini.ReadString("HEADING", "topleft", "d"), "Science");
+  EXPECT_EQ(ini.ReadString("Heading", "Quoted", "d"), "  in quotes  ");
+  EXPECT_EQ(ini.ReadString("Heading", "Single", "d"), "x");
+  EXPECT_EQ(ini.ReadString("Heading", "Half", "d"), "\"open");
+  EXPECT_EQ(ini.ReadString("Heading", "NoEquals", "d"), "d");
+  EXPECT_EQ(ini.ReadString("Missing", "TopLeft", "d"), "d");
+  EXPECT_EQ(ini.ReadInteger("Heading", "Number", 5), 16);
+  EXPECT_EQ(ini.ReadInteger("Heading", "TopLeft", 5), 5);
+}
+
+TEST(IniFile, LongValuesAreCut) {
+  IniFile ini(MakeFile("[S]\r\nK=" + std::string(100000, 'v') + "\r\n"));
+  EXPECT_EQ(ini.ReadString("S", "K", "").size(), IniFile::kMaxValueLength);
+}
+
+TEST(IniFile, WritesInPlaceAtSectionEndAndAtFileEnd) {
+  std::string path = MakeFile(
+      "; a comment the program does not know\r\n"
+      "[A]\r\n"
+      "One=1\r\n"
+      "Unknown=kept\r\n"
+      "\r\n"
+      "[B]\r\n"
+      "Two=2\r\n");
+  IniFile ini(path);
+  ini.WriteInteger("a", "ONE", 10);
+  ini.WriteString("A", "Three", "3");
+  ini.WriteString("C", "Four", "4");
+  ini.UpdateFile();
+  EXPECT_EQ(ReadFileBytes(path),
+            "; a comment the program does not know\r\n"
+            "[A]\r\n"
+            "ONE=10\r\n"
+            "Unknown=kept\r\n"
+            "Three=3\r\n"
+            "\r\n"
+            "[B]\r\n"
+            "Two=2\r\n"
+            "[C]\r\n"
+            "Four=4\r\n");
+}
+
+TEST(IniFile, AMissingFileReadsAsDefaultsAndIsCreatedByTheFirstSave) {
+  std::string path = (test::TempHome() / "new.ini").string();
+  IniFile ini(path);
+  EXPECT_EQ(ini.ReadInteger("S", "K", 7), 7);
+  ini.WriteInteger("S", "K", 8);
+  ini.UpdateFile();
+  EXPECT_EQ(ReadFileBytes(path), "[S]\r\nK=8\r\n");
+}
+
+TEST(IniFile, SavingIntoAMissingFolderRaisesTheWriteError) {
+  std::string path = (test::TempHome() / "no-such-folder" / "x.ini").string();
+  IniFile ini(path);
+  ini.WriteInteger("S", "K", 1);
+  try {
+    ini.UpdateFile();
+    FAIL() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+  }
+}
+
+}  // namespace
+}  // namespace lexivane

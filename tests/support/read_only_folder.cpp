@@ -1,0 +1,36 @@
+#include "tests/support/read_only_folder.h"
+
+#include "tests/support/temp_home.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace lexivane::test {
+
+void ExpectInReadOnlyFolder(const std::filesystem::path& folder,
+                            const std::function<bool()>& attempt) {
+  namespace fs = std::filesystem;
+  const auto readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec;
+  for (fs::path p = folder; !p.empty() && p != TempHome().parent_path(); p = p.parent_path())
+    fs::permissions(p, readable);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(attempt());
+    return;
+  }
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const gid_t nobody = 65534;
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) std::_Exit(2);
+        std::_Exit(attempt() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace lexivane::test
