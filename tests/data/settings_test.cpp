@@ -9,9 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 
 namespace lexivane {
 namespace {
+
+// A settings file's text and the value one variable must hold after loading it.
+struct LoadCase {
+  const char* file;
+  const int* variable;
+  int expected;
+};
 
 class SettingsTest : public ::testing::Test {
  protected:
@@ -24,6 +32,12 @@ class SettingsTest : public ::testing::Test {
   void Load(const std::string& file_text) {
     WriteFileAtomically(Path(), file_text);
     LoadSettings();
+  }
+  void ExpectLoads(std::span<const LoadCase> cases) {
+    for (const LoadCase& c : cases) {
+      Load(c.file);
+      EXPECT_EQ(*c.variable, c.expected) << c.file;
+    }
   }
   // The lines of one section of the saved file, without its header.
   std::vector<std::string> SavedSection(const std::string& name) const {
@@ -68,12 +82,7 @@ TEST_F(SettingsTest, StartUpWithNoFileWritesEverySectionAndKeyInOrder) {
 }
 
 TEST_F(SettingsTest, LoadCorrectsTheValuesTheProgramRelyOn) {
-  struct Case {
-    const char* file;
-    const int* variable;
-    int expected;
-  };
-  const Case cases[] = {
+  const LoadCase cases[] = {
       {"[Activity]\r\nTextLine=20\r\n", &TextLine, 40},
       {"[Activity]\r\nTextLine=500\r\n", &TextLine, 120},
       {"[Activity]\r\nTextLine=80\r\n", &TextLine, 80},
@@ -98,19 +107,11 @@ TEST_F(SettingsTest, LoadCorrectsTheValuesTheProgramRelyOn) {
       {"[Preferences]\r\nShowTips=0x0\r\n", &ShowTips, 0},
       {"[preferences]\r\nshowtips = \"0\"\r\n", &ShowTips, 0},
   };
-  for (const Case& c : cases) {
-    Load(c.file);
-    EXPECT_EQ(*c.variable, c.expected) << c.file;
-  }
+  ExpectLoads(cases);
 }
 
 TEST_F(SettingsTest, ValuesThatWouldIndexOutOfRangeAreBroughtIntoRange) {
-  struct Case {
-    const char* file;
-    const int* variable;
-    int expected;
-  };
-  const Case cases[] = {
+  const LoadCase cases[] = {
       {"[Activity]\r\nCWPTotalCols=50\r\n", &CWPTotalCols, 36},
       {"[Activity]\r\nCWPTotalCols=0\r\n", &CWPTotalCols, 3},
       {"[Activity]\r\nCWPTotalRows=99\r\n", &CWPTotalRows, 20},
@@ -130,10 +131,7 @@ TEST_F(SettingsTest, ValuesThatWouldIndexOutOfRangeAreBroughtIntoRange) {
       {"[General]\r\nFLastAct=22\r\n", &FLastAct, 20},
       {"[General]\r\nFLastAct=21\r\n", &FLastAct, 21},
   };
-  for (const Case& c : cases) {
-    Load(c.file);
-    EXPECT_EQ(*c.variable, c.expected) << c.file;
-  }
+  ExpectLoads(cases);
 }
 
 TEST_F(SettingsTest, StringsAreTrimmedUnquotedAndGraphicExtIsFixed) {
