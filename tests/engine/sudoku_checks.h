@@ -51,8 +51,9 @@ class ScriptedDraws {
   explicit ScriptedDraws(std::vector<int> draws) : draws_(std::move(draws)) {
     SetRandomSource([this](int n) {
       const int value = next_ < draws_.size() ? draws_[next_++] : 0;
-      if (value >= n) ADD_FAILURE() << "scripted draw " << value << " is out of 0.." << n - 1;
-      return value;
+      if (value < n) return value;
+      ADD_FAILURE() << "scripted draw " << value << " is out of 0.." << n - 1;
+      return n - 1;
     });
   }
   ~ScriptedDraws() { SetRandomSource({}); }
