@@ -3,6 +3,7 @@
 #include "data/globals.h"
 #include "data/random.h"
 #include "data/settings.h"
+#include "data/wordlist_entries.h"
 #include "platform/cp1252.h"
 
 #include <algorithm>
@@ -54,8 +55,7 @@ void PrepareActivityWords() {
     ActError = 3;
     return;
   }
-  PickWordList.assign(1, "");
-  PickClueList.assign(1, "");
+  StartWithPlaceholder(PickWordList, PickClueList);
   for (int entry : EntriesToPick(static_cast<int>(WLWordList.size()) - 1)) {
     const auto i = static_cast<std::size_t>(entry);
     if (WLWordList.at(i).empty()) continue;
@@ -80,8 +80,7 @@ void PrepareActivityWords() {
 }
 
 void ShuffleActivityWords() {
-  ActWordList.assign(1, "");
-  ActClueList.assign(1, "");
+  StartWithPlaceholder(ActWordList, ActClueList);
   const int m = std::max(static_cast<int>(PickWordList.size()) - 1, 0);
   for (int entry : DrawDistinctEntries(m, m)) {
     const auto i = static_cast<std::size_t>(entry);

@@ -20,12 +20,24 @@ std::optional<std::string> ReadWordListFileIfPresent(const std::string& path) {
 
 std::string WordListPathForWriting(const std::string& path) { return FindFileIgnoringCase(path); }
 
+void StartWithPlaceholder(StringList& words, StringList& clues) {
+  words.assign(1, "");
+  clues.assign(1, "");
+}
+
+void ClearListsBeforeReading() {
+  WLWordCount = 0;
+  ActWordCount = 0;
+  for (StringList* list :
+       {&WLWordList, &WLClueList, &PickWordList, &PickClueList, &ActWordList, &ActClueList})
+    list->clear();
+}
+
 void MergeIntoWordList(const WordEntries& entries) {
   // Without its placeholder the first merged word would land in item 0 and
   // vanish from the list.
   if (WLWordList.empty()) {
-    WLWordList.assign(1, "");
-    WLClueList.assign(1, "");
+    StartWithPlaceholder(WLWordList, WLClueList);
   }
   std::unordered_set<std::string> held(WLWordList.begin() + 1, WLWordList.end());
   for (const auto& entry : entries) {
@@ -45,8 +57,7 @@ void SetWordsToAdd(WordEntries entries) {
   if (clue_missing && MissingClues == 0) ActError = 5;
   std::unordered_set<std::string> placed;
   if (PuzPlacedWords.size() > 1) placed.insert(PuzPlacedWords.begin() + 1, PuzPlacedWords.end());
-  ActWordList.assign(1, "");
-  ActClueList.assign(1, "");
+  StartWithPlaceholder(ActWordList, ActClueList);
   for (const auto& entry : entries) {
     if (placed.count(entry.word) != 0) continue;
     ActWordList.push_back(entry.word);

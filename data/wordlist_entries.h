@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/globals.h"
 #include "data/wordlist_fields.h"
 
 // What the readers of both word list formats share: finding the file, and
@@ -16,6 +17,13 @@ using WordEntries = std::vector<WordEntry>;
 // name first, then one that matches ignoring case). Raises an AppError
 // naming the file when it exists but cannot be read, e.g. a folder.
 std::optional<std::string> ReadWordListFileIfPresent(const std::string& path);
+
+// Empties a word list and its clues down to their placeholder item 0.
+void StartWithPlaceholder(StringList& words, StringList& clues);
+
+// What every reader of the loaded list empties first: the word list, the
+// picked and activity words, and both counts.
+void ClearListsBeforeReading();
 
 // The path a list is written to: an existing file whose name differs only
 // in letter case is replaced rather than joined by a second one.

@@ -90,27 +90,18 @@ std::string TopicFromLine(std::string topic) {
   return topic;
 }
 
-void ClearReadLists() {
-  WLWordCount = 0;
-  ActWordCount = 0;
-  for (StringList* list :
-       {&WLWordList, &WLClueList, &PickWordList, &PickClueList, &ActWordList, &ActClueList})
-    list->clear();
-}
-
 void ReadWordListWLUnguarded(const std::string& path) {
   auto bytes = ReadWordListFileIfPresent(path);
   if (!bytes) return;
   WLFileReader reader(path, *bytes);
   const int count = std::min(reader.ReadCount(), kMaxWLEntries);
   WLTopic = TopicFromLine(reader.ReadLine());
-  if (count <= 0) {
+  if (count <= 0) {  // a negative count must not become the word count
     WLModified = 0;
     return;
   }
   WLWordCount = count;
-  WLWordList.assign(1, "");
-  WLClueList.assign(1, "");
+  StartWithPlaceholder(WLWordList, WLClueList);
   for (const auto& entry : reader.ReadEntries(count)) {
     WLWordList.push_back(entry.word);
     WLClueList.push_back(entry.clue);
@@ -133,13 +124,12 @@ WordEntries ReadOtherListEntries(const std::string& path) {
 }  // namespace
 
 void ReadWordListWL() {
-  ClearReadLists();
+  ClearListsBeforeReading();
   try {
     ReadWordListWLUnguarded(WLDrive + WLName1 + ".WL");
   } catch (const std::exception&) {
-    ClearReadLists();
-    WLWordList.assign(1, "");
-    WLClueList.assign(1, "");
+    ClearListsBeforeReading();
+    StartWithPlaceholder(WLWordList, WLClueList);
     ShowMessage("Error - Corrupt Word List File");
   }
 }

@@ -10,14 +10,6 @@
 namespace lexivane {
 namespace {
 
-void ClearReadLists() {
-  WLWordCount = 0;
-  ActWordCount = 0;
-  for (StringList* list :
-       {&WLWordList, &WLClueList, &PickWordList, &PickClueList, &ActWordList, &ActClueList})
-    list->clear();
-}
-
 // The entry records of another list, its topic record dropped; empty lines
 // are no entries here.
 WordEntries ReadOtherListEntries(const std::string& path) {
@@ -44,7 +36,7 @@ void AppendEntry(const WordEntry& entry) {
 }  // namespace
 
 void ReadWordListWLC() {
-  ClearReadLists();
+  ClearListsBeforeReading();
   auto bytes = ReadWordListFileIfPresent(WLDrive + WLName1 + WordListExt);
   if (!bytes) return;
   for (const auto& line : SplitLines(*bytes))
@@ -71,9 +63,8 @@ void WriteWordListWLC() {
 }
 
 void ImportWordList() {
-  ClearReadLists();
-  WLWordList.assign(1, "");
-  WLClueList.assign(1, "");
+  ClearListsBeforeReading();
+  StartWithPlaceholder(WLWordList, WLClueList);
   WLName1 = RemoveFileExt(std::filesystem::path(MergeName).filename().string());
   WordListExt.clear();
   auto bytes = ReadWordListFileIfPresent(MergeName);
