@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// Picking the words of a crossword or kriss-kross puzzle from the loaded
+// word list, and the small reorderings that work on the same lists.
+namespace lexivane {
+
+constexpr int kMaxActivityWords = 200;
+
+// The least number of words the current activity needs; kept between calls.
+extern int ActMinWords;
+
+// A word as the puzzle engine expects it: no blanks, in capitals
+// (accented Windows-1252 letters included).
+std::string NormalisePuzzleWord(const std::string& word);
+
+// Fills PickWordList / PickClueList for CurActivity and sets ActWordCount.
+// Failure is reported in ActError only: 3 no words, 4 not enough words,
+// 5 a picked word has no clue. The caller sets ActError to 1 first.
+void PrepareActivityWords();
+
+// ActWordList / ActClueList := the picked entries in a random order.
+void ShuffleActivityWords();
+
+// Moves entry 1 to the end of the loaded, picked and activity lists, so the
+// layout search starts from another word.
+void RotateWordLists();
+
+}  // namespace lexivane

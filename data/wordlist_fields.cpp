@@ -1,0 +1,93 @@
+#include "data/wordlist_fields.h"
+
+#include "platform/text.h"
+
+namespace lexivane {
+namespace {
+
+constexpr char kQuote = '"';
+
+std::string CollapseDoubledQuotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out.push_back(text[i]);
+    if (text[i] == kQuote && i + 1 < text.size() && text[i + 1] == kQuote) ++i;
+  }
+  return out;
+}
+
+// The first field of an already trimmed line and whatever follows its
+// separator (empty when there is none).
+std::string_view FirstField(std::string_view line, std::string_view* rest) {
+  int separator = FindFieldSeparator(line);
+  if (separator == 0) {
+    *rest = {};
+    return line;
+  }
+  const auto at = static_cast<std::size_t>(separator - 1);
+  *rest = line.substr(at + 1);
+  return line.substr(0, at);
+}
+
+}  // namespace
+
+int FindFieldSeparator(std::string_view line) {
+  if (line.empty()) return 0;
+  if (line[0] != kQuote) {
+    auto comma = line.find(',');
+    return comma == std::string_view::npos ? 0 : static_cast<int>(comma) + 1;
+  }
+  std::size_t quote = 0;  // 0-based index of a quote that may close the field, 0 for none
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quote == 0) {
+      if (c == kQuote) quote = i;
+    } else if (c == ',') {
+      return static_cast<int>(i) + 1;
+    } else if (c == kQuote && i == quote + 1) {
+      quote = 0;
+    }
+  }
+  return 0;
+}
+
+std::string ReadWordListField(std::string_view text) {
+  std::string field = Trim(text);
+  if (!field.empty() && field.front() == kQuote) {
+    field.erase(0, 1);
+    if (!field.empty() && field.back() == kQuote) field.pop_back();
+    field = Trim(field);
+  }
+  return CollapseDoubledQuotes(field);
+}
+
+WordEntry ReadWordListRecord(std::string_view line) {
+  const std::string trimmed = Trim(line);
+  std::string_view rest;
+  WordEntry entry;
+  entry.word = ReadWordListField(FirstField(trimmed, &rest));
+  if (rest.empty()) return entry;
+  const std::string second = Trim(rest);
+  entry.clue = ReadWordListField(FirstField(second, &rest));
+  return entry;
+}
+
+std::string FormatWordListField(std::string_view text) {
+  std::string field;
+  field.reserve(text.size() + 2);
+  for (char c : text) {
+    field.push_back(c);
+    if (c == kQuote) field.push_back(kQuote);
+  }
+  if (field.find_first_of("\" ,") != std::string::npos) field = kQuote + field + kQuote;
+  return field;
+}
+
+std::string FormatWordListRecord(std::string_view first, std::string_view second) {
+  std::string record = FormatWordListField(first);
+  if (!second.empty()) record += "," + FormatWordListField(second);
+  return record;
+}
+
+}  // namespace lexivane

@@ -1,0 +1,205 @@
+#include "data/word_picking.h"
+
+#include "tests/data/word_list_test_base.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace lexivane {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+std::vector<std::pair<std::string, std::string>> NumberedEntries(int n) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (int i = 1; i <= n; ++i) entries.emplace_back("w" + std::to_string(i), "c" + std::to_string(i));
+  return entries;
+}
+
+// Draws the given numbers in turn, then fails the test if asked for more.
+RandomSource Scripted(std::vector<int> draws) {
+  return [draws = std::move(draws), next = std::size_t{0}](int n) mutable {
+    if (next >= draws.size()) {
+      ADD_FAILURE() << "more draws than scripted";
+      return 0;
+    }
+    int value = draws[next++];
+    EXPECT_LT(value, n);
+    return value;
+  };
+}
+
+class PickingTest : public test::WordListTest {
+ protected:
+  void SetUp() override {
+    WordListTest::SetUp();
+    CurActivity = kActCrossword;
+    MissingClues = 0;
+    ActError = 1;
+  }
+};
+
+TEST_F(PickingTest, A199WordListIsTakenInListOrder) {
+  LoadList(NumberedEntries(199));
+  SetRandomSource(Scripted({}));
+  PrepareActivityWords();
+  EXPECT_EQ(ActWordCount, 199);
+  ASSERT_EQ(PickWordList.size(), 200u);
+  for (int i = 1; i <= 199; ++i) EXPECT_EQ(PickWordList[i], "W" + std::to_string(i));
+  EXPECT_EQ(PickClueList[199], "c199");
+  EXPECT_EQ(ActError, 1);
+}
+
+TEST_F(PickingTest, A200WordListIsTakenWholeInTheDrawnOrder) {
+  LoadList(NumberedEntries(200));
+  std::vector<int> draws;
+  std::vector<std::string> expected{""};
+  for (int i = 199; i >= 0; --i) {
+    draws.push_back(i);
+    if (i == 150) draws.push_back(199);  // a repeat is drawn again
+    expected.push_back("W" + std::to_string(i + 1));
+  }
+  SetRandomSource(Scripted(draws));
+  PrepareActivityWords();
+  EXPECT_EQ(ActWordCount, 200);
+  EXPECT_THAT(PickWordList, ElementsAreArray(expected));
+  EXPECT_EQ(PickClueList[1], "c200");
+}
+
+TEST_F(PickingTest, A500WordListGives200DifferentWords) {
+  LoadList(NumberedEntries(500));
+  PrepareActivityWords();
+  EXPECT_EQ(ActWordCount, 200);
+  std::set<std::string> distinct(PickWordList.begin() + 1, PickWordList.end());
+  EXPECT_EQ(distinct.size(), 200u);
+  for (std::size_t i = 1; i < PickWordList.size(); ++i) {
+    const std::string number = PickWordList[i].substr(1);
+    EXPECT_EQ(PickClueList[i], "c" + number);
+  }
+}
+
+TEST_F(PickingTest, EmptyWordsAreSkippedAndNotCounted) {
+  auto entries = NumberedEntries(250);
+  for (int i = 0; i < 250; i += 5) entries[static_cast<std::size_t>(i)].first = "";
+  LoadList(entries);
+  std::vector<int> draws;
+  for (int i = 0; i < 200; ++i) draws.push_back(i);
+  SetRandomSource(Scripted(draws));
+  PrepareActivityWords();
+  EXPECT_EQ(ActWordCount, 160);
+  EXPECT_EQ(PickWordList.size(), 161u);
+  EXPECT_EQ(PickWordList[1], "W2");
+  EXPECT_EQ(PickClueList[1], "c2");
+  EXPECT_EQ(std::count(PickWordList.begin() + 1, PickWordList.end(), ""), 0);
+}
+
+TEST_F(PickingTest, ActErrorFollowsTheOrderOfTheChecks) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> entries;
+    bool loaded;
+    int missing_clues;
+    int error;
+  };
+  const Case cases[] = {
+      {"no list loaded", {}, false, 0, 3},
+      {"only the placeholder", {}, true, 0, 3},
+      {"only empty words", {{"", "c"}, {"", ""}}, true, 0, 3},
+      {"one word", {{"cat", "pet"}}, true, 0, 4},
+      {"one word without a clue", {{"cat", ""}}, true, 0, 5},
+      {"a clue missing", {{"cat", "pet"}, {"ox", ""}}, true, 0, 5},
+      {"missing clues allowed", {{"cat", "pet"}, {"ox", ""}}, true, 1, 1},
+      {"one word, missing clues allowed", {{"cat", ""}}, true, 1, 4},
+      {"ready", {{"cat", "pet"}, {"ox", "big"}}, true, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearWordLists();
+    if (c.loaded) LoadList(c.entries);
+    MissingClues = c.missing_clues;
+    ActError = 1;
+    PrepareActivityWords();
+    EXPECT_EQ(ActError, c.error);
+  }
+}
+
+TEST_F(PickingTest, NoWordsLeavesThePickedListsAsFarAsTheyGot) {
+  PickWordList = {"", "old"};
+  ActWordList = {"", "old"};
+  ClearWordLists();
+  PrepareActivityWords();
+  EXPECT_THAT(PickWordList, IsEmpty());
+  EXPECT_THAT(ActWordList, IsEmpty());
+  LoadList({{"", "c"}});
+  PrepareActivityWords();
+  EXPECT_THAT(PickWordList, ElementsAre(""));
+  EXPECT_EQ(ActWordCount, 0);
+}
+
+TEST_F(PickingTest, WordsLoseBlanksAndAreCapitalisedButCluesStay) {
+  LoadList({{"ice cream", " cold, sweet "},
+            {"caf\xE9 cr\xE8me", "drink"},
+            {"\xFF\x9A\x9C\x9E", "odd"},
+            {"stra\xDF\x65 \xB5", "street"}});
+  PrepareActivityWords();
+  EXPECT_THAT(PickWordList, ElementsAre("", "ICECREAM", "CAF\xC9\x43R\xC8ME", "\x9F\x8A\x8C\x8E",
+                                        "STRA\xDF\x45\xB5"));
+  EXPECT_THAT(PickClueList, ElementsAre("", " cold, sweet ", "drink", "odd", "street"));
+  EXPECT_EQ(ActMinWords, 2);
+}
+
+TEST_F(PickingTest, ShuffleFollowsTheDrawnOrderRedrawingRepeats) {
+  PickWordList = {"", "A", "B", "C"};
+  PickClueList = {"", "a", "b", "c"};
+  SetRandomSource(Scripted({2, 2, 0, 2, 1}));
+  ShuffleActivityWords();
+  EXPECT_THAT(ActWordList, ElementsAre("", "C", "A", "B"));
+  EXPECT_THAT(ActClueList, ElementsAre("", "c", "a", "b"));
+}
+
+TEST_F(PickingTest, ShuffleOfOneOrNoEntries) {
+  PickWordList = {"", "A"};
+  PickClueList = {"", "a"};
+  ActWordList = {"", "old", "older"};
+  ShuffleActivityWords();
+  EXPECT_THAT(ActWordList, ElementsAre("", "A"));
+  EXPECT_THAT(ActClueList, ElementsAre("", "a"));
+  PickWordList.clear();
+  PickClueList.clear();
+  ShuffleActivityWords();
+  EXPECT_THAT(ActWordList, ElementsAre(""));
+  EXPECT_THAT(ActClueList, ElementsAre(""));
+}
+
+TEST_F(PickingTest, RotateMovesTheFirstEntryToTheEndOfEachList) {
+  LoadList({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+  PickWordList = {"", "A", "B"};
+  PickClueList = {""};
+  ActWordList = {"", "X", "Y", "Z"};
+  ActClueList = {};
+  RotateWordLists();
+  EXPECT_THAT(WLWordList, ElementsAre("", "b", "c", "a"));
+  EXPECT_THAT(WLClueList, ElementsAre("", "2", "3", "1"));
+  EXPECT_THAT(PickWordList, ElementsAre("", "B", "A"));
+  EXPECT_THAT(PickClueList, ElementsAre(""));
+  EXPECT_THAT(ActWordList, ElementsAre("", "Y", "Z", "X"));
+  RotateWordLists();
+  RotateWordLists();
+  EXPECT_THAT(WLWordList, ElementsAre("", "a", "b", "c"));
+  EXPECT_THAT(WLClueList, ElementsAre("", "1", "2", "3"));
+}
+
+TEST_F(PickingTest, RotateNeedsAnEntryInTheLoadedList) {
+  LoadList({});
+  ActWordList = {"", "X", "Y"};
+  WLModified = 0;
+  RotateWordLists();
+  EXPECT_THAT(ActWordList, ElementsAre("", "X", "Y"));
+  EXPECT_EQ(WLModified, 0);
+}
+
+}  // namespace
+}  // namespace lexivane

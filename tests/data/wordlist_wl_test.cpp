@@ -1,0 +1,303 @@
+#include "data/wordlist_wl.h"
+
+#include "platform/errors.h"
+#include "tests/data/word_list_test_base.h"
+
+#include <gmock/gmock.h>
+
+namespace lexivane {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr const char* kCorrupt = "Error - Corrupt Word List File";
+
+std::string WLFileOf(int count, int entries) {
+  std::string text = " " + std::to_string(count) + "\r\n\"Many\"\r\n";
+  for (int i = 1; i <= entries; ++i)
+    text += "\"w" + std::to_string(i) + "\"\"c" + std::to_string(i) + "\"\r\n";
+  return text;
+}
+
+class WlTest : public test::WordListTest {
+ protected:
+  void OpenFile(const std::string& bytes) {
+    WriteFile("list.WL", bytes);
+    WLName1 = "list";
+    ReadWordListWL();
+  }
+};
+
+TEST_F(WlTest, ReadsCountTopicAndEntries) {
+  WordListExt = ".wlc";  // the extension read is always ".WL"
+  ActWordCount = 3;
+  PickWordList = {"", "old"};
+  OpenFile(Fixture("animals.WL"));
+  EXPECT_EQ(WLTopic, "Animals");
+  EXPECT_THAT(WLWordList, ElementsAre("", "cat", "ox", "ice cream"));
+  EXPECT_THAT(WLClueList, ElementsAre("", "a small pet", "", "cold"));
+  EXPECT_EQ(WLWordCount, 3);
+  EXPECT_EQ(ActWordCount, 0);
+  EXPECT_THAT(PickWordList, IsEmpty());
+  EXPECT_THAT(messages_, IsEmpty());
+}
+
+TEST_F(WlTest, ReadsEntryLinesByTheirQuotes) {
+  struct Case {
+    const char* line;
+    const char* word;
+    const char* clue;
+  };
+  const Case cases[] = {
+      {"\"cat\"\"a pet\"", "cat", "a pet"},
+      {"\"ox\"\"\"", "ox", ""},
+      {"\"ox\"\"", "ox", ""},
+      {"\"a \"b\"\"c\"", "a ", ""},    // a word with a quote is cut and loses its clue
+      {"\"no quotes at all", "", ""},
+      {"\"w\"\"clue without end", "w", ""},
+      {"\"", "", ""},
+      {"\"\"\"\"", "", ""},
+  };
+  for (const auto& c : cases) {
+    OpenFile(std::string(" 1\r\n\"T\"\r\n") + c.line + "\r\n");
+    EXPECT_THAT(WLWordList, ElementsAre("", c.word)) << c.line;
+    EXPECT_THAT(WLClueList, ElementsAre("", c.clue)) << c.line;
+  }
+  EXPECT_THAT(messages_, IsEmpty());
+}
+
+TEST_F(WlTest, CountMaySitAfterBlankLinesAndBeforeOtherText) {
+  OpenFile("\r\n \t\r\n  2 entries follow\n\"T\"\n\"a\"\"b\"\n\"c\"\"d\"\n");
+  EXPECT_THAT(WLWordList, ElementsAre("", "a", "c"));
+  EXPECT_EQ(WLTopic, "T");
+}
+
+TEST_F(WlTest, TopicLosesOnlyItsEnclosingQuotes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\"Birds\"", "Birds"}, {"Birds", "Birds"}, {"\"Birds", "Birds"},
+      {" \"Birds\" ", " \"Birds\" "}, {"\"", ""}};
+  for (const auto& [line, topic] : cases) {
+    OpenFile(std::string(" 1\r\n") + line + "\r\n\"w\"\"\"\r\n");
+    EXPECT_EQ(WLTopic, topic) << line;
+  }
+}
+
+TEST_F(WlTest, ReadsAtMost202Entries) {
+  OpenFile(WLFileOf(250, 250));
+  EXPECT_EQ(WLWordCount, 202);
+  ASSERT_EQ(WLWordList.size(), 203u);
+  EXPECT_EQ(WLWordList.back(), "w202");
+  EXPECT_EQ(WLClueList.back(), "c202");
+  EXPECT_THAT(messages_, IsEmpty());
+}
+
+TEST_F(WlTest, NoEntriesGivesListsWithoutPlaceholders) {
+  for (const char* text : {" 0\r\n\"T\"\r\n", "", " -5\r\n\"T\"\r\n\"a\"\"b\"\r\n"}) {
+    LoadList({{"a", "b"}});
+    WLModified = 4;
+    OpenFile(text);
+    EXPECT_THAT(WLWordList, IsEmpty()) << text;
+    EXPECT_THAT(WLClueList, IsEmpty()) << text;
+    EXPECT_EQ(WLWordCount, 0) << text;
+    EXPECT_EQ(WLModified, 0) << text;
+  }
+  EXPECT_THAT(messages_, IsEmpty());
+}
+
+TEST_F(WlTest, CorruptFileIsReportedAndLeavesOnlyPlaceholders) {
+  const std::string cases[] = {
+      "abc\r\n\"T\"\r\n\"a\"\"b\"\r\n",
+      "99999999999999\r\n\"T\"\r\n\"a\"\"b\"\r\n",
+      " 12abc\r\n\"T\"\r\n",
+      " 3\r\n\"T\"\r\n\"a\"\"b\"\r\n",           // fewer entries than counted
+      " 2\r\n\"T\"\r\n\r\n\"a\"\"b\"\r\n",         // an empty entry line
+      " 1\r\n",                                 // no topic, no entry
+  };
+  for (const auto& text : cases) {
+    SCOPED_TRACE(text);
+    messages_.clear();
+    LoadList({{"a", "b"}});
+    ActWordCount = 2;
+    OpenFile(text);
+    EXPECT_THAT(messages_, ElementsAre(kCorrupt));
+    EXPECT_THAT(WLWordList, ElementsAre(""));
+    EXPECT_THAT(WLClueList, ElementsAre(""));
+    EXPECT_EQ(WLWordCount, 0);
+    EXPECT_EQ(ActWordCount, 0);
+  }
+}
+
+TEST_F(WlTest, NulBytesAreTextNotDamage) {
+  OpenFile(std::string(" 1\r\n\"T\"\r\n\"a\0b\"\"c\0\"\r\n", 20));
+  EXPECT_THAT(messages_, IsEmpty());
+  EXPECT_THAT(WLWordList, ElementsAre("", std::string("a\0b", 3)));
+  EXPECT_THAT(WLClueList, ElementsAre("", std::string("c\0", 2)));
+}
+
+TEST_F(WlTest, CorruptFileKeepsTheTopicReadBeforeTheDamage) {
+  WLTopic = "before";
+  OpenFile("x\r\n\"Later\"\r\n");
+  EXPECT_EQ(WLTopic, "before");
+  OpenFile(" 4\r\n\"Later\"\r\n");
+  EXPECT_EQ(WLTopic, "Later");
+  EXPECT_THAT(messages_, ElementsAre(kCorrupt, kCorrupt));
+}
+
+TEST_F(WlTest, AFolderInPlaceOfTheFileIsACorruptFile) {
+  std::filesystem::create_directory(PathOf("list.WL"));
+  WLName1 = "list";
+  ReadWordListWL();
+  EXPECT_THAT(messages_, ElementsAre(kCorrupt));
+  EXPECT_THAT(WLWordList, ElementsAre(""));
+}
+
+TEST_F(WlTest, MissingFileIsNoError) {
+  WLTopic = "kept";
+  LoadList({{"a", "b"}});
+  WLName1 = "absent";
+  ReadWordListWL();
+  EXPECT_THAT(WLWordList, IsEmpty());
+  EXPECT_EQ(WLTopic, "kept");
+  EXPECT_THAT(messages_, IsEmpty());
+}
+
+TEST_F(WlTest, WritesTheOldLayoutAndReadsItBack) {
+  WLName1 = "out";
+  WordListExt = ".wl";
+  WLTopic = "Farm";
+  WLTopicInfo = "not stored";
+  LoadList({{"cat", "a pet"}, {"ox", ""}, {"caf\xE9", "x"}});
+  WLModified = 4;
+  WriteWordListWL();
+  EXPECT_EQ(FileText("out.WL"),
+            " 3\r\n\"Farm\"\r\n\"cat\"\"a pet\"\r\n\"ox\"\"\"\r\n\"caf\xE9\"\"x\"\r\n");
+  EXPECT_EQ(WLModified, 0);
+  ReadWordListWL();
+  EXPECT_THAT(WLWordList, ElementsAre("", "cat", "ox", "caf\xE9"));
+  EXPECT_THAT(WLClueList, ElementsAre("", "a pet", "", "x"));
+}
+
+TEST_F(WlTest, AListOver202IsWrittenWholeAndReadBackCut) {
+  WLName1 = "big";
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (int i = 1; i <= 210; ++i) entries.emplace_back("w" + std::to_string(i), "c");
+  LoadList(entries);
+  WriteWordListWL();
+  EXPECT_THAT(FileText("big.WL"), HasSubstr("\"w210\"\"c\""));
+  ReadWordListWL();
+  EXPECT_EQ(WLWordCount, 202);
+  EXPECT_EQ(WLWordList.back(), "w202");
+}
+
+TEST_F(WlTest, WriterReplacesAFileWhoseNameDiffersInCase) {
+  WriteFile("Birds.wl", Fixture("animals.WL"));
+  WLName1 = "birds";
+  WLTopic = "Birds";
+  LoadList({{"owl", "hoots"}});
+  WriteWordListWL();
+  EXPECT_EQ(FileText("Birds.wl"), " 1\r\n\"Birds\"\r\n\"owl\"\"hoots\"\r\n");
+  EXPECT_FALSE(FileExists(PathOf("birds.WL")));
+}
+
+TEST_F(WlTest, WritesNothingWithoutNameOrEntries) {
+  WLName1 = "";
+  LoadList({{"owl", "hoots"}});
+  WriteWordListWL();
+  WLName1 = "none";
+  LoadList({});
+  WriteWordListWL();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 0);
+}
+
+class WlMergeTest : public WlTest {
+ protected:
+  void SetUp() override {
+    WlTest::SetUp();
+    WLTopic = "Mine";
+    LoadList({{"cat", "pet"}, {"Ox", "big"}});
+    WLModified = 4;
+    MergeName = "other";
+  }
+};
+
+TEST_F(WlMergeTest, AddsOnlyWordsNotYetHeldComparingCase) {
+  WriteFile("other.wl", " 4\r\n\"Other\"\r\n\"cat\"\"x\"\r\n\"ox\"\"\"\r\n\"yak\"\"hairy\"\r\n"
+                        "\"yak\"\"again\"\r\n");
+  MergeWordListWL();
+  EXPECT_THAT(WLWordList, ElementsAre("", "cat", "Ox", "ox", "yak"));
+  EXPECT_THAT(WLClueList, ElementsAre("", "pet", "big", "", "hairy"));
+  EXPECT_EQ(WLWordCount, 4);
+  EXPECT_EQ(WLTopic, "Mine");
+  EXPECT_EQ(WLModified, 4);
+}
+
+TEST_F(WlMergeTest, MergesAtMost202Entries) {
+  WriteFile("other.wl", WLFileOf(300, 300));
+  MergeWordListWL();
+  EXPECT_EQ(WLWordCount, 204);
+  EXPECT_EQ(WLWordList.back(), "w202");
+}
+
+TEST_F(WlMergeTest, CorruptFileRaisesNamingItAndLosesNothing) {
+  for (const char* text : {"abc\r\n", "99999999999999\r\n\"T\"\r\n", " 3\r\n\"T\"\r\n\"a\"\"b\"\r\n",
+                           " 2\r\n\"T\"\r\n\r\n\"a\"\"b\"\r\n"}) {
+    WriteFile("other.wl", text);
+    try {
+      MergeWordListWL();
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const AppError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(PathOf("other.wl")));
+    }
+    EXPECT_THAT(WLWordList, ElementsAre("", "cat", "Ox"));
+    EXPECT_THAT(WLClueList, ElementsAre("", "pet", "big"));
+    EXPECT_EQ(WLWordCount, 2);
+  }
+  EXPECT_THAT(messages_, IsEmpty());
+}
+
+TEST_F(WlMergeTest, MissingFileOrNoEntriesMergesNothing) {
+  MergeWordListWL();
+  WriteFile("OTHER.WL", " -5\r\n\"T\"\r\n");
+  MergeWordListWL();
+  EXPECT_THAT(WLWordList, ElementsAre("", "cat", "Ox"));
+}
+
+class WlAddTest : public WlTest {
+ protected:
+  void SetUp() override {
+    WlTest::SetUp();
+    AddListDir = WLDrive;
+    AddListName = "more";
+    WordListExt = ".wl";
+    PuzPlacedWords = {"", "CAT"};
+    LoadList({{"loaded", "stays"}});
+    WLModified = 4;
+    ActError = 1;
+  }
+};
+
+TEST_F(WlAddTest, WordsArriveNormalisedWithoutPlacedOnes) {
+  WriteFile("more.wl", " 3\r\n\"T\"\r\n\"c at\"\"pet\"\r\n\"cr\xE8me br\xFBl\xE9\"\"\"\r\n\"yak\"\"hairy\"\r\n");
+  MissingClues = 0;
+  AddWordListToPuzzleWL();
+  EXPECT_THAT(ActWordList, ElementsAre("", "CR\xC8MEBR\xDBL\xC9", "YAK"));
+  EXPECT_THAT(ActClueList, ElementsAre("", "", "hairy"));
+  EXPECT_EQ(ActError, 5);
+  EXPECT_THAT(WLWordList, ElementsAre("", "loaded"));
+  EXPECT_EQ(WLModified, 4);
+}
+
+TEST_F(WlAddTest, CorruptFileRaisesAndKeepsTheWordsToAdd) {
+  ActWordList = {"", "KEPT"};
+  ActClueList = {"", "clue"};
+  WriteFile("more.wl", " 2\r\n\"T\"\r\n\"a\"\"b\"\r\n");
+  EXPECT_THROW(AddWordListToPuzzleWL(), AppError);
+  EXPECT_THAT(ActWordList, ElementsAre("", "KEPT"));
+  EXPECT_THAT(ActClueList, ElementsAre("", "clue"));
+  EXPECT_EQ(ActError, 1);
+}
+
+}  // namespace
+}  // namespace lexivane

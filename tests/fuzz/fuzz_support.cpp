@@ -1,0 +1,77 @@
+#include "tests/fuzz/fuzz_support.h"
+
+#include "data/globals.h"
+#include "data/settings.h"
+#include "platform/messages.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace lexivane::fuzz {
+namespace {
+
+std::string MakeFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "lexivane-fuzz-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  return pattern + "/";
+}
+
+void RemoveFolder();
+
+// Held by a pointer that is never freed, so the exit handler can still read it.
+const std::string& Folder() {
+  static const std::string* folder = [] {
+    auto* made = new std::string(MakeFolder());
+    std::atexit(RemoveFolder);
+    return made;
+  }();
+  return *folder;
+}
+
+void RemoveFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(Folder(), ignored);
+}
+
+}  // namespace
+
+void Fail(const char* condition, int line) {
+  std::fprintf(stderr, "check failed at line %d: %s\n", line, condition);
+  std::abort();
+}
+
+void ResetGlobals() {
+  InitGlobals();
+  ClearWordLists();
+  SetMessageHandler([](const std::string&) {});
+  WLDrive = Folder();
+  WLName1 = "list";
+  WordListExt = ".wlc";
+  MergeName = "list";
+  AddListDir = Folder();
+  AddListName = "list";
+  WLModified = 0;
+  ActError = 1;
+  MissingClues = 0;
+  PuzPlacedWords = {"", "CAT"};
+  PuzPlacedClues = {"", "pet"};
+}
+
+std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
+  const std::string path = Folder() + name;
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return path;
+}
+
+void CheckLoadedListShape() {
+  FUZZ_CHECK(WLWordList.size() == WLClueList.size());
+  FUZZ_CHECK(WLWordCount == (WLWordList.empty() ? 0 : static_cast<int>(WLWordList.size()) - 1));
+  if (!WLWordList.empty()) FUZZ_CHECK(WLWordList[0].empty() && WLClueList[0].empty());
+}
+
+}  // namespace lexivane::fuzz
