@@ -29,13 +29,14 @@ double RightAligned(const std::string& text) {
   return PageWidthIn - RightMargin - ActTextWidth(text);
 }
 
-double Centred(const std::string& text) { return PageWidthIn / 2.0 - ActTextWidth(text) / 2.0; }
+double Centred(double width) { return PageWidthIn / 2.0 - width / 2.0; }
 
 void DrawGeneralHeading() {
   const std::string title = CurActivity == kActSudoku ? std::string("Sudoku") : WLTopic;
-  DrawActMarkupText(title, Centred(title), ActCurY);
+  // Centred as drawn, without its tags, so a title with markup stays centred.
+  DrawActMarkupText(title, Centred(ActMarkupTextWidth(title)), ActCurY);
   ActCurY += ActLineHeight;
-  DrawActTextAt(TeacherNameText, Centred(TeacherNameText), ActCurY);
+  DrawActTextAt(TeacherNameText, Centred(ActTextWidth(TeacherNameText)), ActCurY);
   ActCurY += ActLineHeight;
 }
 

@@ -128,17 +128,16 @@ void DrawModuleTextAt(DrawModuleState& m, std::string_view text, double x, doubl
 }
 
 void DrawModuleMarkupText(DrawModuleState& m, std::string_view text, double x, double y) {
-  const bool subscript = CountsAsMarkup(text, ScriptKind::Sub);
-  if (!subscript && !CountsAsMarkup(text, ScriptKind::Sup)) {
+  const MarkupWalk walk = WalkMarkup(text);
+  if (walk.steps.empty()) {
     DrawModuleTextAt(m, text, x, y);
     return;
   }
-  if (!subscript && m.scriptShift != nullptr) *m.scriptShift = 0.0;
-  const double shift = subscript ? kSubscriptDrop : -kSuperscriptRise;
+  if (!CountsAsMarkup(text, ScriptKind::Sub) && m.scriptShift != nullptr) *m.scriptShift = 0.0;
   const int normal = m.surfaceFontSize;
   const int small = std::max(normal - 1, kSmallestSurfaceSize);
-  const ScriptWalk walk = WalkScript(text, subscript ? ScriptKind::Sub : ScriptKind::Sup);
-  for (const ScriptStep& step : walk.steps) {
+  for (const MarkupStep& step : walk.steps) {
+    const double shift = step.kind == ScriptKind::Sub ? kSubscriptDrop : -kSuperscriptRise;
     DrawModuleTextAt(m, step.before, x, y);
     x += ModuleTextWidth(m, step.before);
     y += shift;

@@ -32,28 +32,19 @@ std::size_t FitAtBlanks(std::string_view text, double column, const TextWidthFn&
   return line;
 }
 
-// As FitAtBlanks, but a text with markup is measured without the tags of
-// its kind and is taken tag pair by tag pair before the text after them.
-std::size_t FitTagged(std::string_view text, ScriptKind kind, double column,
-                      const TextWidthFn& width) {
-  const std::string_view open = OpeningTag(kind);
-  const std::string_view close = ClosingTag(kind);
+// As FitAtBlanks, but a text with markup is measured without its tags and
+// is taken tag pair by tag pair before the text after the last pair.
+std::size_t FitTagged(std::string_view text, double column, const TextWidthFn& width) {
+  const MarkupWalk walk = WalkMarkup(text);
   std::string plain;
-  std::size_t pos = 0;
   std::size_t line = 0;
-  for (std::size_t at = text.find(open, pos); at != std::string_view::npos;
-       at = text.find(open, pos)) {
-    plain += text.substr(pos, at - pos);
-    pos = at + open.size();
-    const std::size_t end = text.find(close, pos);
-    if (end != std::string_view::npos && end > pos) {
-      plain += text.substr(pos, end - pos);
-      pos = end + close.size();
-    }
+  for (const MarkupStep& step : walk.steps) {
+    plain += step.before;
+    if (step.script) plain += *step.script;
     if (width(plain) >= column) return line;
-    line = pos;
+    line = step.end;
   }
-  for (std::size_t i = pos; i < text.size(); ++i) {
+  for (std::size_t i = text.size() - walk.tail.size(); i < text.size(); ++i) {
     plain += text[i];
     if (!IsBreakPoint(text, i)) continue;
     if (width(TrimRight(plain)) >= column) return line;
@@ -87,9 +78,9 @@ WrappedLine WrapNextLine(std::string_view rest, double columnWidth, const TextWi
   if (!HasTags(text)) {
     line = FitAtBlanks(text, columnWidth, width);
   } else {
-    const bool subscript = CountsAsMarkup(text, ScriptKind::Sub);
-    out.scriptShift = subscript ? kSubscriptShift : kSuperscriptShift;
-    line = FitTagged(text, subscript ? ScriptKind::Sub : ScriptKind::Sup, columnWidth, width);
+    out.scriptShift =
+        CountsAsMarkup(text, ScriptKind::Sub) ? kSubscriptShift : kSuperscriptShift;
+    line = FitTagged(text, columnWidth, width);
   }
   if (line > 0) {
     out.line = TrimRight(std::string_view(text).substr(0, line));

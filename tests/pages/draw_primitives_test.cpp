@@ -261,6 +261,18 @@ TEST_F(DrawPrimitivesTest, SuperscriptIsRaisedAndClearsTheScriptShift) {
   EXPECT_EQ(TopOf(texts[1]), 100 - 4);
 }
 
+TEST_F(DrawPrimitivesTest, TextWithBothKindsDrawsEachSegmentInItsPlace) {
+  RecordingPage page(100);
+  SetActFont("Arial", fsRegular, 12);
+  ActCurY = 1.0;
+  DrawActMarkupText("a<sub>1</sub>b<sup>2</sup>c", 1.0, 1.0);
+  const std::vector<Drawn> texts = page.texts();
+  ASSERT_EQ(texts.size(), 5u);
+  const std::vector<double> tops = {100, 106, 100, 96, 100};
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(TopOf(texts[i]), tops[i]) << i;
+  EXPECT_EQ(texts[4].text, "c");
+}
+
 TEST_F(DrawPrimitivesTest, FivePointFontKeepsItsScriptSegmentsAtFive) {
   RecordingPage page(48);
   SetActFont("Arial", fsRegular, 9);  // drawn at 5 pt
