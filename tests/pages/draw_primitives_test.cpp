@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/activity_blocks.h"
+#include "pages/markup.h"
 #include "tests/pages/page_surface.h"
 
 namespace lexivane {
@@ -311,6 +312,34 @@ TEST_F(DrawPrimitivesTest, WrappersCutWithTheSurfacesWidths) {
   ActScriptShift = 0.0;
   WrapActLine();
   EXPECT_EQ(ActScriptShift, 0.04);
+}
+
+TEST_F(DrawPrimitivesTest, WordListTwinKeepsToItsOwnVariables) {
+  RecordingPage page(96);
+  ActPageCounter = 1;
+  ActPageNo = 1;
+  ActPenFactor = 3;
+  ActLineHeight = 0.5;
+  SetWLFont("Arial", fsRegular, 12);
+  EXPECT_EQ(ActPenFactor, 3) << "the word list font keeps no pen factor";
+  EXPECT_EQ(ActLineHeight, 0.5);
+  EXPECT_GT(WLLineHeight, 0.1);
+
+  WLPageNo = 2;
+  DrawWLTextAt("not yet", 1, 1);
+  WLPageCounter = 2;
+  DrawWLTextAt("page two", 1, 1);
+  ASSERT_EQ(page.texts().size(), 1u);
+  EXPECT_EQ(page.texts()[0].text, "page two");
+
+  ActScriptShift = 0.5;
+  ClueWidth = 1.0;
+  ActColWidth = 100.0;
+  WLWrapRest = "H<sub>2</sub>O is the formula of water, as every pupil knows";
+  WrapWLLine();
+  EXPECT_LT(WLTextWidth(StripMarkup(WLWrapLine)), 1.0);
+  EXPECT_FALSE(WLWrapRest.empty());
+  EXPECT_EQ(ActScriptShift, 0.5) << "the word list wrapper keeps no script shift";
 }
 
 TEST_F(DrawPrimitivesTest, ItemNumbersArePaddedToTwoCharacters) {

@@ -2,7 +2,7 @@
 
 // Shared set-up for the page drawing tests: default settings, a 600-dpi PDF
 // printer on letter paper, and surfaces to draw on: a white QImage whose
-// ink can be inspected, or a recording device that keeps every text and
+// ink can be examined, or a recording device that keeps every text and
 // line it is given.
 
 #include <QColor>
