@@ -1,0 +1,63 @@
+#include "pages/page_model.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace lexivane {
+
+float PageWidthIn = 8.5f;
+float PageHeightIn = 11.0f;
+int PrinterDpiX = 0;
+int PrinterDpiY = 0;
+
+int ActPrintMode = kCountPages;
+int WLPrintMode = kCountPages;
+int ActPageNo = 0;
+int WLPageNo = 0;
+int ActPageCount = 0;
+int WLPageCount = 0;
+int ActPixPerInchX = 0;
+int ActPixPerInchY = 0;
+int WLPixPerInchX = 0;
+int WLPixPerInchY = 0;
+int ActPreviewWidth = 0;
+int ActPreviewHeight = 0;
+int WLPreviewWidth = 0;
+int WLPreviewHeight = 0;
+int ActPreviewFullSize = 0;
+int WLPreviewFullSize = 0;
+
+QPainter* ActCanvas = nullptr;
+QPainter* WLCanvas = nullptr;
+int ActCanvasPpiX = 0;
+int ActCanvasPpiY = 0;
+int WLCanvasPpiX = 0;
+int WLCanvasPpiY = 0;
+int ActPageCounter = 1;
+int WLPageCounter = 1;
+double ActCurY = 0.0;
+double WLCurY = 0.0;
+
+int RoundHalfEven(double value) {
+  return static_cast<int>(std::nearbyint(value));  // default rounding mode: halves to even
+}
+
+int InchesToPixels(double inches, int pixelsPerInch) {
+  return RoundHalfEven(inches * pixelsPerInch);
+}
+
+int PrinterPagePixPerInch(int printablePixels, double paperInches) {
+  if (!(paperInches > 0.0)) return 0;
+  return RoundHalfEven(printablePixels / paperInches);
+}
+
+int ScreenPixPerInch() {
+  constexpr int kFallbackDpi = 96;  // no screen, e.g. before the application starts
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return kFallbackDpi;
+  return RoundHalfEven(screen->logicalDotsPerInchY());
+}
+
+}  // namespace lexivane

@@ -1,0 +1,96 @@
+#include "pages/print_object.h"
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include "pages/page_model.h"
+#include "pages/printer.h"
+#include "platform/errors.h"
+#include "tests/pages/page_surface.h"
+
+namespace lexivane {
+namespace {
+
+QPrinter& LetterPrinterWithMargins(QMarginsF inches) {
+  QPrinter& printer = Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(600);
+  printer.setPageSize(QPageSize(QPageSize::Letter));
+  printer.setPageMargins(inches, QPageLayout::Inch);
+  return printer;
+}
+
+TEST(PrintObjectTest, MeasuresPaperOffsetsAndGapsOfEachSide) {
+  // Every side differs, so a swapped side or offset shows.
+  QPrinter& printer = LetterPrinterWithMargins(QMarginsF(0.5, 0.25, 0.125, 0.75));
+  TPrintObject print;
+  print.MeasurePrinter(printer);
+  EXPECT_EQ(print.LogPixelsX, 600);
+  EXPECT_EQ(print.LogPixelsY, 600);
+  EXPECT_EQ(print.PhysWidth, 5100);
+  EXPECT_EQ(print.PhysHeight, 6600);
+  EXPECT_FLOAT_EQ(print.PageWidthInches(), 8.5f);
+  EXPECT_FLOAT_EQ(print.PageHeightInches(), 11.0f);
+  EXPECT_EQ(print.OffsetLeft, 300);
+  EXPECT_EQ(print.OffsetTop, 150);
+  EXPECT_EQ(print.GapRight, 75);
+  EXPECT_EQ(print.GapBottom, 450);
+  EXPECT_FLOAT_EQ(print.LeftOffsetInches(), 0.5f);
+  EXPECT_FLOAT_EQ(print.TopOffsetInches(), 0.25f);
+  EXPECT_FLOAT_EQ(print.RightOffsetInches(), 0.125f);
+  EXPECT_FLOAT_EQ(print.BottomOffsetInches(), 0.75f);
+}
+
+TEST(PrintObjectTest, PrinterPageSpreadsPrintableWidthOverThePaper) {
+  // 8.0 in printable on 8.5 in paper at 600 dpi: 4800 / 8.5 = 564.7.
+  QPrinter& printer = LetterPrinterWithMargins(QMarginsF(0.25, 0.25, 0.25, 0.25));
+  TPrintObject print;
+  print.MeasurePrinter(printer);
+  EXPECT_EQ(printer.width(), 4800);
+  EXPECT_EQ(PrinterPagePixPerInch(printer.width(), print.PageWidthInches()), 565);
+  EXPECT_EQ(PrinterPagePixPerInch(printer.height(), print.PageHeightInches()), 573);
+}
+
+TEST(PrintObjectTest, ProgramPrinterCanBeMeasuredWithoutAnyInstalledPrinter) {
+  TPrintObject print;
+  print.MeasurePrinter();
+  EXPECT_GT(print.LogPixelsX, 0);
+  EXPECT_GT(print.PageWidthInches(), 1.0f);
+  EXPECT_GE(print.LeftOffsetInches(), 0.0f);
+  EXPECT_GE(print.RightOffsetInches(), 0.0f);
+}
+
+TEST(PrintObjectTest, PrinterThatReportsNothingUsableRaisesAClearError) {
+  const PrinterReadings good{"Office", 600, 600, QRect(0, 0, 5100, 6600),
+                             QRect(150, 150, 4800, 6300)};
+  std::vector<PrinterReadings> bad(4, good);
+  bad[0].dpiX = 0;
+  bad[1].dpiY = -1;
+  bad[2].paper = QRect();
+  bad[3].page = QRect(150, 150, 5100, 6300);  // wider than the paper
+  for (const PrinterReadings& readings : bad) {
+    TPrintObject print;
+    print.MeasurePrinter(good);
+    try {
+      print.MeasurePrinter(readings);
+      ADD_FAILURE() << "no error";
+    } catch (const AppError& e) {
+      EXPECT_NE(std::string(e.what()).find("The printer \"Office\""), std::string::npos);
+    }
+    EXPECT_EQ(print.PhysWidth, 5100) << "a failed measurement keeps the last one";
+  }
+}
+
+TEST(PageModelTest, RoundsHalvesToTheEvenNeighbour) {
+  const std::vector<std::pair<double, int>> cases = {
+      {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {564.7, 565}, {2.4999, 2}};
+  for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundHalfEven(value), rounded) << value;
+  EXPECT_EQ(InchesToPixels(0.25, 50), 12);  // 12.5
+  EXPECT_EQ(InchesToPixels(0.75, 50), 38);  // 37.5
+  EXPECT_EQ(PrinterPagePixPerInch(4800, 0.0), 0);
+}
+
+TEST(PageModelTest, ScreenIsTheOffscreenPlatformsNinetySix) { EXPECT_EQ(ScreenPixPerInch(), 96); }
+
+}  // namespace
+}  // namespace lexivane
