@@ -33,14 +33,15 @@ double StartClueWidth = 0.0;
 
 double BottomIn() { return PageHeightIn - BottomMargin; }
 
-void DrawCentredLine(std::string_view text, bool markup) {
-  const double x = (PageWidthIn - WLTextWidth(text)) / 2;
-  if (markup) {
-    DrawWLMarkupText(text, x, WLCurY);
-  } else {
-    DrawWLTextAt(text, x, WLCurY);
-  }
+double CentredOnPaper(double width) { return (PageWidthIn - width) / 2; }
+
+void DrawHeading() {
+  // Centred as drawn, without its tags, so a topic with markup stays centred.
+  DrawWLMarkupText(WLTopic, CentredOnPaper(WLMarkupTextWidth(WLTopic)), WLCurY);
   WLCurY += WLLineHeight;
+  DrawWLTextAt(TeacherNameText, CentredOnPaper(WLTextWidth(TeacherNameText)), WLCurY);
+  WLCurY += WLLineHeight;
+  WLCurY += WLHeadSpace;
 }
 
 // The number column takes "99. " as lists mostly stay below 100 items; a
@@ -154,9 +155,7 @@ void LayoutWordListPage() {
   WLPageCounter = 1;
   PrepareWLFont();
   WLCurY = TopMargin;
-  DrawCentredLine(WLTopic, true);
-  DrawCentredLine(TeacherNameText, false);
-  WLCurY += WLHeadSpace;
+  DrawHeading();
   if (WLWordCount <= 0) return;
 
   StartItemColumns();

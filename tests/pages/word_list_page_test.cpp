@@ -241,14 +241,23 @@ TEST_F(WordListPageTest, ColumnsHangingIndentAndItemSpacing) {
 TEST_F(WordListPageTest, HeadingIsCentredOnThePaperAndAnEmptyNameKeepsItsLine) {
   LeftMargin = 2.0f;  // centring between the margins would show
   TeacherNameText = "";
-  LoadList({{"w", "c"}}, "Animals of the Farm");
-  const std::vector<Placed> texts = PreviewPage(1);
-  const Placed* topic = Find(texts, "Animals of the Farm");
-  ASSERT_NE(topic, nullptr);
-  EXPECT_NEAR(topic->x + WLTextWidth(topic->text) / 2, PageWidthIn / 2, 1.0 / kPpi);
-  EXPECT_NEAR(topic->top, TopMargin, 1.0 / kPpi);
-  EXPECT_NEAR(Find(texts, " 1. ")->top, TopMargin + 2 * WLLineHeight + WLHeadSpace, 1.0 / kPpi);
-  EXPECT_NEAR(Find(texts, " 1. ")->x, 2.0, 1.0 / kPpi);
+  for (const char* topic : {"Animals of the Farm", "Water is H<sub>2</sub>O"}) {
+    LoadList({{"w", "c"}}, topic);
+    const std::vector<Placed> texts = PreviewPage(1);
+    ASSERT_GE(texts.size(), 2u);
+    // Everything before the first item is the topic, in one or more pieces.
+    double left = PageWidthIn, right = 0;
+    for (const Placed& t : texts) {
+      if (t.text == " 1. ") break;
+      left = std::min(left, t.x);
+      right = std::max(right, t.x + WLTextWidth(t.text));
+    }
+    EXPECT_NEAR((left + right) / 2, PageWidthIn / 2, 1.0 / kPpi) << topic;
+    EXPECT_NEAR(texts.front().top, TopMargin, 1.0 / kPpi) << topic;
+    const Placed* first = Find(texts, " 1. ");
+    EXPECT_NEAR(first->top, TopMargin + 2 * WLLineHeight + WLHeadSpace, 1.0 / kPpi) << topic;
+    EXPECT_NEAR(first->x, 2.0, 1.0 / kPpi) << topic;
+  }
 }
 
 // From item 100 the number is wider than "99. "; the word column makes room.
