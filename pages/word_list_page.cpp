@@ -23,9 +23,9 @@ double ClueX = 0.0;
 
 namespace {
 
-constexpr double kWordGap = 0.2;         // inches between the word and clue columns
-constexpr double kHangingIndent = 0.2;   // inches, from a clue's second line
-constexpr double kOneLineClueGap = 0.06; // inches added after a one-line clue
+constexpr double kWordGap = 0.2;          // inches between the word and clue columns
+constexpr double kHangingIndent = 0.2;    // inches, from a clue's second line
+constexpr double kOneLineClueGap = 0.06;  // inches added after a one-line clue
 
 // Where every clue starts, before its hanging indent.
 double StartClueX = 0.0;
