@@ -39,9 +39,25 @@ bool LayoutShown();
 // Lays the first of words 1..count that fits across through the start cell.
 void PlaceFirstWord(int count);
 
+// The scan may pass over a cell whose attempts found nothing, as long as no
+// placement has written near it since, and over the words that cannot cross
+// a cell: trying them would find nothing and change nothing. Off, every
+// cell is tried with every word on every pass.
+extern bool SkipUnchangedCells;
+
+// Tells the scan which cells a placement wrote: the line of a word from
+// first to last (its end cells included) in row or column "fixed", and the
+// rows or columns beside it.
+void NoteLineWritten(bool down, int fixed, int first, int last);
+
 // The two placement routines, telling whether a start fitted (the grid was
 // written, whether or not the word counted as placed).
 bool PlaceAcrossFits();
 bool PlaceDownFits();
+
+// The length of the longest word that could go across (down) through the
+// cell (x, y) as the grid stands: the run of cells it could use.
+int OpenRunAcross(int x, int y);
+int OpenRunDown(int x, int y);
 
 }  // namespace lexivane::layout

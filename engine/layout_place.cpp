@@ -26,6 +26,22 @@ struct Line {
            At(PuzDirGrid, along, fixed - 1) == kOwnDir;
   }
 
+  static bool CellOpen(int along, int fixed) {
+    return At(PuzLetterGrid, along, fixed) != kCellBlock && !SideBlocked(along, fixed);
+  }
+
+  // Every start that fits lies in the run of open cells through the
+  // crossing cell, so no longer word can fit there.
+  static int OpenRun(int cross_at, int fixed) {
+    if (!CellOpen(cross_at, fixed)) return 0;
+    const int limit = kDown ? PuzGridRows() : PuzGridCols();
+    int low = cross_at;
+    while (low > 1 && CellOpen(low - 1, fixed)) --low;
+    int high = cross_at;
+    while (high < limit && CellOpen(high + 1, fixed)) ++high;
+    return high - low + 1;
+  }
+
   static bool EndFree(int along, int fixed) {
     const int cell = At(PuzLetterGrid, along, fixed);
     return cell == kCellEmpty || cell == kCellBlock;
@@ -77,6 +93,7 @@ struct Line {
       }
     }
     At(PuzStartGrid, start, fixed) = kCellBlock;
+    layout::NoteLineWritten(kDown, fixed, start - 1, start + len);
     return any_new;
   }
 
@@ -113,6 +130,8 @@ struct Line {
 namespace layout {
 bool PlaceAcrossFits() { return Line<false>::Place(); }
 bool PlaceDownFits() { return Line<true>::Place(); }
+int OpenRunAcross(int x, int y) { return Line<false>::OpenRun(x, y); }
+int OpenRunDown(int x, int y) { return Line<true>::OpenRun(y, x); }
 }  // namespace layout
 
 void PuzPlaceAcross() { layout::PlaceAcrossFits(); }
