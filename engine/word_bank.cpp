@@ -35,8 +35,9 @@ bool BankLine(const std::string& word, const std::string& clue, std::string& lin
 
 }  // namespace
 
+// Also a layout of fewer than two words gets its own bank, so the bank of an
+// earlier layout (or the sudoku masks) is never printed beside it.
 void PuzMakeWordBank() {
-  if (PuzPlacedCount < 2) return;
   ActAuxList.clear();
   ActAuxList.emplace_back();
   std::string line;

@@ -61,8 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         BankCase{"ShorterBeginningComesFirst", kActKrissKrossWords,
                  {{"CATS", "c"}, {"CAT", "c"}, {"CAB", "c"}},
                  {"", "CAB", "CAT", "CATS"}},
-        BankCase{"FewerThanTwoWordsKeepsTheOldBank", kActKrissKrossWords,
-                 {{"CAT", "a pet"}}, {"old"}},
+        // A bank left over from an earlier layout or a sudoku must never be printed.
+        BankCase{"OneWordReplacesTheOldBank", kActKrissKrossWords, {{"CAT", "a pet"}},
+                 {"", "CAT"}},
+        BankCase{"NoWordLeavesAnEmptyBank", kActKrissKrossClues, {}, {""}},
         BankCase{"CrosswordHasNoBank", kActCrossword, kToeCat, {""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
