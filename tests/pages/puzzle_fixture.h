@@ -125,14 +125,15 @@ inline QImage RenderActivityPage(int ppi, int mode = kPreviewPage, int pageNo = 
   return image;
 }
 
-// The page count of a counting pass.
-inline int CountActivityPages() {
-  QImage image(85, 110, QImage::Format_RGB32);
+// The page count of a counting pass on a preview of `ppi` (text widths,
+// and so the wrapping, follow the surface).
+inline int CountActivityPages(int ppi) {
+  QImage image(RoundHalfEven(8.5 * ppi), 11 * ppi, QImage::Format_RGB32);
   QPainter painter(&image);
   ActPrintMode = kCountPages;
   ActPageNo = 0;
   ActPageCount = 0;
-  DrawActivityPage(painter, 0, image.width(), image.height(), kCountPages, 10, 10);
+  DrawActivityPage(painter, 0, image.width(), image.height(), kCountPages, ppi, ppi);
   return ActPageCount;
 }
 
