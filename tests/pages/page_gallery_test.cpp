@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -48,7 +49,13 @@ std::vector<GalleryPage> Pages() {
       SudHelp = help;
     };
   };
+  auto longList = [] {
+    test::UseSmallLayout(kActCrossword);
+    test::AddAcrossEntries(150);
+    CWPClueCol = 3;
+  };
   return {{"crossword_student", crossword(1, 0, 10)},
+          {"crossword_long_list", longList},
           {"crossword_teacher", crossword(2, 0, 0)},
           {"crossword_full_grid", crossword(1, 1, 7)},
           {"krisskross_clues", krissKross(kActKrissKrossClues)},
@@ -61,7 +68,8 @@ std::vector<GalleryPage> Pages() {
 
 class PageGalleryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // Every page starts from the default settings.
+  static void UseDefaults() {
     test::UseDefaultSettings();
     test::UseLetterPdfPrinter();
     WLTopic = "Animals and <sub>more</sub>";
@@ -81,29 +89,34 @@ TEST_F(PageGalleryTest, EveryKindKeepsItsInkInsideTheMargins) {
   }
   bool firstPdfPage = true;
   for (const GalleryPage& page : Pages()) {
-    SCOPED_TRACE(page.name);
+    UseDefaults();
     page.setUp();
-    const QImage image = test::RenderActivityPage(kPpi);
-    const QRect ink = test::InkBox(image);
-    ASSERT_FALSE(ink.isEmpty());
-    // The school heading's first line sits 0.03 in above the top margin.
-    // Lines on the margins spread a pixel either side.
-    const QRect inside =
-        QRect(QPoint(RoundHalfEven(LeftMargin * kPpi), RoundHalfEven((TopMargin - 0.04) * kPpi)),
-              QPoint(RoundHalfEven((PageWidthIn - RightMargin) * kPpi),
-                     RoundHalfEven((PageHeightIn - BottomMargin) * kPpi)))
-            .adjusted(-1, -1, 1, 1);
-    EXPECT_TRUE(inside.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
-                                      << ink.height();
-    if (folder == nullptr) continue;
-    image.save(QString(folder) + "/" + QString::fromStdString(page.name) + ".png");
-    if (!firstPdfPage) pdf->newPage();
-    firstPdfPage = false;
-    PdfExporting = 1;
-    ActPrintMode = kPrinterPage;
-    ActPageNo = 1;
-    DrawActivityPage(*pdfPainter, 1, pdf->width(), pdf->height(), kPrinterPage, 300, 300);
-    PdfExporting = 0;
+    const int pages = std::max(1, test::CountActivityPages(kPpi));
+    for (int pageNo = 1; pageNo <= pages; ++pageNo) {
+      const std::string name = page.name + "_" + std::to_string(pageNo);
+      SCOPED_TRACE(name);
+      const QImage image = test::RenderActivityPage(kPpi, kPreviewPage, pageNo);
+      const QRect ink = test::InkBox(image);
+      ASSERT_FALSE(ink.isEmpty());
+      // The school heading's first line sits 0.03 in above the top margin;
+      // lines on the margins spread a pixel either side.
+      const QRect inside =
+          QRect(QPoint(RoundHalfEven(LeftMargin * kPpi), RoundHalfEven((TopMargin - 0.04) * kPpi)),
+                QPoint(RoundHalfEven((PageWidthIn - RightMargin) * kPpi),
+                       RoundHalfEven((PageHeightIn - BottomMargin) * kPpi)))
+              .adjusted(-1, -1, 1, 1);
+      EXPECT_TRUE(inside.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+                                        << ink.height();
+      if (folder == nullptr) continue;
+      image.save(QString(folder) + "/" + QString::fromStdString(name) + ".png");
+      if (!firstPdfPage) pdf->newPage();
+      firstPdfPage = false;
+      PdfExporting = 1;
+      ActPrintMode = kPrinterPage;
+      ActPageNo = pageNo;
+      DrawActivityPage(*pdfPainter, pageNo, pdf->width(), pdf->height(), kPrinterPage, 300, 300);
+      PdfExporting = 0;
+    }
   }
 }
 
