@@ -32,6 +32,15 @@ std::size_t FitAtBlanks(std::string_view text, double column, const TextWidthFn&
   return line;
 }
 
+// When even the first tag pair does not fit, the words before it are cut at
+// a blank rather than inside a word; the word the tag belongs to stays with it.
+std::size_t FitBeforeFirstPair(std::string_view before, double column,
+                               const TextWidthFn& width) {
+  std::size_t lastBlank = before.size();
+  while (lastBlank > 0 && !IsBlank(before[lastBlank - 1])) --lastBlank;
+  return FitAtBlanks(before.substr(0, lastBlank), column, width);
+}
+
 // As FitAtBlanks, but a text with markup is measured without its tags and
 // is taken tag pair by tag pair before the text after the last pair.
 std::size_t FitTagged(std::string_view text, double column, const TextWidthFn& width) {
@@ -41,7 +50,9 @@ std::size_t FitTagged(std::string_view text, double column, const TextWidthFn& w
   for (const MarkupStep& step : walk.steps) {
     plain += step.before;
     if (step.script) plain += *step.script;
-    if (width(plain) >= column) return line;
+    if (width(plain) >= column) {
+      return line > 0 ? line : FitBeforeFirstPair(step.before, column, width);
+    }
     line = step.end;
   }
   for (std::size_t i = text.size() - walk.tail.size(); i < text.size(); ++i) {

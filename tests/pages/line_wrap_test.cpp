@@ -55,6 +55,11 @@ TEST(LineWrapTest, MarkupIsMeasuredWithoutItsTagsAndCutBetweenPairs) {
       // Text between two pairs is taken with the second pair, not word by word.
       {"x<sup>2</sup> plus y<sup>2</sup> is r", 9, "x<sup>2</sup>", "plus y<sup>2</sup> is r"},
       {"x<sup>2</sup> plus y<sup>2</sup> is r", 11, "x<sup>2</sup> plus y<sup>2</sup>", "is r"},
+      // Words before a first pair too wide are cut at a blank, not inside a
+      // word, and the word the tag belongs to stays with it.
+      {"the gases in CO<sub>2</sub>", 9, "the", "gases in CO<sub>2</sub>"},
+      {"the gas CO<sub>2</sub> now", 9, "the gas", "CO<sub>2</sub> now"},
+      {"gases CO<sub>2</sub>", 4, "gas", "es CO<sub>2</sub>"},  // no whole word fits
   });
 }
 
