@@ -140,6 +140,9 @@ void DrawSudokuPage() {
     DrawPuzzleGrid({ItemOrEmpty(ActWordList, 1), ItemOrEmpty(ActClueList, 1), secondTop},
                    digitLineHeight);
   }
+  // The wide pens belong to the grid lines; the next page's margin guide is
+  // drawn before any font setting would reset the factor.
+  ActPenFactor = 1;
 }
 
 }  // namespace lexivane

@@ -237,6 +237,9 @@ TEST_F(PuzzleListDrawTest, PagesCountedAndDrawnAlike) {
     const std::vector<ListLine> lines = DrawAllPages(&pages);
     EXPECT_EQ(pages, c.pages);
     EXPECT_EQ(lines.front().page, c.tallGridOnShortPaper ? 2 : 1);
+    if (c.tallGridOnShortPaper) {
+      EXPECT_NEAR(lines.front().top, TopMargin, 0.011) << "the list starts page 2 at the top";
+    }
     EXPECT_EQ(lines.back().page, c.pages) << "the last page counted holds the list's end";
     // Read page by page and column after column, the entries come in order.
     std::vector<std::string> starts = EntryStarts(lines, 6);

@@ -226,6 +226,18 @@ TEST_F(SudokuPageDrawTest, OpenedFileDrawsItsPuzzleAndLeavesTheMissingGridEmpty)
   }
 }
 
+TEST_F(SudokuPageDrawTest, MarginGuideKeepsItsWidthFromPageToPage) {
+  Margins = 1;
+  SudLine = 2;
+  const int ppi = 100;
+  const QRect guideLeftEdge(30, 500, 17, 1);  // 0.06 in outside the left margin
+  for (int mode : {kPrinterPage, kPreviewPage, kPreviewPage}) {
+    test::RenderActivityPage(ppi, mode);  // a printed page leaves the widest pens behind
+  }
+  const QImage image = test::RenderActivityPage(ppi);
+  EXPECT_EQ(InkBox(image, guideLeftEdge).width(), SudLine);
+}
+
 TEST_F(SudokuPageDrawTest, CountingLeavesThePageCountAlone) {
   EXPECT_EQ(test::CountActivityPages(100), 0);
 }
