@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "data/globals.h"
+#include "data/settings.h"
+#include "engine/layout.h"
+#include "engine/layout_internal.h"
+
+namespace lexivane {
+namespace {
+
+// The search never leaves a stop request behind, also when it ends by an
+// error.
+struct SearchEnd {
+  ~SearchEnd() {
+    StopRequested = 0;
+    PuzCandIndex = 1;
+  }
+};
+
+void EmptySlot(int slot) {
+  PuzCandCol[slot] = 0;
+  PuzCandRow[slot] = 0;
+  PuzCandScore[slot] = 0;
+}
+
+// A later slot makes slot i redundant when it is the same start cell, or the
+// neighbouring start in the same row with the same score.
+bool LaterSlotRepeats(int i, int last) {
+  for (int j = i + 1; j <= last; ++j) {
+    if (PuzCandScore[j] <= 0 || PuzCandRow[j] != PuzCandRow[i]) continue;
+    const int step = std::abs(PuzCandCol[j] - PuzCandCol[i]);
+    if (step == 0 || (step == 1 && PuzCandScore[j] == PuzCandScore[i])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void SwapSlots(int i, int j) {
+  std::swap(PuzCandCol[i], PuzCandCol[j]);
+  std::swap(PuzCandRow[i], PuzCandRow[j]);
+  std::swap(PuzCandScore[i], PuzCandScore[j]);
+}
+
+int FirstStartColumn(int cols) {
+  const int words = layout::SearchWordCount();
+  for (int i = 1; i <= words; ++i) {
+    if (PuzWordLen[i] <= cols) return PuzWordLen[i];
+  }
+  return 1;
+}
+
+}  // namespace
+
+void PuzPruneCandidates() {
+  const int last = std::min(PuzCandIndex, kMaxCandidateSlots);
+  for (int i = 1; i <= last; ++i) {
+    if (PuzCandScore[i] > 0 && LaterSlotRepeats(i, last)) EmptySlot(i);
+  }
+  // Among equal scores this exchange order decides which layout comes first.
+  for (int i = 1; i <= last - 1; ++i) {
+    for (int j = i; j <= last; ++j) {
+      if (PuzCandScore[i] < PuzCandScore[j]) SwapSlots(i, j);
+    }
+  }
+  if (PuzCandScore[kMaxCandidates] == layout::SearchWordCount()) {
+    StopRequested = 1;
+  }
+}
+
+void PuzPickBestCandidate() {
+  PuzPruneCandidates();
+  const int last = std::min(PuzCandIndex, kMaxCandidateSlots);
+  PuzCandCount = 0;
+  for (int i = 1; i <= last; ++i) {
+    if (PuzCandScore[i] > 0) ++PuzCandCount;
+  }
+  PuzCandIndex = 1;
+  CWPStartCol = PuzCandCol[1];
+  CWPStartRow = PuzCandRow[1];
+  PuzPlacedCount = PuzCandScore[1];
+}
+
+void PuzSearchLayouts() {
+  SearchEnd search_end;
+  PuzCandCol.fill(0);
+  PuzCandRow.fill(0);
+  PuzCandScore.fill(0);
+  const int cols = PuzGridCols();
+  const int rows = PuzGridRows();
+  PuzMaxWordLen = std::max(cols, rows);
+  PuzPlacedCount = 0;
+  PuzWordLen.fill(0);
+  layout::ClearWordLetters();
+  const int words = layout::SearchWordCount();
+  for (int i = 1; i <= words; ++i) layout::LoadWord(i, ActWordList.at(i));
+  CWPStartCol = 1;
+  CWPStartRow = 1;
+  PuzCandIndex = 0;
+  PuzCandCount = 0;
+  CWPStartCol = FirstStartColumn(cols);
+  PuzFinalBuild = 0;
+  StopRequested = 0;
+  for (;;) {
+    PuzTestLayout();
+    ++PuzCandIndex;
+    PuzCandCol[PuzCandIndex] = CWPStartCol;
+    PuzCandRow[PuzCandIndex] = CWPStartRow;
+    PuzCandScore[PuzCandIndex] = PuzPlacedCount;
+    if (CWPStartRow == rows) {
+      PuzPruneCandidates();
+      // The next column's start cells overwrite everything behind the best.
+      PuzCandIndex = std::min(PuzCandIndex, kMaxCandidates);
+    }
+    if (StopRequested == 1 || (CWPStartCol == cols && CWPStartRow == rows)) {
+      PuzPickBestCandidate();
+      break;
+    }
+    if (++CWPStartRow > rows) {
+      ++CWPStartCol;
+      CWPStartRow = 1;
+    }
+  }
+}
+
+}  // namespace lexivane

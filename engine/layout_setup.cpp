@@ -1,0 +1,63 @@
+#include <algorithm>
+
+#include "data/globals.h"
+#include "data/settings.h"
+#include "engine/layout.h"
+#include "engine/layout_internal.h"
+
+namespace lexivane {
+
+int PuzGridCols() { return std::clamp(CWPTotalCols, 1, kGridCols - 2); }
+
+int PuzGridRows() { return std::clamp(CWPTotalRows, 1, kGridRows - 2); }
+
+namespace layout {
+
+int FillWords = 0;
+int FillTarget = 0;
+
+int SearchWordCount() { return std::clamp(ActWordCount, 0, kMaxWords); }
+
+int ListWordCount() {
+  return std::clamp(static_cast<int>(ActWordList.size()) - 1, 0, kMaxWords);
+}
+
+void LoadWord(int index, const std::string& word) {
+  const int len = static_cast<int>(std::min<std::size_t>(word.size(), 1u << 30));
+  PuzWordLen[index] = len;
+  if (len > PuzMaxWordLen || len > kMaxWordLetters) return;
+  for (int k = 1; k <= len; ++k) {
+    PuzWordLetters[index][k] = static_cast<unsigned char>(word[k - 1]);
+  }
+}
+
+void ClearGrids() {
+  for (auto& column : PuzLetterGrid) column.fill(kCellEmpty);
+  for (auto& column : PuzStartGrid) column.fill(kCellEmpty);
+  for (auto& column : PuzDirGrid) column.fill(0);
+  for (auto& column : PuzCrossGrid) column.fill(0);
+}
+
+void ClearWordTables() {
+  PuzWordNumbered.fill(0);
+  PuzWordLen.fill(0);
+  PuzAcrossWord.fill(0);
+  PuzDownWord.fill(0);
+  PuzAcrossNum.fill(0);
+  PuzDownNum.fill(0);
+  PuzLetterBuf.fill(0);
+}
+
+void ClearWordLetters() {
+  for (auto& letters : PuzWordLetters) letters.fill(kCellEmpty);
+}
+
+bool LayoutShown() {
+  if (CWPStartCol < 1 || CWPStartCol > PuzGridCols()) return false;
+  if (CWPStartRow < 1 || CWPStartRow > PuzGridRows()) return false;
+  if (PuzCandIndex < 0 || PuzCandIndex > kMaxCandidateSlots) return false;
+  return PuzCandScore[PuzCandIndex] != 0;
+}
+
+}  // namespace layout
+}  // namespace lexivane

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/engine/layout_test_support.h"
+
+namespace lexivane {
+namespace {
+
+// A fixed generator of word lists: mostly 3..9 letters from a skewed
+// alphabet, now and then a word that can never be placed or a repeat.
+class ListMaker {
+ public:
+  explicit ListMaker(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
+
+  int Between(int low, int high) { return low + static_cast<int>(Next() % (high - low + 1)); }
+
+  std::vector<std::string> Words(int count) {
+    std::vector<std::string> words;
+    for (int i = 0; i < count; ++i) {
+      const int kind = Between(1, 40);
+      if (kind == 1 && !words.empty()) {
+        words.push_back(words[Next() % words.size()]);
+        continue;
+      }
+      const int len = kind == 2 ? 1 : kind == 3 ? Between(20, 32) : Between(2, 9);
+      std::string word;
+      for (int k = 0; k < len; ++k) word.push_back(kLetters[Next() % kLetters.size()]);
+      words.push_back(word);
+    }
+    return words;
+  }
+
+ private:
+  std::uint32_t Next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return state_ >> 9;
+  }
+
+  static constexpr std::string_view kLetters = "EEEEEAAAARRRIIIOOOTTTNNSSLCUDPMHGBFYWKVXZJQ";
+  std::uint32_t state_;
+};
+
+struct Entry {
+  int x;
+  int y;
+  bool down;
+  std::string word;
+};
+
+bool IsLetter(int cell) { return cell != kCellEmpty && cell != kCellBlock; }
+
+std::vector<std::pair<int, int>> StartCells() {
+  std::vector<std::pair<int, int>> starts;
+  for (int y = 1; y <= PuzGridRows(); ++y) {
+    for (int x = 1; x <= PuzGridCols(); ++x) {
+      if (PuzStartGrid[x][y] == kCellBlock) starts.emplace_back(x, y);
+    }
+  }
+  return starts;
+}
+
+// The entries of the numbering, each at the start cell its number names.
+std::vector<Entry> NumberedEntries() {
+  PuzNumberWords();
+  const auto starts = StartCells();
+  EXPECT_EQ(static_cast<int>(starts.size()), PuzClueNumber);
+  std::vector<Entry> entries;
+  auto add = [&](int number, int word, bool down) {
+    if (number < 1 || number > static_cast<int>(starts.size())) {
+      ADD_FAILURE() << "clue number " << number << " names no start cell";
+      return;
+    }
+    entries.push_back({starts[number - 1].first, starts[number - 1].second, down,
+                       PuzPlacedWords.at(word)});
+  };
+  for (int k = 1; k <= PuzAcrossCount; ++k) add(PuzAcrossNum[k], PuzAcrossWord[k], false);
+  for (int k = 1; k <= PuzDownCount; ++k) add(PuzDownNum[k], PuzDownWord[k], true);
+  return entries;
+}
+
+// What every fill leaves: letters only inside the puzzle and each with a
+// direction; every placed word numbered, reading back from its start cell,
+// closed by blocks; words crossing only in cells marked as crossings; no
+// start cell without its word.
+void CheckFill(bool trimmed) {
+  const int cols = PuzGridCols();
+  const int rows = PuzGridRows();
+  for (int x = 0; x < kGridCols; ++x) {
+    for (int y = 0; y < kGridRows; ++y) {
+      const bool inside = x >= 1 && x <= cols && y >= 1 && y <= rows;
+      const bool letter = IsLetter(PuzLetterGrid[x][y]);
+      ASSERT_EQ(letter, inside && PuzDirGrid[x][y] != 0) << "cell " << x << "," << y;
+      if (trimmed && x <= cols + 1 && y <= rows + 1) {
+        ASSERT_NE(PuzLetterGrid[x][y], kCellEmpty) << "cell " << x << "," << y;
+      }
+    }
+  }
+  ASSERT_EQ(static_cast<int>(PuzPlacedWords.size()) - 1, PuzPlacedCount);
+  const auto entries = NumberedEntries();
+  for (int i = 1; i <= PuzPlacedCount; ++i) {
+    ASSERT_EQ(PuzWordNumbered[i], 1) << "placed word " << PuzPlacedWords[i] << " has no entry";
+  }
+  TPuzGrid across{};
+  TPuzGrid down{};
+  std::set<std::pair<int, int>> used_starts;
+  for (const Entry& e : entries) {
+    const int dx = e.down ? 0 : 1;
+    const int dy = e.down ? 1 : 0;
+    const int len = static_cast<int>(e.word.size());
+    ASSERT_EQ(PuzLetterGrid[e.x - dx][e.y - dy], kCellBlock) << "before " << e.word;
+    ASSERT_EQ(PuzLetterGrid[e.x + dx * len][e.y + dy * len], kCellBlock) << "after " << e.word;
+    for (int j = 0; j < len; ++j) {
+      const int x = e.x + dx * j;
+      const int y = e.y + dy * j;
+      ASSERT_EQ(PuzLetterGrid[x][y], static_cast<unsigned char>(e.word[j])) << e.word;
+      ++(e.down ? down : across)[x][y];
+    }
+    used_starts.emplace(e.x, e.y);
+  }
+  ASSERT_EQ(used_starts.size(), StartCells().size()) << "a start cell without its word";
+  for (int x = 1; x <= cols; ++x) {
+    for (int y = 1; y <= rows; ++y) {
+      if (!IsLetter(PuzLetterGrid[x][y])) continue;
+      const int a = across[x][y];
+      const int d = down[x][y];
+      const int expected = a == 1 && d == 0 ? kDirAcross : a == 0 && d == 1 ? kDirDown
+                           : a == 1 && d == 1 ? kDirBoth : -1;
+      ASSERT_EQ(PuzDirGrid[x][y], expected) << "cell " << x << "," << y << " across " << a
+                                            << " down " << d;
+    }
+  }
+}
+
+// The used rectangle holds every letter and has a letter on each edge.
+void CheckRectangle() {
+  bool left = false, right = false, top = false, bottom = false;
+  for (int x = 1; x <= PuzGridCols(); ++x) {
+    for (int y = 1; y <= PuzGridRows(); ++y) {
+      if (!IsLetter(PuzLetterGrid[x][y])) continue;
+      ASSERT_TRUE(x >= PuzLeft && x <= PuzRight && y >= PuzTop && y <= PuzBottom);
+      left |= x == PuzLeft;
+      right |= x == PuzRight;
+      top |= y == PuzTop;
+      bottom |= y == PuzBottom;
+    }
+  }
+  EXPECT_TRUE(left && right && top && bottom);
+}
+
+void BuildCandidate(int k) {
+  PuzCandIndex = k;
+  CWPStartCol = PuzCandCol[k];
+  CWPStartRow = PuzCandRow[k];
+  PuzPlacedWords.clear();
+  PuzPlacedClues.clear();
+  PuzBuildLayout();
+}
+
+std::vector<std::string> NewWords(ListMaker& maker) {
+  std::vector<std::string> words;
+  for (const auto& word : maker.Words(maker.Between(1, 25))) {
+    if (std::find(PuzPlacedWords.begin() + 1, PuzPlacedWords.end(), word) == PuzPlacedWords.end()) {
+      words.push_back(word);
+    }
+  }
+  return words;
+}
+
+TEST(LayoutInvariants, HoldAfterEveryBuildAndAddition) {
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE("list " + std::to_string(seed));
+    ListMaker maker(seed);
+    test::ResetLayout(maker.Between(3, 30), maker.Between(3, 20));
+    test::SetWords(maker.Words(maker.Between(2, 60)));
+    PuzSearchLayouts();
+    for (int k = 1; k <= std::min(PuzCandCount, 3); ++k) {
+      BuildCandidate(k);
+      ASSERT_EQ(PuzPlacedCount, PuzCandScore[k]);
+      ASSERT_NO_FATAL_FAILURE(CheckFill(false));
+      PuzTrimGrid();
+      ASSERT_NO_FATAL_FAILURE(CheckFill(true));
+      ASSERT_NO_FATAL_FAILURE(CheckRectangle());
+    }
+    if (PuzCandCount == 0) continue;
+    const auto before = PuzLetterGrid;
+    const int placed_before = PuzPlacedCount;
+    test::SetWords(NewWords(maker));
+    PuzAddWords();
+    ASSERT_NO_FATAL_FAILURE(CheckFill(false));
+    for (int x = 1; x <= PuzGridCols(); ++x) {
+      for (int y = 1; y <= PuzGridRows(); ++y) {
+        if (IsLetter(before[x][y])) {
+          ASSERT_EQ(PuzLetterGrid[x][y], before[x][y]);
+        }
+      }
+    }
+    ASSERT_GE(PuzPlacedCount, placed_before);
+    PuzTrimGrid();
+    ASSERT_NO_FATAL_FAILURE(CheckFill(true));
+    ASSERT_NO_FATAL_FAILURE(CheckRectangle());
+  }
+}
+
+struct Outcome {
+  std::vector<int> candidates;
+  std::vector<TPuzGrid> grids;
+  std::vector<StringList> placed;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome LayOut(std::uint32_t seed, bool skip_unchanged) {
+  layout::SkipUnchangedCells = skip_unchanged;
+  ListMaker maker(seed);
+  test::ResetLayout(maker.Between(3, 20), maker.Between(3, 15));
+  test::SetWords(maker.Words(maker.Between(2, 40)));
+  Outcome outcome;
+  PuzSearchLayouts();
+  for (int k = 1; k <= kMaxCandidates; ++k) {
+    outcome.candidates.insert(outcome.candidates.end(),
+                              {PuzCandCol[k], PuzCandRow[k], PuzCandScore[k]});
+  }
+  for (int k = 1; k <= std::min(PuzCandCount, 2); ++k) {
+    BuildCandidate(k);
+    PuzTrimGrid();
+    test::SetWords(NewWords(maker));
+    PuzAddWords();
+    for (const TPuzGrid* grid : {&PuzLetterGrid, &PuzStartGrid, &PuzDirGrid, &PuzCrossGrid}) {
+      outcome.grids.push_back(*grid);
+    }
+    outcome.placed.push_back(PuzPlacedWords);
+  }
+  layout::SkipUnchangedCells = true;
+  return outcome;
+}
+
+// The scan passes over cells whose attempts cannot have changed; trying
+// every cell on every pass must give the very same layouts.
+TEST(LayoutInvariants, ScanThatTriesEveryCellLaysOutTheSame) {
+  for (std::uint32_t seed = 100; seed < 140; ++seed) {
+    SCOPED_TRACE("list " + std::to_string(seed));
+    const Outcome literal = LayOut(seed, false);
+    const Outcome fast = LayOut(seed, true);
+    EXPECT_EQ(fast.candidates, literal.candidates);
+    EXPECT_TRUE(fast.grids == literal.grids);
+    EXPECT_EQ(fast.placed, literal.placed);
+  }
+}
+
+}  // namespace
+}  // namespace lexivane
