@@ -13,6 +13,7 @@
 #include <string>
 
 #include "pages/activity_page.h"
+#include "tests/pages/built_layout_fixture.h"
 #include "tests/pages/page_surface.h"
 #include "tests/pages/puzzle_fixture.h"
 
@@ -54,7 +55,17 @@ std::vector<GalleryPage> Pages() {
     test::AddAcrossEntries(150);
     CWPClueCol = 3;
   };
-  return {{"crossword_student", crossword(1, 0, 10)},
+  auto built = [](int activity, int form) {
+    return [=] {
+      test::BuildAnimalLayout(activity);
+      WhichForm = form;
+    };
+  };
+  return {{"built_crossword_student", built(kActCrossword, 1)},
+          {"built_crossword_teacher", built(kActCrossword, 2)},
+          {"built_krisskross_first_letter", built(kActKrissKrossFirstLetter, 1)},
+          {"built_krisskross_clues_teacher", built(kActKrissKrossClues, 2)},
+          {"crossword_student", crossword(1, 0, 10)},
           {"crossword_long_list", longList},
           {"crossword_teacher", crossword(2, 0, 0)},
           {"crossword_full_grid", crossword(1, 1, 7)},
