@@ -63,7 +63,7 @@ TEST_F(ActivityPageTest, NothingReadyLeavesTheSurfaceUntouched) {
   }
 }
 
-TEST_F(ActivityPageTest, ReadyPageIsClearedWhite) {
+TEST_F(ActivityPageTest, ReadyPageIsClearedBeforeItIsDrawn) {
   struct Case {
     int activity, error, placed;
   };
@@ -77,7 +77,13 @@ TEST_F(ActivityPageTest, ReadyPageIsClearedWhite) {
     CurActivity = c.activity;
     ActError = c.error;
     PuzPlacedCount = c.placed;
-    EXPECT_TRUE(AllOf(Draw(kPreviewPage), Qt::white)) << c.activity;
+    const QImage image = Draw(kPreviewPage);
+    EXPECT_TRUE(InkBox(image, [](QRgb p) { return p == kOldPicture.rgb(); }).isEmpty())
+        << c.activity;
+    EXPECT_EQ(image.pixel(0, 0), QColor(Qt::white).rgb()) << c.activity;
+    if (c.activity == 5) {
+      EXPECT_TRUE(AllOf(image, Qt::white));
+    }
   }
 }
 
@@ -93,7 +99,10 @@ TEST_F(ActivityPageTest, MarginFrameOnlyOnAPreviewWithTheSetting) {
   for (const Case& c : cases) {
     Margins = c.margins;
     const QImage image = Draw(c.mode);
-    EXPECT_EQ(!InkBox(image).isEmpty(), c.framed) << c.mode << " " << c.margins;
+    // The frame's left edge lies 0.06 in outside the left margin, where no
+    // page ink goes.
+    const QRect outsideMargin(0, 0, 47, image.height());
+    EXPECT_EQ(!InkBox(image, outsideMargin).isEmpty(), c.framed) << c.mode << " " << c.margins;
   }
 }
 
@@ -126,8 +135,9 @@ TEST_F(ActivityPageTest, LineWidthFollowsTheActivitysSetting) {
     CurActivity = activity;
     const QImage image = Draw(kPreviewPage);
     EXPECT_EQ(ActLineWidth, width);
-    // The frame's left edge at x = 44, as thick as the pen.
-    const QRect left = InkBox(image, QRect(30, 500, 30, 1));
+    // The frame's left edge at x = 44, as thick as the pen; the page's own
+    // lines start at the margin, x = 50.
+    const QRect left = InkBox(image, QRect(30, 500, 17, 1));
     EXPECT_EQ(left.width(), width) << activity;
   }
 }

@@ -1,0 +1,50 @@
+#include <string>
+
+#include "data/globals.h"
+#include "engine/puzzle_grid.h"
+#include "pages/activity_drawers.h"
+#include "pages/puzzle_list_draw.h"
+#include "platform/text.h"
+
+namespace lexivane {
+namespace {
+
+constexpr const char* kClueIndent = "      ";
+constexpr int kAcrossHeadingItem = 37;
+constexpr int kDownHeadingItem = 38;
+
+std::string Heading(int item, const char* fallback) {
+  const std::string& text = InstList.at(item);
+  return text.empty() ? std::string(fallback) : text;
+}
+
+// "  7. clue" or "12. clue"; a placed word without a clue is listed by the
+// word itself.
+std::string ClueEntry(int number, int wordIndex) {
+  std::string entry = std::to_string(number);
+  if (number < 10) entry.insert(0, "  ");
+  const std::string& clue = PuzPlacedClues.at(wordIndex);
+  return entry + ". " + Trim(clue.empty() ? PuzPlacedWords.at(wordIndex) : clue);
+}
+
+void AppendEntries(StringList& lines, int count, const std::array<int, kMaxWords + 1>& numbers,
+                   const std::array<int, kMaxWords + 1>& words) {
+  for (int i = 1; i <= count; ++i) {
+    AppendWrappedEntry(lines, ClueEntry(numbers.at(i), words.at(i)), kClueIndent);
+  }
+}
+
+}  // namespace
+
+void DrawCrosswordClues() {
+  StartPuzzleList();
+  StringList lines;
+  lines.push_back(Heading(kAcrossHeadingItem, "Across"));
+  AppendEntries(lines, PuzAcrossCount, PuzAcrossNum, PuzAcrossWord);
+  lines.push_back(Heading(kDownHeadingItem, "Down"));
+  const int downHeading = static_cast<int>(lines.size());
+  AppendEntries(lines, PuzDownCount, PuzDownNum, PuzDownWord);
+  DrawPuzzleList(lines, downHeading, false);
+}
+
+}  // namespace lexivane

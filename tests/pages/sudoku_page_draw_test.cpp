@@ -1,0 +1,246 @@
+#include "pages/sudoku_page_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "data/sudoku_file.h"
+#include "engine/sudoku_candidates.h"
+#include "pages/puzzle_grid_draw.h"
+#include "tests/pages/page_surface.h"
+#include "tests/pages/puzzle_fixture.h"
+
+namespace lexivane {
+namespace {
+
+using test::InkBox;
+using test::RecordingPage;
+
+constexpr double kWidth = 7.5;  // the text width between the default margins
+
+class SudokuPageDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::UseDefaultSettings();
+    test::UseLetterPdfPrinter();
+    test::UseSudokuPage();
+  }
+
+  // Top edges of the two grids of the page last drawn.
+  static double SecondTop() { return GridY0; }
+  static double FirstTop() { return GridY0 - 9 * AvailHeight - 0.52 - 0.02 * SudLine; }
+
+  // Pixels of cell (row, col) of a puzzle grid, `inset` pixels in from its
+  // lines.
+  static QRect CellPixels(double top, int row, int col, int ppi, int inset) {
+    const double cellW = kWidth / 18;
+    const double left = LeftMargin + (col - 1) * cellW;
+    const double cellTop = top + (row - 1) * AvailHeight;
+    return QRect(QPoint(InchesToPixels(left, ppi) + inset, InchesToPixels(cellTop, ppi) + inset),
+                 QPoint(InchesToPixels(left + cellW, ppi) - inset,
+                        InchesToPixels(cellTop + AvailHeight, ppi) - inset));
+  }
+
+  // The digits drawn in a grid, by (row, column) found from where they sit.
+  static std::map<std::pair<int, int>, std::string> DigitsByCell(RecordingPage& page, double top,
+                                                                 double cellW, int ppi) {
+    std::map<std::pair<int, int>, std::string> cells;
+    for (const test::Drawn& d : page.texts()) {
+      const double y = (d.at.y() - ActCanvas->fontMetrics().ascent()) / ppi;
+      if (y < top || y > top + 9 * AvailHeight) continue;
+      const int row = static_cast<int>((y - top) / AvailHeight) + 1;
+      const int col = static_cast<int>((d.at.x() / ppi - LeftMargin) / cellW) + 1;
+      cells[{row, col}] += d.text;
+    }
+    return cells;
+  }
+};
+
+TEST_F(SudokuPageDrawTest, StringsRunDownTheColumns) {
+  ActWordList[0] = "530070000" + std::string(72, '0');
+  const int ppi = 96;
+  RecordingPage page(ppi);
+  DrawActivityPage(page.painter(), 1, 816, 1056, kPreviewPage, ppi, ppi);
+  const auto cells = DigitsByCell(page, FirstTop(), kWidth / 18, ppi);
+  const std::map<std::pair<int, int>, std::string> expected = {
+      {{1, 1}, "5"}, {{2, 1}, "3"}, {{5, 1}, "7"}};
+  EXPECT_EQ(cells, expected);
+}
+
+struct Surface {
+  int ppi;
+  int mode;
+};
+const Surface kSurfaces[] = {{100, kPreviewPage}, {300, kPrinterPage}};
+
+TEST_F(SudokuPageDrawTest, TeacherKeyIsRedExactlyWhereThePuzzleIsEmpty) {
+  struct Case {
+    int form;
+    int useRed;
+    bool solution;  // the teacher copy shows the solution
+    bool red;
+  };
+  const std::vector<Case> cases = {
+      {1, 1, false, false}, {2, 1, true, true}, {3, 1, true, true}, {2, 0, true, false}};
+  for (const Case& c : cases) {
+    for (const Surface& surface : kSurfaces) {
+      SCOPED_TRACE("form " + std::to_string(c.form) + " red " + std::to_string(c.useRed) + " at " +
+                   std::to_string(surface.ppi));
+      WhichForm = c.form;
+      TeachUseRed = c.useRed;
+      const QImage image = test::RenderActivityPage(surface.ppi, surface.mode);
+      const int inset = surface.ppi / 20;
+      const std::pair<double, const char*> grids[] = {{FirstTop(), test::kSudokuPuzzle1},
+                                                      {SecondTop(), test::kSudokuPuzzle2}};
+      for (const auto& [top, puzzle] : grids) {
+        for (int row = 1; row <= 9; ++row) {
+          for (int col = 1; col <= 9; ++col) {
+            const bool empty = puzzle[(col - 1) * 9 + row - 1] == '0';
+            const QRect cell = CellPixels(top, row, col, surface.ppi, inset);
+            const bool red = !InkBox(image, test::IsReddish, cell).isEmpty();
+            // Dark pixels: the edges of a red digit are pink, never dark.
+            const bool black =
+                !InkBox(image, [](QRgb p) { return qRed(p) < 160 && qGreen(p) < 160; }, cell).isEmpty();
+            ASSERT_EQ(red, c.red && empty) << row << "," << col;
+            ASSERT_EQ(black, !empty || (c.solution && !c.red)) << row << "," << col;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(SudokuPageDrawTest, LineWidthsPerSurface) {
+  struct Case {
+    int mode;
+    int pdf;
+    int sudLine;
+    int ppi;
+    int thin;
+    int thick;
+  };
+  const std::vector<Case> cases = {
+      {kPreviewPage, 0, 1, 100, 1, 2}, {kPreviewPage, 0, 2, 100, 2, 4},
+      {kPrinterPage, 0, 1, 300, 3, 6}, {kPrinterPage, 0, 2, 300, 6, 12},
+      {kPrinterPage, 1, 1, 300, 1, 2}, {kPrinterPage, 1, 2, 300, 2, 4},  // a PDF page
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + " pdf " + std::to_string(c.pdf) + " line " +
+                 std::to_string(c.sudLine));
+    PdfExporting = static_cast<std::uint8_t>(c.pdf);
+    SudLine = c.sudLine;
+    const QImage image = test::RenderActivityPage(c.ppi, c.mode);
+    const int window = RoundHalfEven(0.08 * c.ppi);
+    const int x = InchesToPixels(LeftMargin + 0.08, c.ppi);
+    for (const auto& [line, width] : std::vector<std::pair<int, int>>{{1, c.thin}, {3, c.thick}, {9, c.thick}}) {
+      for (double top : {FirstTop(), SecondTop()}) {
+        const int y = InchesToPixels(top + line * AvailHeight, c.ppi);
+        EXPECT_EQ(InkBox(image, QRect(x, y - window, 1, 2 * window)).height(), width) << "row line " << line;
+        const int xl = InchesToPixels(LeftMargin + line * kWidth / 18, c.ppi);
+        const int yl = InchesToPixels(top + 0.08, c.ppi);
+        EXPECT_EQ(InkBox(image, QRect(xl - window, yl, 2 * window, 1)).width(), width)
+            << "column line " << line;
+      }
+    }
+  }
+}
+
+TEST_F(SudokuPageDrawTest, HelpGridListsTheCandidatesAcrossTheFullWidth) {
+  SudHelp = 1;
+  const int ppi = 100;
+  const QImage image = test::RenderActivityPage(ppi);
+  const int firstMiddle = InchesToPixels(FirstTop() + 4.5 * AvailHeight, ppi);
+  const int secondMiddle = InchesToPixels(SecondTop() + 4.5 * AvailHeight, ppi);
+  const int halfWidth = InchesToPixels(LeftMargin + kWidth / 2, ppi);
+  const int fullWidth = InchesToPixels(LeftMargin + kWidth, ppi);
+  EXPECT_FALSE(InkBox(image, QRect(halfWidth - 2, firstMiddle, 5, 1)).isEmpty());
+  EXPECT_TRUE(InkBox(image, QRect(fullWidth - 2, firstMiddle, 5, 1)).isEmpty());
+  EXPECT_FALSE(InkBox(image, QRect(fullWidth - 2, secondMiddle, 5, 1)).isEmpty());
+
+  RecordingPage page(ppi);
+  DrawActivityPage(page.painter(), 1, 850, 1100, kPreviewPage, ppi, ppi);
+  const auto cells = DigitsByCell(page, SecondTop(), kWidth / 9, ppi);
+  std::map<std::pair<int, int>, std::string> expected;
+  for (int row = 1; row <= 9; ++row) {
+    for (int col = 1; col <= 9; ++col) {
+      const std::string& candidates = SudCandidates[col][row];
+      if (!candidates.empty()) expected[{row, col}] = candidates;
+      const char given = test::kSudokuPuzzle1[(col - 1) * 9 + row - 1];
+      if (given != '0') {
+        EXPECT_EQ(candidates, std::string(1, given)) << row << "," << col;
+      }
+    }
+  }
+  EXPECT_EQ(cells, expected) << "the second puzzle is not drawn";
+  EXPECT_EQ(SudCandidates[1][1], "123");  // an empty cell of the first puzzle
+}
+
+TEST_F(SudokuPageDrawTest, ThickerLinesMoveTheSecondGridDown) {
+  RecordingPage page(100);
+  SudLine = 1;
+  DrawActivityPage(page.painter(), 1, 850, 1100, kPreviewPage, 100, 100);
+  const double before = SecondTop();
+  SudLine = 2;
+  DrawActivityPage(page.painter(), 1, 850, 1100, kPreviewPage, 100, 100);
+  EXPECT_NEAR(SecondTop() - before, 0.02, 1e-9);
+}
+
+TEST_F(SudokuPageDrawTest, OpenedFileDrawsItsPuzzleAndLeavesTheMissingGridEmpty) {
+  // A ".sud" file keeps one puzzle and its mask, no solution.
+  SudFileName = (test::TempHome() / "page.sud").string();
+  SudPuzzleLine = test::kSudokuPuzzle1;
+  SudSecondLine = std::string(81, '0');
+  WriteSudokuFile();
+  ReadSudokuFile();
+  ASSERT_EQ(ActWordList.size(), 1u);
+  ASSERT_TRUE(ActClueList.empty());
+  const int ppi = 100;
+  for (int form : {1, 2}) {
+    for (int help : {0, 1}) {
+      SCOPED_TRACE("form " + std::to_string(form) + " help " + std::to_string(help));
+      WhichForm = form;
+      SudHelp = help;
+      const QImage image = test::RenderActivityPage(ppi);
+      EXPECT_TRUE(InkBox(image, test::IsReddish).isEmpty()) << "no solution to show";
+      for (int row = 1; row <= 9; ++row) {
+        for (int col = 1; col <= 9; ++col) {
+          const bool given = test::kSudokuPuzzle1[(col - 1) * 9 + row - 1] != '0';
+          EXPECT_EQ(InkBox(image, CellPixels(FirstTop(), row, col, ppi, 4)).isEmpty(), !given);
+          if (help == 0) {
+            EXPECT_TRUE(InkBox(image, CellPixels(SecondTop(), row, col, ppi, 4)).isEmpty());
+          }
+        }
+      }
+    }
+  }
+  // Nothing to draw at all still gives the two empty grids.
+  ActWordList.clear();
+  ActAuxList.clear();
+  for (int help : {0, 1}) {
+    SudHelp = help;
+    const QImage image = test::RenderActivityPage(ppi);
+    EXPECT_TRUE(InkBox(image, CellPixels(FirstTop(), 5, 5, ppi, 4)).isEmpty());
+    EXPECT_FALSE(InkBox(image, QRect(InchesToPixels(LeftMargin, ppi) - 1,
+                                     InchesToPixels(SecondTop() + 1, ppi), 3, 1))
+                     .isEmpty());
+  }
+}
+
+TEST_F(SudokuPageDrawTest, MarginGuideKeepsItsWidthFromPageToPage) {
+  Margins = 1;
+  SudLine = 2;
+  const int ppi = 100;
+  const QRect guideLeftEdge(30, 500, 17, 1);  // 0.06 in outside the left margin
+  for (int mode : {kPrinterPage, kPreviewPage, kPreviewPage}) {
+    test::RenderActivityPage(ppi, mode);  // a printed page leaves the widest pens behind
+  }
+  const QImage image = test::RenderActivityPage(ppi);
+  EXPECT_EQ(InkBox(image, guideLeftEdge).width(), SudLine);
+}
+
+TEST_F(SudokuPageDrawTest, CountingLeavesThePageCountAlone) {
+  EXPECT_EQ(test::CountActivityPages(100), 0);
+}
+
+}  // namespace
+}  // namespace lexivane
