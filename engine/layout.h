@@ -10,8 +10,8 @@ namespace lexivane {
 // The grid size the engine works with: CWPTotalCols and CWPTotalRows brought
 // into the room the grids have (1..36 columns, 1..25 rows), so a value from
 // an edited settings file never indexes outside a grid.
-int PuzGridCols();
-int PuzGridRows();
+int LayoutCols();
+int LayoutRows();
 
 // Placing one word (PuzCurWord of PuzCurLen letters) through the cell
 // (PuzCurCol, PuzCurRow), at the leftmost or topmost start that fits.

@@ -69,8 +69,8 @@ int StartColumnOfNewWords(int words, int cols) {
 
 void PuzAddWords() {
   if (!layout::LayoutShown()) return;
-  const int cols = PuzGridCols();
-  const int rows = PuzGridRows();
+  const int cols = LayoutCols();
+  const int rows = LayoutRows();
   layout::ClearWordTables();
   OpenGrid(cols, rows);
   RestoreEndBlocks(cols, rows);

@@ -13,7 +13,7 @@ namespace {
 template <bool kDown>
 std::string ReadWordAt(int x, int y) {
   std::string text;
-  const int limit = kDown ? PuzGridRows() : PuzGridCols();
+  const int limit = kDown ? LayoutRows() : LayoutCols();
   for (int along = kDown ? y : x; along <= limit; ++along) {
     const int cx = kDown ? x : along;
     const int cy = kDown ? along : y;
@@ -63,8 +63,8 @@ void PuzNumberWords() {
   PuzAcrossCount = 0;
   PuzDownCount = 0;
   PuzWordNumbered.fill(0);
-  const int cols = PuzGridCols();
-  const int rows = PuzGridRows();
+  const int cols = LayoutCols();
+  const int rows = LayoutRows();
   for (int y = 1; y <= rows; ++y) {
     for (int x = 1; x <= cols; ++x) {
       if (PuzStartGrid[x][y] != kCellBlock) continue;

@@ -34,7 +34,7 @@ struct Line {
   // crossing cell, so no longer word can fit there.
   static int OpenRun(int cross_at, int fixed) {
     if (!CellOpen(cross_at, fixed)) return 0;
-    const int limit = kDown ? PuzGridRows() : PuzGridCols();
+    const int limit = kDown ? LayoutRows() : LayoutCols();
     int low = cross_at;
     while (low > 1 && CellOpen(low - 1, fixed)) --low;
     int high = cross_at;
@@ -99,8 +99,8 @@ struct Line {
 
   static bool Place() {
     const int len = PuzCurLen;
-    const int limit = kDown ? PuzGridRows() : PuzGridCols();
-    const int fixed_limit = kDown ? PuzGridCols() : PuzGridRows();
+    const int limit = kDown ? LayoutRows() : LayoutCols();
+    const int fixed_limit = kDown ? LayoutCols() : LayoutRows();
     if (len < 2 || len > kMaxWordLetters || len > limit) return false;
     const int cross_at = kDown ? PuzCurRow : PuzCurCol;
     const int fixed = kDown ? PuzCurCol : PuzCurRow;

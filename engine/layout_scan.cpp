@@ -20,7 +20,7 @@ bool CloseForAcross(int x, int y) {
   const bool left = IsAcrossCell(PuzDirGrid[x - 1][y + 1]) ||
                     IsAcrossCell(PuzDirGrid[x - 1][y - 1]);
   if (right && left) return true;
-  return (x == 1 || x == PuzGridCols()) &&
+  return (x == 1 || x == LayoutCols()) &&
          (PuzDirGrid[x][y + 1] == kDirBoth || PuzDirGrid[x][y - 1] == kDirBoth);
 }
 
@@ -30,14 +30,14 @@ bool CloseForDown(int x, int y) {
   const bool above = IsDownCell(PuzDirGrid[x + 1][y - 1]) ||
                      IsDownCell(PuzDirGrid[x - 1][y - 1]);
   if (below && above) return true;
-  return (y == 1 || y == PuzGridRows()) &&
+  return (y == 1 || y == LayoutRows()) &&
          (PuzDirGrid[x + 1][y] == kDirBoth || PuzDirGrid[x - 1][y] == kDirBoth);
 }
 
 // One pass over the grid in reading order; it ends at the first placement.
 void ScanPass() {
-  const int cols = PuzGridCols();
-  const int rows = PuzGridRows();
+  const int cols = LayoutCols();
+  const int rows = LayoutRows();
   for (int y = 1; y <= rows; ++y) {
     for (int x = 1; x <= cols; ++x) {
       std::int32_t& cross = PuzCrossGrid[x][y];

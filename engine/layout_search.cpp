@@ -88,8 +88,8 @@ void PuzSearchLayouts() {
   PuzCandCol.fill(0);
   PuzCandRow.fill(0);
   PuzCandScore.fill(0);
-  const int cols = PuzGridCols();
-  const int rows = PuzGridRows();
+  const int cols = LayoutCols();
+  const int rows = LayoutRows();
   PuzMaxWordLen = std::max(cols, rows);
   PuzPlacedCount = 0;
   PuzWordLen.fill(0);

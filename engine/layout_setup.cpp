@@ -7,9 +7,9 @@
 
 namespace lexivane {
 
-int PuzGridCols() { return std::clamp(CWPTotalCols, 1, kGridCols - 2); }
+int LayoutCols() { return std::clamp(CWPTotalCols, 1, kGridCols - 2); }
 
-int PuzGridRows() { return std::clamp(CWPTotalRows, 1, kGridRows - 2); }
+int LayoutRows() { return std::clamp(CWPTotalRows, 1, kGridRows - 2); }
 
 namespace layout {
 
@@ -53,8 +53,8 @@ void ClearWordLetters() {
 }
 
 bool LayoutShown() {
-  if (CWPStartCol < 1 || CWPStartCol > PuzGridCols()) return false;
-  if (CWPStartRow < 1 || CWPStartRow > PuzGridRows()) return false;
+  if (CWPStartCol < 1 || CWPStartCol > LayoutCols()) return false;
+  if (CWPStartRow < 1 || CWPStartRow > LayoutRows()) return false;
   if (PuzCandIndex < 0 || PuzCandIndex > kMaxCandidateSlots) return false;
   return PuzCandScore[PuzCandIndex] != 0;
 }

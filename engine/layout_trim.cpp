@@ -40,8 +40,8 @@ void PuzTrimTop() {
 
 void PuzTrimGrid() {
   if (!layout::LayoutShown()) return;
-  const int cols = PuzGridCols();
-  const int rows = PuzGridRows();
+  const int cols = LayoutCols();
+  const int rows = LayoutRows();
   for (int x = 0; x <= cols + 1; ++x) {
     for (int y = 0; y <= rows + 1; ++y) {
       if (PuzLetterGrid[x][y] == kCellEmpty) PuzLetterGrid[x][y] = kCellBlock;

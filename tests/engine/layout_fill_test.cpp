@@ -197,8 +197,8 @@ class GridSizeTest : public FillTest, public ::testing::WithParamInterface<SizeC
 TEST_P(GridSizeTest, SizeOutsideTheGridsRoomStaysInsideIt) {
   const SizeCase& c = GetParam();
   test::ResetLayout(c.cols, c.rows);
-  EXPECT_EQ(PuzGridCols(), c.used_cols);
-  EXPECT_EQ(PuzGridRows(), c.used_rows);
+  EXPECT_EQ(LayoutCols(), c.used_cols);
+  EXPECT_EQ(LayoutRows(), c.used_rows);
   test::SetWords({"CATERPILLARS", "SNAIL", "LADYBIRD", "ANT", "BEETLE", "TERMITE"});
   PuzSearchLayouts();
   PuzPlacedWords.clear();

@@ -57,8 +57,8 @@ bool IsLetter(int cell) { return cell != kCellEmpty && cell != kCellBlock; }
 
 std::vector<std::pair<int, int>> StartCells() {
   std::vector<std::pair<int, int>> starts;
-  for (int y = 1; y <= PuzGridRows(); ++y) {
-    for (int x = 1; x <= PuzGridCols(); ++x) {
+  for (int y = 1; y <= LayoutRows(); ++y) {
+    for (int x = 1; x <= LayoutCols(); ++x) {
       if (PuzStartGrid[x][y] == kCellBlock) starts.emplace_back(x, y);
     }
   }
@@ -89,8 +89,8 @@ std::vector<Entry> NumberedEntries() {
 // closed by blocks; words crossing only in cells marked as crossings; no
 // start cell without its word.
 void CheckFill(bool trimmed) {
-  const int cols = PuzGridCols();
-  const int rows = PuzGridRows();
+  const int cols = LayoutCols();
+  const int rows = LayoutRows();
   for (int x = 0; x < kGridCols; ++x) {
     for (int y = 0; y < kGridRows; ++y) {
       const bool inside = x >= 1 && x <= cols && y >= 1 && y <= rows;
@@ -140,8 +140,8 @@ void CheckFill(bool trimmed) {
 // The used rectangle holds every letter and has a letter on each edge.
 void CheckRectangle() {
   bool left = false, right = false, top = false, bottom = false;
-  for (int x = 1; x <= PuzGridCols(); ++x) {
-    for (int y = 1; y <= PuzGridRows(); ++y) {
+  for (int x = 1; x <= LayoutCols(); ++x) {
+    for (int y = 1; y <= LayoutRows(); ++y) {
       if (!IsLetter(PuzLetterGrid[x][y])) continue;
       ASSERT_TRUE(x >= PuzLeft && x <= PuzRight && y >= PuzTop && y <= PuzBottom);
       left |= x == PuzLeft;
@@ -193,8 +193,8 @@ TEST(LayoutInvariants, HoldAfterEveryBuildAndAddition) {
     test::SetWords(NewWords(maker));
     PuzAddWords();
     ASSERT_NO_FATAL_FAILURE(CheckFill(false));
-    for (int x = 1; x <= PuzGridCols(); ++x) {
-      for (int y = 1; y <= PuzGridRows(); ++y) {
+    for (int x = 1; x <= LayoutCols(); ++x) {
+      for (int y = 1; y <= LayoutRows(); ++y) {
         if (IsLetter(before[x][y])) {
           ASSERT_EQ(PuzLetterGrid[x][y], before[x][y]);
         }
