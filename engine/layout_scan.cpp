@@ -64,11 +64,6 @@ void ScanPass() {
   }
 }
 
-}  // namespace
-
-
-namespace {
-
 // Tries word i at the crossing cell (x, y); true once a word is placed.
 bool TryWordAt(int i, int x, int y) {
   const int len = PuzWordLen[i];
