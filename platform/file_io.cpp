@@ -42,11 +42,22 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// A file the user made read-only keeps its contents, as a write in place
+// would: renaming over it would need only the folder's permission.
+bool IsReadOnlyFile(const fs::path& target) {
+  std::error_code ec;
+  if (!fs::is_regular_file(target, ec)) return false;
+  const auto write_bits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  return (fs::status(target, ec).permissions() & write_bits) == fs::perms::none ||
+         ::access(target.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   const AppError failure("Unable to write to " + path);
   fs::path target(path);
+  if (IsReadOnlyFile(target)) throw failure;
   fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   int fd = ::mkstemp(temp.data());

@@ -38,6 +38,19 @@ TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileWhole) {
   });
 }
 
+TEST(WriteFileAtomically, AReadOnlyFileIsNotReplaced) {
+  std::string path = (test::TempHome() / "kept.wlc").string();
+  WriteFileAtomically(path, "Topic\r\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  try {
+    WriteFileAtomically(path, "changed");
+    ADD_FAILURE() << "a read-only file was replaced";
+  } catch (const AppError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+  }
+  EXPECT_EQ(ReadFileBytes(path), "Topic\r\n");
+}
+
 TEST(ReadFileBytes, NamesTheFileWhenItCannotBeRead) {
   std::string missing = (test::TempHome() / "gone.wlc").string();
   std::string folder = test::TempHome().string();
