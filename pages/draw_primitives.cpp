@@ -25,6 +25,7 @@ constexpr double kLineHeightExtra = 0.02;  // inches added to the printer's font
 constexpr int kSmallestSurfaceSize = 5;    // points
 constexpr double kSubscriptDrop = 0.06;    // inches
 constexpr double kSuperscriptRise = 0.04;  // inches
+constexpr long long kWidestPen = (1 << 15) - 1;  // pixels; QPen refuses anything wider
 
 QPainter& Canvas(const DrawModuleState& m) {
   if (m.canvas == nullptr) throw std::logic_error("a page primitive was called with no surface");
@@ -97,10 +98,10 @@ void SetModuleFont(DrawModuleState& m, std::string_view name, unsigned style, in
   canvas.setFont(MakeFont(name, style, PointsToPixels(surfaceSize, FontDpi(*canvas.device()))));
   m.surfaceFontSize = surfaceSize;
   if (m.lineWidth != nullptr) {
-    QPen pen = canvas.pen();
-    pen.setWidth(*m.lineWidth);
-    canvas.setPen(pen);
     *m.penFactor = 1;
+    QPen pen = canvas.pen();
+    pen.setWidth(ModulePenWidth(m));
+    canvas.setPen(pen);
   }
 }
 
@@ -161,11 +162,16 @@ void WrapModuleLine(DrawModuleState& m) {
   if (m.scriptShift != nullptr) *m.scriptShift = next.scriptShift;
 }
 
+int ModulePenWidth(const DrawModuleState& m) {
+  if (m.lineWidth == nullptr) return 1;
+  const long long width = static_cast<long long>(*m.lineWidth) * *m.penFactor;
+  return static_cast<int>(std::clamp(width, 0LL, kWidestPen));
+}
+
 void StrokeModuleLine(DrawModuleState& m, double x1, double y1, double x2, double y2, bool red) {
   QPainter& canvas = Canvas(m);
-  const int width = m.lineWidth != nullptr ? *m.lineWidth * *m.penFactor : 1;
-  QPen pen(red ? QColor(255, 0, 0) : QColor(0, 0, 0), width, Qt::SolidLine, Qt::RoundCap,
-           Qt::RoundJoin);
+  QPen pen(red ? QColor(255, 0, 0) : QColor(0, 0, 0), ModulePenWidth(m), Qt::SolidLine,
+           Qt::RoundCap, Qt::RoundJoin);
   canvas.setPen(pen);
   canvas.drawLine(QPoint(InchesToPixels(x1, m.ppiX), InchesToPixels(y1, m.ppiY)),
                   QPoint(InchesToPixels(x2, m.ppiX), InchesToPixels(y2, m.ppiY)));

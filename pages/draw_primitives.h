@@ -46,6 +46,10 @@ void DrawModuleTextAt(DrawModuleState& m, std::string_view text, double x, doubl
 void DrawModuleMarkupText(DrawModuleState& m, std::string_view text, double x, double y);
 void WrapModuleLine(DrawModuleState& m);
 
+// The module's pen width in pixels: its line width times its pen factor,
+// kept within what a pen can be, whatever a settings file asks for.
+int ModulePenWidth(const DrawModuleState& m);
+
 // A line from (x1, y1) to (x2, y2) in inches with the module's pen, red when
 // `red`; drawn whatever page is being laid out.
 void StrokeModuleLine(DrawModuleState& m, double x1, double y1, double x2, double y2, bool red);

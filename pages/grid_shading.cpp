@@ -59,7 +59,7 @@ void FillCurrentCell() {
   const QPoint topLeft(InchesToPixels(CellLeft, ActCanvasPpiX), InchesToPixels(CellTop, ActCanvasPpiY));
   const QPoint bottomRight(InchesToPixels(CellRight, ActCanvasPpiX),
                            InchesToPixels(CellBottom, ActCanvasPpiY));
-  canvas.setPen(QPen(Qt::black, ActLineWidth * ActPenFactor));
+  canvas.setPen(QPen(Qt::black, ModulePenWidth(ActModule())));
   canvas.setBrush(QBrush(Qt::black, Qt::SolidPattern));
   canvas.drawRect(QRect(topLeft, bottomRight - QPoint(1, 1)));
   canvas.setBrush(Qt::NoBrush);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 #include "data/sudoku_file.h"
@@ -141,6 +143,28 @@ TEST_F(SudokuPageDrawTest, LineWidthsPerSurface) {
         EXPECT_EQ(InkBox(image, QRect(xl - window, yl, 2 * window, 1)).width(), width)
             << "column line " << line;
       }
+    }
+  }
+}
+
+// An edited settings file can hold any SudLine; the printer's sixfold box
+// pens must neither wrap round to a negative width nor shrink to a thin one.
+TEST_F(SudokuPageDrawTest, OutlandishLineSettingStillGivesOrderedPens) {
+  for (int sudLine : {-3, std::numeric_limits<int>::max() / 4}) {
+    SCOPED_TRACE(sudLine);
+    SudLine = sudLine;
+    RecordingPage page(300);
+    ActPrintMode = kPrinterPage;
+    ActPageNo = 1;
+    DrawActivityPage(page.painter(), 1, 2550, 3300, kPrinterPage, 300, 300);
+    qreal thinnest = std::numeric_limits<qreal>::max();
+    for (const test::Drawn& d : page.drawn()) {
+      if (!d.text.empty()) continue;
+      EXPECT_GE(d.penWidth, 0);
+      thinnest = std::min(thinnest, d.penWidth);
+    }
+    if (sudLine > 0) {
+      EXPECT_GE(thinnest, 1000) << "huge lines stay huge";
     }
   }
 }
