@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lexivane {
@@ -41,7 +42,13 @@ double ActCurY = 0.0;
 double WLCurY = 0.0;
 
 int RoundHalfEven(double value) {
-  return static_cast<int>(std::nearbyint(value));  // default rounding mode: halves to even
+  // A zero resolution or margins far past the paper give positions that are
+  // undefined or out of range; they stay far off the page, with room for a
+  // font's ascent to be added.
+  constexpr double kFarthest = 1 << 30;
+  if (std::isnan(value)) return 0;
+  // The default rounding mode takes halves to the even neighbour.
+  return static_cast<int>(std::nearbyint(std::clamp(value, -kFarthest, kFarthest)));
 }
 
 int InchesToPixels(double inches, int pixelsPerInch) {

@@ -47,7 +47,8 @@ extern int WLPageCounter;
 extern double ActCurY;      // inches
 extern double WLCurY;
 
-// Nearest integer, a half going to the even neighbour.
+// Nearest integer, a half going to the even neighbour; NaN gives 0 and
+// values beyond a billion are held there.
 int RoundHalfEven(double value);
 
 // Inches to pixels on a surface of `pixelsPerInch`.

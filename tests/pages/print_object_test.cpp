@@ -3,6 +3,9 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "pages/page_model.h"
 #include "pages/printer.h"
 #include "platform/errors.h"
@@ -88,6 +91,19 @@ TEST(PageModelTest, RoundsHalvesToTheEvenNeighbour) {
   EXPECT_EQ(InchesToPixels(0.25, 50), 12);  // 12.5
   EXPECT_EQ(InchesToPixels(0.75, 50), 38);  // 37.5
   EXPECT_EQ(PrinterPagePixPerInch(4800, 0.0), 0);
+}
+
+// A zero resolution turns text widths infinite and positions undefined, and
+// an edited file's margins can lie millions of inches off; neither may wrap
+// round to the other side of the page.
+TEST(PageModelTest, UndefinedAndFarOffPositionsStayOffThePage) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(InchesToPixels(infinity, 0), 0);
+  EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
+  for (double far : {2.0e7 * 1200, infinity}) {
+    EXPECT_GT(RoundHalfEven(far), 1'000'000'000) << far;
+    EXPECT_LT(RoundHalfEven(-far), -1'000'000'000) << far;
+  }
 }
 
 TEST(PageModelTest, ScreenIsTheOffscreenPlatformsNinetySix) { EXPECT_EQ(ScreenPixPerInch(), 96); }
