@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -92,11 +93,13 @@ TEST_F(PageGalleryTest, EveryKindKeepsItsInkInsideTheMargins) {
   std::unique_ptr<QPdfWriter> pdf;
   std::unique_ptr<QPainter> pdfPainter;
   if (folder != nullptr) {
+    std::filesystem::create_directories(folder);
     pdf = std::make_unique<QPdfWriter>(QString(folder) + "/pages.pdf");
     pdf->setResolution(300);
     pdf->setPageSize(QPageSize(QPageSize::Letter));
     pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
     pdfPainter = std::make_unique<QPainter>(pdf.get());
+    ASSERT_TRUE(pdfPainter->isActive()) << "cannot write " << folder << "/pages.pdf";
   }
   bool firstPdfPage = true;
   for (const GalleryPage& page : Pages()) {
@@ -119,7 +122,8 @@ TEST_F(PageGalleryTest, EveryKindKeepsItsInkInsideTheMargins) {
       EXPECT_TRUE(inside.contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
                                         << ink.height();
       if (folder == nullptr) continue;
-      image.save(QString(folder) + "/" + QString::fromStdString(name) + ".png");
+      const QString png = QString(folder) + "/" + QString::fromStdString(name) + ".png";
+      ASSERT_TRUE(image.save(png)) << "cannot write " << png.toStdString();
       if (!firstPdfPage) pdf->newPage();
       firstPdfPage = false;
       PdfExporting = 1;
