@@ -16,6 +16,13 @@ void ExpectInReadOnlyFolder(const std::filesystem::path& folder,
                         fs::perms::others_read | fs::perms::others_exec;
   for (fs::path p = folder; !p.empty() && p != TempHome().parent_path(); p = p.parent_path())
     fs::permissions(p, readable);
+  // Only the folder may stop the write: its files stay writable for whoever
+  // runs the attempt, so a check on the file itself cannot stand in for it.
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file())
+      fs::permissions(entry.path(), fs::perms::owner_write | fs::perms::group_write |
+                                        fs::perms::others_write | fs::perms::owner_read |
+                                        fs::perms::group_read | fs::perms::others_read);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read |
                               fs::perms::others_exec);

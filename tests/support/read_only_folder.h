@@ -6,7 +6,7 @@
 namespace lexivane::test {
 
 // Runs `attempt` where `folder` (inside TempHome) cannot be written: the
-// folder is made read-only, and when the tests run as root, who may write
+// folder is made read-only (its files stay writable), and when the tests run as root, who may write
 // anywhere, the attempt runs in a child process without root's rights.
 // `attempt` returns whether it saw what the test expects.
 void ExpectInReadOnlyFolder(const std::filesystem::path& folder,
