@@ -1,0 +1,23 @@
+#include "mainwindow/dialog_facade.h"
+
+#include "mainwindow/qt_dialogs.h"
+
+namespace lexivane {
+namespace {
+
+std::unique_ptr<DialogFacade>& Installed() {
+  static std::unique_ptr<DialogFacade> facade = std::make_unique<QtDialogs>();
+  return facade;
+}
+
+}  // namespace
+
+DialogFacade& Dialogs() { return *Installed(); }
+
+std::unique_ptr<DialogFacade> SetDialogs(std::unique_ptr<DialogFacade> facade) {
+  if (!facade) facade = std::make_unique<QtDialogs>();
+  Installed().swap(facade);
+  return facade;
+}
+
+}  // namespace lexivane

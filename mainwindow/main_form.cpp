@@ -1,0 +1,196 @@
+#include "mainwindow/main_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "data/globals.h"
+#include "data/settings.h"
+#include "mainwindow/command_runner.h"
+#include "mainwindow/puzzle_page_ui.h"
+#include "pages/print_object.h"
+#include "pages/qt_text.h"
+
+// The pictures live in a static library, whose resources must be named once.
+static void LoadProgramResources() { Q_INIT_RESOURCE(resources); }
+
+namespace lexivane {
+
+TMainForm* MainForm = nullptr;
+TPrintObject* PrintObj = nullptr;
+bool ResizeNoticeShown = false;
+bool InitDone = false;
+bool HintsOn = true;
+
+namespace {
+
+QString UserDocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return folder;
+}
+
+QString UserConfigFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (folder.isEmpty()) folder = QDir::homePath() + "/.config";
+  return folder;
+}
+
+std::string MakeFolder(const QString& folder) {
+  QDir().mkpath(folder);
+  return AddTrailingBackslash(FromQString(folder));
+}
+
+}  // namespace
+
+TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
+                         WLCanvas(std::make_unique<WordListPrintCanvas>()) {
+  LoadProgramResources();
+  MainForm = this;
+  setWindowTitle("Lexivane");
+  resize(795, 602);
+  BuildMainMenu();
+  BuildPages();
+  BuildStatusBar();
+  FormCreate();
+  ConnectOwnCommands();
+}
+
+TMainForm::~TMainForm() {
+  FormDestroy();
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::FormCreate() {
+  InitGlobals();
+  ProgramDir = AddTrailingBackslash(FromQString(QCoreApplication::applicationDirPath()));
+  DocumentsDir = AddTrailingBackslash(FromQString(UserDocumentsFolder())) + "Quenfar";
+  TipsShown = false;
+  GetOSMajorVersion();
+  SettingsDir = AddTrailingBackslash(FromQString(UserConfigFolder())) + "Quenfar";
+  HintsOn = true;
+  DocumentsDir = MakeFolder(ToQString(DocumentsDir));
+  SettingsDir = MakeFolder(ToQString(SettingsDir));
+  LoadSettings();
+  SaveSettings();
+  InitDone = false;
+  WLModified = 0;
+  PrintObj = new TPrintObject;
+  ActBitmap = QImage();
+  WLBitmap = QImage();
+}
+
+void TMainForm::FormDestroy() {
+  ClearWordLists();
+  delete PrintObj;
+  PrintObj = nullptr;
+  ActBitmap = QImage();
+  WLBitmap = QImage();
+}
+
+void TMainForm::BuildPages() {
+  auto* MainPnl = new QWidget(this);
+  auto* layout = new QVBoxLayout(MainPnl);
+  layout->setContentsMargins(0, 0, 0, 0);
+  MainPageControl = new QStackedWidget(MainPnl);
+  layout->addWidget(MainPageControl);
+  setCentralWidget(MainPnl);
+
+  AboutPg = new QWidget;
+  BuildWelcomePage();
+  WLGridPage = new QWidget;
+  auto* wlLayout = new QVBoxLayout(WLGridPage);
+  wlLayout->setContentsMargins(0, 0, 0, 0);
+  WLEditControl = new QStackedWidget(WLGridPage);
+  wlLayout->addWidget(WLEditControl);
+  WLGridPg = new QWidget;
+  WLPrintPg = new QWidget;
+  WLEditControl->addWidget(WLGridPg);
+  WLEditControl->addWidget(WLPrintPg);
+  BuildWordListPrintCanvas(WLPrintPg, *WLCanvas);
+  PreferencesPg = new QWidget;
+  InstructionsPg = new QWidget;
+  PrintActPg = new QWidget;
+  BuildPuzzlePage(PrintActPg, *Puz);
+  TabSheet1 = new QWidget;
+  auto* memoLayout = new QVBoxLayout(TabSheet1);
+  ClipboardMemo = new QPlainTextEdit(TabSheet1);
+  memoLayout->addWidget(ClipboardMemo);
+  for (QWidget* page : {AboutPg, WLGridPage, PreferencesPg, InstructionsPg, PrintActPg, TabSheet1})
+    MainPageControl->addWidget(page);
+}
+
+void TMainForm::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setSizeGripEnabled(false);
+  StatusWL = new QLabel("NONE");
+  StatusJ = new QLabel;
+  StatusWC = new QLabel;
+  StatusReg = new QLabel;
+  const int widths[] = {181, 106, 91};
+  QLabel* fixed[] = {StatusWL, StatusJ, StatusWC};
+  for (int i = 0; i < 3; ++i) {
+    fixed[i]->setFixedWidth(widths[i]);
+    bar->addWidget(fixed[i]);
+  }
+  bar->addWidget(StatusReg, 1);
+}
+
+void TMainForm::ConnectOwnCommands() {
+  ConnectCommand(Preferences1, &QAction::triggered, this, [this] { Preferences1Click(); });
+  ConnectCommand(Instructions1, &QAction::triggered, this, [this] { Instructions1Click(); });
+  ConnectCommand(About1, &QAction::triggered, this, [this] { About1Click(); });
+  ConnectCommand(SaveAllSettings1, &QAction::triggered, this, [this] { SaveAllSettings1Click(); });
+}
+
+void TMainForm::UpdateStatusBar() {
+  if (WLWordCount == 0) {
+    WLName1.clear();
+    StatusWL->setText("Word List not opened yet.");
+  } else {
+    StatusWL->setText(ToQString(WLName1 + WordListExt));
+  }
+  if (!SavedWLName1.empty())
+    StatusJ->clear();
+  else
+    StatusJ->setText(QString::number(WLWordCount) + " Words Available");
+}
+
+void TMainForm::ShowPage(QWidget* page, const QString& caption) {
+  MainPageControl->setCurrentWidget(page);
+  setWindowTitle(caption);
+}
+
+void TMainForm::Preferences1Click() {
+  ShowPage(PreferencesPg, ToQString(ProductTitle + " - Preferences"));
+  CurActivity = kActNone;
+  PrevActivity = kActNone;
+}
+
+void TMainForm::Instructions1Click() {
+  ShowPage(InstructionsPg, ToQString(ProductTitle + " - Instructions"));
+  CurActivity = kActNone;
+  PrevActivity = kActNone;
+}
+
+void TMainForm::About1Click() {
+  ShowPage(AboutPg, ToQString(ProductTitle + " from QUENFAR Computing"));
+}
+
+void TMainForm::SaveAllSettings1Click() {
+  const QRect frame = frameGeometry();
+  MFWidth = frame.width();
+  MFHeight = frame.height();
+  MFTop = frame.top();
+  MFLeft = frame.left();
+  SaveSettings();
+}
+
+}  // namespace lexivane

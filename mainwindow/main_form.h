@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QStackedWidget;
+
+namespace lexivane {
+
+class TPrintObject;
+struct PuzzlePageUi;
+struct WordListPrintCanvas;
+
+// The program's one window. Its pages are switched only by commands; each
+// area of work (word list editing, the puzzle page, printing, the settings
+// pages) keeps its controls and handlers in a class of its own, which the
+// window creates and which reaches the shared controls through it.
+class TMainForm : public QMainWindow {
+ public:
+  TMainForm();
+  ~TMainForm() override;
+
+  // Shared by every area.
+  void UpdateStatusBar();
+  void ShowPage(QWidget* page, const QString& caption);
+  void Preferences1Click();
+  void Instructions1Click();
+  void About1Click();
+  void SaveAllSettings1Click();
+
+  // The page control and its pages, in order.
+  QStackedWidget* MainPageControl = nullptr;
+  QWidget* AboutPg = nullptr;
+  QWidget* WLGridPage = nullptr;
+  QStackedWidget* WLEditControl = nullptr;  // WLGridPg, WLPrintPg
+  QWidget* WLGridPg = nullptr;
+  QWidget* WLPrintPg = nullptr;
+  QWidget* PreferencesPg = nullptr;
+  QWidget* InstructionsPg = nullptr;
+  QWidget* PrintActPg = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QPlainTextEdit* ClipboardMemo = nullptr;
+
+  // Welcome page.
+  QLabel* ProgramIcon = nullptr;
+  QLabel* ProductName = nullptr;
+  QLabel* Version = nullptr;
+
+  // Status bar panes.
+  QLabel* StatusWL = nullptr;
+  QLabel* StatusJ = nullptr;
+  QLabel* StatusWC = nullptr;
+  QLabel* StatusReg = nullptr;
+
+  // Main menu.
+  QMenu* File1 = nullptr;
+  QAction* NewWordList1 = nullptr;
+  QAction* Open1 = nullptr;
+  QAction* Import1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* SaveAs1 = nullptr;
+  QAction* Close1 = nullptr;
+  QAction* PrintWordList1 = nullptr;
+  QAction* PrinterSetUp1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* EditWordList1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* Cut1 = nullptr;
+  QAction* Paste1 = nullptr;
+  QMenu* Puzzles1 = nullptr;
+  QAction* CrosswordPuzzle1 = nullptr;
+  QAction* KrissKrossClues1 = nullptr;
+  QAction* KrissKrossFirstLetter1 = nullptr;
+  QAction* KrissKrossWords1 = nullptr;
+  QAction* SudokuPuzzle1 = nullptr;
+  QMenu* Settings1 = nullptr;
+  QAction* Preferences1 = nullptr;
+  QAction* Instructions1 = nullptr;
+  QAction* SaveAllSettings1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* Help2 = nullptr;
+  QAction* ShowTips1 = nullptr;
+  QAction* CheckCurrentVersion1 = nullptr;
+  QAction* About1 = nullptr;
+
+  // The puzzle page's shared controls and the word list print page's canvas.
+  std::unique_ptr<PuzzlePageUi> Puz;
+  std::unique_ptr<WordListPrintCanvas> WLCanvas;
+
+  // Private state of the window, public for the areas and the tests.
+  bool TipsShown = false;
+  QImage ActBitmap;
+  QImage WLBitmap;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  void BuildPages();
+  void BuildWelcomePage();
+  void BuildStatusBar();
+  void BuildMainMenu();
+  void ConnectOwnCommands();
+};
+
+extern TMainForm* MainForm;
+extern TPrintObject* PrintObj;
+extern bool ResizeNoticeShown;
+extern bool InitDone;
+extern bool HintsOn;
+
+}  // namespace lexivane

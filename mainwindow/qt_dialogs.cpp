@@ -1,0 +1,59 @@
+#include "mainwindow/qt_dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+namespace lexivane {
+namespace {
+
+QWidget* Owner() { return QApplication::activeWindow(); }
+
+QString Title() { return QApplication::applicationDisplayName(); }
+
+}  // namespace
+
+void QtDialogs::ErrorBox(const QString& text) {
+  QMessageBox::critical(Owner(), Title(), text, QMessageBox::Ok);
+}
+
+void QtDialogs::Notice(const QString& text) {
+  QMessageBox::information(Owner(), Title(), text, QMessageBox::Ok);
+}
+
+bool QtDialogs::AskYesNo(const QString& text) {
+  return QMessageBox::question(Owner(), Title(), text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+QString QtDialogs::OpenFileName(const QString& title, const QString& folder, const QString& filter,
+                                QString* selectedFilter) {
+  return QFileDialog::getOpenFileName(Owner(), title, folder, filter, selectedFilter);
+}
+
+QString QtDialogs::SaveFileName(const QString& title, const QString& pathSuggested,
+                                const QString& filter, QString* selectedFilter) {
+  return QFileDialog::getSaveFileName(Owner(), title, pathSuggested, filter, selectedFilter);
+}
+
+QString QtDialogs::FolderName(const QString& title, const QString& folder) {
+  return QFileDialog::getExistingDirectory(Owner(), title, folder);
+}
+
+bool QtDialogs::PrinterSetup(QPrinter& printer) {
+  QPrintDialog dialog(&printer, Owner());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+int QtDialogs::Exec(QDialog& dialog) { return dialog.exec(); }
+
+void QtDialogs::Beep() { QApplication::beep(); }
+
+bool QtDialogs::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+}  // namespace lexivane
