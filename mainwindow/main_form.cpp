@@ -13,8 +13,14 @@
 
 #include "data/globals.h"
 #include "data/settings.h"
+#include "mainwindow/activity_output.h"
 #include "mainwindow/command_runner.h"
+#include "mainwindow/page_preview.h"
+#include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_page_ui.h"
+#include "mainwindow/settings_pages.h"
+#include "mainwindow/word_list_area.h"
+#include "mainwindow/word_list_print_area.h"
 #include "pages/print_object.h"
 #include "pages/qt_text.h"
 
@@ -60,6 +66,7 @@ TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
   BuildPages();
   BuildStatusBar();
   FormCreate();
+  CreateAreas();
   ConnectOwnCommands();
 }
 
@@ -93,6 +100,15 @@ void TMainForm::FormDestroy() {
   PrintObj = nullptr;
   ActBitmap = QImage();
   WLBitmap = QImage();
+}
+
+void TMainForm::CreateAreas() {
+  Preview = std::make_unique<PagePreview>(*this);
+  WordList = std::make_unique<WordListArea>(*this);
+  Puzzle = std::make_unique<PuzzleArea>(*this);
+  Output = std::make_unique<ActivityOutput>(*this);
+  WLPrint = std::make_unique<WordListPrintArea>(*this);
+  Settings = std::make_unique<SettingsPages>(*this);
 }
 
 void TMainForm::BuildPages() {

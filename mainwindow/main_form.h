@@ -13,7 +13,13 @@ class QStackedWidget;
 
 namespace lexivane {
 
+class ActivityOutput;
+class PagePreview;
+class PuzzleArea;
+class SettingsPages;
 class TPrintObject;
+class WordListArea;
+class WordListPrintArea;
 struct PuzzlePageUi;
 struct WordListPrintCanvas;
 
@@ -94,6 +100,14 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<PuzzlePageUi> Puz;
   std::unique_ptr<WordListPrintCanvas> WLCanvas;
 
+  // The areas of work, each with its own controls and handlers.
+  std::unique_ptr<PagePreview> Preview;
+  std::unique_ptr<WordListArea> WordList;
+  std::unique_ptr<PuzzleArea> Puzzle;
+  std::unique_ptr<ActivityOutput> Output;
+  std::unique_ptr<WordListPrintArea> WLPrint;
+  std::unique_ptr<SettingsPages> Settings;
+
   // Private state of the window, public for the areas and the tests.
   bool TipsShown = false;
   QImage ActBitmap;
@@ -107,6 +121,7 @@ class TMainForm : public QMainWindow {
   void BuildStatusBar();
   void BuildMainMenu();
   void ConnectOwnCommands();
+  void CreateAreas();
 };
 
 extern TMainForm* MainForm;
