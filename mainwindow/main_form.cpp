@@ -164,6 +164,7 @@ void TMainForm::ConnectOwnCommands() {
   ConnectCommand(Instructions1, &QAction::triggered, this, [this] { Instructions1Click(); });
   ConnectCommand(About1, &QAction::triggered, this, [this] { About1Click(); });
   ConnectCommand(SaveAllSettings1, &QAction::triggered, this, [this] { SaveAllSettings1Click(); });
+  ConnectCommand(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 }
 
 void TMainForm::UpdateStatusBar() {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -39,6 +40,17 @@ class TMainForm : public QMainWindow {
   void Instructions1Click();
   void About1Click();
   void SaveAllSettings1Click();
+
+  // Start-up and shut-down.
+  void FormActivate();
+  void InitFormOnce();
+  void ShowTipsAtStart();
+  void AutoOpenWordList();
+  void Exit1Click();
+  void FormCloseQuery();
+  void FormClose();
+  // The word list named on the command line, if any.
+  QString CommandLineList;
 
   // The page control and its pages, in order.
   QStackedWidget* MainPageControl = nullptr;
@@ -113,7 +125,16 @@ class TMainForm : public QMainWindow {
   QImage ActBitmap;
   QImage WLBitmap;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void PlaceWindow();
+  void SetOuterSize(int width, int height);
+  void InitGrids();
+  void InitWordListPrintFont();
+  void TakeStartupListName();
   void FormCreate();
   void FormDestroy();
   void BuildPages();
@@ -129,5 +150,6 @@ extern TPrintObject* PrintObj;
 extern bool ResizeNoticeShown;
 extern bool InitDone;
 extern bool HintsOn;
+extern std::string WLPath;  // the list tried at start-up
 
 }  // namespace lexivane
