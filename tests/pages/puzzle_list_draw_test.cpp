@@ -6,8 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/grid_size.h"
 #include "pages/activity_drawers.h"
-#include "pages/grid_size.h"
 #include "pages/puzzle_grid_draw.h"
 #include "tests/pages/page_surface.h"
 #include "tests/pages/puzzle_fixture.h"

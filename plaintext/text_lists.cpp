@@ -5,8 +5,8 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
-#include "pages/text_export.h"
-#include "pages/text_ops.h"
+#include "plaintext/text_export.h"
+#include "plaintext/text_ops.h"
 #include "platform/text.h"
 
 namespace lexivane {
