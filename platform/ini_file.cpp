@@ -55,18 +55,16 @@ bool ParseDigits(const std::string& digits, int base, std::uint64_t limit, std::
 
 bool ParseIniInteger(const std::string& text, int& value) {
   std::string t = Trim(text);
+  std::uint64_t magnitude = 0;
+  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+    // Hexadecimal fills all 32 bits, so 0xFFFFFFFF is -1; it takes no sign.
+    if (!ParseDigits(t.substr(2), 16, UINT32_MAX, magnitude)) return false;
+    value = static_cast<int>(static_cast<std::uint32_t>(magnitude));
+    return true;
+  }
   bool negative = false;
   std::size_t pos = 0;
   if (pos < t.size() && (t[pos] == '-' || t[pos] == '+')) negative = (t[pos++] == '-');
-  std::uint64_t magnitude = 0;
-  if (t.size() - pos > 2 && t[pos] == '0' && (t[pos + 1] == 'x' || t[pos + 1] == 'X')) {
-    // Hexadecimal fills all 32 bits, so 0xFFFFFFFF is -1.
-    if (!ParseDigits(t.substr(pos + 2), 16, UINT32_MAX, magnitude)) return false;
-    auto bits = static_cast<std::uint32_t>(magnitude);
-    if (negative) bits = 0u - bits;
-    value = static_cast<int>(bits);
-    return true;
-  }
   const std::uint64_t limit = negative ? std::uint64_t{INT_MAX} + 1 : std::uint64_t{INT_MAX};
   if (!ParseDigits(t.substr(pos), 10, limit, magnitude)) return false;
   value = negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude))
@@ -128,7 +126,9 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
   const Section& s = sections.front();
   auto existing = FindKeyLine(s, key);
   if (existing >= 0) {
-    lines_[static_cast<std::size_t>(existing)] = line;
+    // Only the value is replaced; the key keeps its spelling in the file.
+    std::string& found = lines_[static_cast<std::size_t>(existing)];
+    found.replace(found.find('=') + 1, std::string::npos, value);
     return;
   }
   // After the section's last non-blank line, so a blank separator stays below.

@@ -183,9 +183,18 @@ TEST_F(SettingsTest, WrittenOnlyKeysAreRewrittenAndUnknownKeysSurvive) {
   EXPECT_EQ(SavedValue("Preferences", "Version"), "9.00");
   EXPECT_EQ(SavedValue("Preferences", "MyOwnKey"), "keep me");
   EXPECT_EQ(SavedValue("Private", "A"), "1");
-  EXPECT_EQ(SavedValue("Activity", "CWPTotalCols"), "30");
-  // The key stays where it stood: the first line of its section.
-  EXPECT_EQ(SavedSection("Activity").front(), "CWPTotalCols=30");
+  // The key stays where it stood, the first line of its section, and keeps
+  // its spelling.
+  EXPECT_EQ(SavedSection("Activity").front(), "cwptotalcols=30");
+}
+
+TEST_F(SettingsTest, ASavedKeyKeepsItsSpellingAndTakesTheNewValue) {
+  Load("[Preferences]\r\nshowtips=0\r\n");
+  ShowTips = 1;
+  SaveSettings();
+  EXPECT_EQ(SavedSection("Preferences").front(), "showtips=1");
+  LoadSettings();
+  EXPECT_EQ(ShowTips, 1);
 }
 
 TEST_F(SettingsTest, GarbageLoadsWithDefaultsAndNeverCrashes) {
