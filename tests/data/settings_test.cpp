@@ -159,6 +159,19 @@ TEST_F(SettingsTest, MarginsAreHundredthsInTheFileAndInchesInMemory) {
   EXPECT_EQ(SavedValue("Printer", "Gutter"), "20");
 }
 
+// The whole hundredths are divided exactly and only then made single
+// precision: a large stored value keeps its nearest inches.
+TEST_F(SettingsTest, LargeMarginsAreDividedBeforeTheyAreStored) {
+  const struct {
+    const char* file_value;
+    float inches;
+  } cases[] = {{"2147396539", 21473966.0f}, {"-2147396539", -21473966.0f}, {"75", 0.75f}};
+  for (const auto& c : cases) {
+    Load(std::string("[Printer]\r\nGutter=") + c.file_value + "\r\n");
+    EXPECT_EQ(Gutter, c.inches) << c.file_value;
+  }
+}
+
 TEST_F(SettingsTest, WindowNumbersAreFixedUnlessTheLocationIsRemembered) {
   LoadSettings();
   MFTop = 200, MFLeft = 300, MFHeight = 700, MFWidth = 900;
