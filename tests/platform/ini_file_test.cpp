@@ -116,6 +116,28 @@ TEST(IniFile, AWrittenKeyKeepsItsSpellingInTheFile) {
             "  HINTPAUSE =7\r\n");
 }
 
+// A value that reading would trim or unquote is written between double
+// quotes, so every value reads back as it was written; others stay bare.
+TEST(IniFile, EveryWrittenValueReadsBackAsWritten) {
+  const struct {
+    std::string value;
+    std::string line;
+  } cases[] = {
+      {"plain text", "K=plain text"},   {"", "K="},
+      {"\"open", "K=\"open"},            {"in \"quotes\" inside", "K=in \"quotes\" inside"},
+      {" blanks ", "K=\" blanks \""},   {"tab\t", "K=\"tab\t\""},
+      {"\"quoted\"", "K=\"\"quoted\"\""}, {"'single'", "K=\"'single'\""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = MakeFile("[S]\r\nK=old\r\n");
+    IniFile written(path);
+    written.WriteString("S", "K", c.value);
+    written.UpdateFile();
+    EXPECT_EQ(ReadFileBytes(path), "[S]\r\n" + c.line + "\r\n") << c.value;
+    EXPECT_EQ(IniFile(path).ReadString("S", "K", "default"), c.value);
+  }
+}
+
 TEST(IniFile, AMissingFileReadsAsDefaultsAndIsCreatedByTheFirstSave) {
   std::string path = (test::TempHome() / "new.ini").string();
   IniFile ini(path);
