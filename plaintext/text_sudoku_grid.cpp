@@ -2,8 +2,8 @@
 
 #include "data/globals.h"
 #include "data/settings.h"
-#include "pages/text_export.h"
-#include "pages/text_ops.h"
+#include "plaintext/text_export.h"
+#include "plaintext/text_ops.h"
 
 namespace lexivane {
 namespace {

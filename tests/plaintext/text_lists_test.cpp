@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/pages_text/text_fixture.h"
+#include "tests/plaintext/text_fixture.h"
 
 namespace lexivane::test {
 namespace {
@@ -57,10 +57,47 @@ Across$
     Pneumonoultramicroscopicsilicovolca$
     noconiosis$
 Downward$
-10. ZEBRA$
+10.$
 11. H2O in solid form$
 )"));
   EXPECT_EQ(TextRest, "");
+}
+
+// A clue of only blanks or tabs lists its number and the dot, as the drawn
+// list does; only an empty clue lists the word in its place.
+TEST_F(TextListsTest, BlankClueGivesJustTheNumberAndTheDot) {
+  CWPClueCol = 1;
+  AddClues({"   ", "\t \t", ""}, {});
+  EXPECT_EQ(ClueLists(), Text(R"(
+Across$
+ 1.$
+ 2.$
+ 3. WORD$
+Down$
+)"));
+}
+
+// Continuation lines start under the clue's text, also when the number
+// takes three digits.
+TEST_F(TextListsTest, WrappedLinesLineUpUnderTheClueForEveryNumberWidth) {
+  CWPClueCol = 1;
+  const std::string clue = "Lines up under the first word of this clue";
+  for (int number : {7, 42, 100, 202}) {
+    LayWord("WORD", clue, 1, 1, false);
+    AddAcross(number, PuzPlacedCount);
+  }
+  EXPECT_EQ(ClueLists(), Text(R"(
+Across$
+ 7. Lines up under the first word of$
+    this clue$
+42. Lines up under the first word of$
+    this clue$
+100. Lines up under the first word of$
+     this clue$
+202. Lines up under the first word of$
+     this clue$
+Down$
+)"));
 }
 
 struct TwoColumnCase {

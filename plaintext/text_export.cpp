@@ -1,8 +1,8 @@
-#include "pages/text_export.h"
+#include "plaintext/text_export.h"
 
 #include "data/globals.h"
 #include "engine/puzzle_grid.h"
-#include "pages/text_ops.h"
+#include "plaintext/text_ops.h"
 
 namespace lexivane {
 

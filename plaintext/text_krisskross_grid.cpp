@@ -2,11 +2,11 @@
 
 #include "data/globals.h"
 #include "data/settings.h"
+#include "engine/grid_size.h"
 #include "engine/puzzle_grid.h"
-#include "pages/grid_size.h"
-#include "pages/text_export.h"
-#include "pages/text_grid_cells.h"
-#include "pages/text_ops.h"
+#include "plaintext/text_export.h"
+#include "plaintext/text_grid_cells.h"
+#include "plaintext/text_ops.h"
 
 namespace lexivane {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "data/globals.h"
 #include "data/settings.h"
+#include "engine/grid_size.h"
 #include "engine/puzzle_grid.h"
-#include "pages/grid_size.h"
-#include "pages/text_export.h"
+#include "plaintext/text_export.h"
 #include "tests/support/temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "pages/grid_size.h"
+#include "engine/grid_size.h"
 
 namespace lexivane {
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "tests/pages_text/text_fixture.h"
+#include "tests/plaintext/text_fixture.h"
 
 namespace lexivane::test {
 namespace {

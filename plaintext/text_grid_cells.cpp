@@ -1,8 +1,8 @@
-#include "pages/text_grid_cells.h"
+#include "plaintext/text_grid_cells.h"
 
 #include "data/settings.h"
+#include "engine/grid_size.h"
 #include "engine/puzzle_grid.h"
-#include "pages/grid_size.h"
 #include "platform/cp1252.h"
 
 namespace lexivane {

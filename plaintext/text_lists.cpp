@@ -1,12 +1,13 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
 #include "data/globals.h"
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
-#include "pages/text_export.h"
-#include "pages/text_ops.h"
+#include "plaintext/text_export.h"
+#include "plaintext/text_ops.h"
 #include "platform/text.h"
 
 namespace lexivane {
@@ -36,11 +37,25 @@ std::string HeadingOr(int item, const std::string& fallback) {
   return text.empty() ? fallback : text;
 }
 
-std::string ClueEntry(int number, int word) {
-  const std::string digits = std::to_string(number);
-  std::string clue = Trim(PuzPlacedClues.at(word));
-  if (clue.empty()) clue = Trim(PuzPlacedWords.at(word));
-  return (number < 10 ? " " : "") + digits + ". " + clue;
+// " 7. " or "12. "; three digits widen it to "100. ".
+std::string ClueNumber(int number) {
+  return (number < 10 ? " " : "") + std::to_string(number) + ". ";
+}
+
+// A clue of only blanks leaves the number alone; only an empty clue lists
+// the word in its place.
+std::string ClueText(int word) {
+  const std::string& clue = PuzPlacedClues.at(word);
+  return Trim(clue.empty() ? PuzPlacedWords.at(word) : clue);
+}
+
+// Continuation lines start under the clue's text, whatever the number's width.
+void AddClueEntries(StringList& work, int count, const std::array<int, kMaxWords + 1>& numbers,
+                    const std::array<int, kMaxWords + 1>& words) {
+  for (int i = 1; i <= count; ++i) {
+    const std::string number = ClueNumber(numbers.at(i));
+    AddWrapped(work, number + ClueText(words.at(i)), Blanks(static_cast<int>(number.size())));
+  }
 }
 
 // Sets the work list side by side, down each column in turn. With two
@@ -76,12 +91,10 @@ void LayOutColumns(StringList work, int columns, int down_heading) {
 void TextClueLists() {
   SetListWrapWidth(CWPClueCol);
   StringList work{HeadingOr(37, "Across")};
-  for (int i = 1; i <= PuzAcrossCount; ++i)
-    AddWrapped(work, ClueEntry(PuzAcrossNum.at(i), PuzAcrossWord.at(i)), "    ");
+  AddClueEntries(work, PuzAcrossCount, PuzAcrossNum, PuzAcrossWord);
   work.push_back(HeadingOr(38, "Down"));
   const int down_heading = static_cast<int>(work.size());
-  for (int i = 1; i <= PuzDownCount; ++i)
-    AddWrapped(work, ClueEntry(PuzDownNum.at(i), PuzDownWord.at(i)), "    ");
+  AddClueEntries(work, PuzDownCount, PuzDownNum, PuzDownWord);
   LayOutColumns(std::move(work), CWPClueCol, down_heading);
 }
 

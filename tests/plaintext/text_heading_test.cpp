@@ -1,7 +1,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/pages_text/text_fixture.h"
+#include "tests/plaintext/text_fixture.h"
 
 namespace lexivane::test {
 namespace {

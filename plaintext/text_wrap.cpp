@@ -1,4 +1,4 @@
-#include "pages/text_export.h"
+#include "plaintext/text_export.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pages/text_ops.h"
+#include "plaintext/text_ops.h"
 
 #include <algorithm>
 
