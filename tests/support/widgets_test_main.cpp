@@ -1,0 +1,14 @@
+#include "tests/support/temp_home.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  lexivane::test::InstallTempHomeListener();
+  return RUN_ALL_TESTS();
+}
