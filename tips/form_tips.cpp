@@ -28,7 +28,6 @@ constexpr int kSlotSpacing = 32;
 QPushButton* MakeButton(QWidget* parent, const char* caption, int top, int height) {
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
   button->setGeometry(360, top, 75, height);
-  button->setAutoDefault(false);
   return button;
 }
 
