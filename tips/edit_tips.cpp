@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <vector>
+
 namespace lexivane {
 
 TfrmEditor* frmEditor = nullptr;
@@ -161,10 +163,14 @@ TipListBox* TfrmEditor::FocusedListWithSelection() const {
 }
 
 void TfrmEditor::MoveSelected(TipListBox* list, TipListBox* destination) {
+  // Rows first: taking an entry out moves the selection to its neighbour.
+  std::vector<int> selected;
   for (int i = list->count() - 1; i >= 0; --i) {
-    if (!list->item(i)->isSelected()) continue;
-    destination->addItem(list->item(i)->text());
-    delete list->takeItem(i);
+    if (list->item(i)->isSelected()) selected.push_back(i);
+  }
+  for (int row : selected) {
+    destination->addItem(list->item(row)->text());
+    delete list->takeItem(row);
   }
 }
 
