@@ -10,6 +10,7 @@
 #include "tips/tips_errors.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -19,6 +20,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -352,6 +355,32 @@ TEST_F(TipsDialogTest, AutoLoadSetAfterLoadingChangesNothing) {
   owner.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(shows.count(), 0);
+}
+
+// With LEXIVANE_TIPS_PNG set to a folder, the picture of the dialog is
+// written there as tips_dialog.png for looking at.
+TEST_F(TipsDialogTest, PictureShowsLogoHeadingAndTipOnThePanel) {
+  ExecuteWith(tips_, [&](TfrmTips& dialog) {
+    const QImage picture = dialog.grab().toImage();
+    if (const char* folder = std::getenv("LEXIVANE_TIPS_PNG")) {
+      std::filesystem::create_directories(folder);
+      EXPECT_TRUE(picture.save(QString::fromLocal8Bit(folder) + "/tips_dialog.png"));
+    }
+    const QPoint panel = dialog.MainPanel->pos();
+    const QColor panel_color(255, 255, 222);
+    EXPECT_EQ(picture.pixelColor(panel + QPoint(5, 150)), panel_color);
+    auto has_ink = [&](QRect box) {
+      for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+          if (picture.pixelColor(x, y).lightness() < 100) return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_TRUE(has_ink(dialog.ImageTips->geometry().translated(panel)));
+    EXPECT_TRUE(has_ink(dialog.TitleLabel->geometry().translated(panel)));
+    EXPECT_TRUE(has_ink(dialog.RichTip->geometry().translated(panel)));
+  });
 }
 
 }  // namespace

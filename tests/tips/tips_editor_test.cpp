@@ -6,12 +6,15 @@
 #include "tips/tips.h"
 #include "tips/tips_forms_setup.h"
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 namespace lexivane {
@@ -178,6 +181,25 @@ TEST_F(TipsEditorTest, ListsScrollAsFarAsTheLongestTip) {
   editor_.UpdateScrollWidths();
   EXPECT_GT(editor_.SrcList->ScrollExtent(), editor_.SrcList->fontMetrics().horizontalAdvance(QString(300, 'w')));
   EXPECT_LT(editor_.DstList->ScrollExtent(), editor_.DstList->width());
+}
+
+// With LEXIVANE_TIPS_PNG set to a folder, the picture of the editor is
+// written there as tips_editor.png for looking at.
+TEST_F(TipsEditorTest, PictureShowsAGlyphBeforeEachTip) {
+  editor_.SrcList->SelectIndex(1);
+  const QImage picture = editor_.grab().toImage();
+  if (const char* folder = std::getenv("LEXIVANE_TIPS_PNG")) {
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(picture.save(QString::fromLocal8Bit(folder) + "/tips_editor.png"));
+  }
+  for (TipListBox* list : {editor_.SrcList, editor_.DstList}) {
+    const QRect entry = list->visualItemRect(list->item(0));
+    const QPoint glyph_centre = list->viewport()->mapTo(&editor_, entry.topLeft() + QPoint(9, 8));
+    EXPECT_NE(picture.pixelColor(glyph_centre), QColor(255, 255, 222));
+  }
+  const QRect selected = editor_.SrcList->visualItemRect(editor_.SrcList->item(1));
+  const QPoint right_of_text = editor_.SrcList->viewport()->mapTo(&editor_, selected.topRight() + QPoint(-30, 8));
+  EXPECT_EQ(picture.pixelColor(right_of_text), editor_.palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 TEST(RemoveLineBreaksTest, ReturnsBecomeBlanksAndFeedsGo) {
