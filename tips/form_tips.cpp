@@ -49,7 +49,7 @@ TfrmTips::TfrmTips(QWidget* parent) : QDialog(parent) {
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
   MainPanel = new QFrame(this);
   MainPanel->setGeometry(16, 16, 326, 161);
-  MainPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  MainPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   ImageTips = new QLabel(MainPanel);
   ImageTips->setGeometry(16, 13, 32, 32);
   ImageTips->setAlignment(Qt::AlignCenter);
@@ -91,8 +91,9 @@ TfrmTips::TfrmTips(QWidget* parent) : QDialog(parent) {
   connect(btnHelp, &QPushButton::clicked, this, &TfrmTips::btnHelpClick);
   connect(btnPrint, &QPushButton::clicked, this, &TfrmTips::btnPrintClick);
   connect(btnClose, &QPushButton::clicked, this, &TfrmTips::btnCloseClick);
-  // A click, not a change from code: Execute ticks the box silently.
-  connect(cbShowAtStart, &QCheckBox::clicked, this, &TfrmTips::cbShowAtStartClick);
+  // Changes from code report too, as a click would; Execute ticks the box
+  // with the handler held off.
+  connect(cbShowAtStart, &QCheckBox::toggled, this, &TfrmTips::cbShowAtStartClick);
 
   for (QWidget* control : {static_cast<QWidget*>(MainPanel), static_cast<QWidget*>(RichTip), static_cast<QWidget*>(Bevel1)}) {
     anchors_.Set(control, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);

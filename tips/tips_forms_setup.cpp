@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -59,7 +60,7 @@ void PrepareDialog(TTips& tips, TfrmTips& dialog) {
   dialog.TitleLabel->setText(ToQString(tips.TipsHelp));
   ApplyPanelColor(*dialog.MainPanel, tips.PanelsColor);
   ApplyPanelColor(*dialog.RichTip, tips.PanelsColor);
-  // Set from code, so no click and no event.
+  const QSignalBlocker quiet(dialog.cbShowAtStart);
   dialog.cbShowAtStart->setChecked(tips.Options.testFlag(ofShowAtStart));
 }
 

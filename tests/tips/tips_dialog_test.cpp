@@ -146,6 +146,18 @@ TEST_F(TipsDialogTest, UntickingTheBoxReportsAtOnceAndClearsTheOption) {
   EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST_F(TipsDialogTest, BoxSetFromCodeReportsLikeAClick) {
+  tips_.Options.setFlag(ofShowAtStart, false);
+  QSignalSpy clicks(&tips_, &TTips::OnShowAgainCheckBoxClick);
+  ExecuteWith(tips_, [&](TfrmTips& dialog) {
+    EXPECT_FALSE(dialog.cbShowAtStart->isChecked());
+    dialog.cbShowAtStart->setChecked(true);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(1).toBool(), true);
+  });
+  EXPECT_TRUE(tips_.Options.testFlag(ofShowAtStart));
+}
+
 TEST_F(TipsDialogTest, OnlyNextHiddenAndTheColumnSurvivesTheEditor) {
   tips_.Options = ofShowAtStart | ofShowBtnEdit | ofShowBtnHelp | ofShowBtnPrevious | ofShowBtnPrint |
                   ofShowCBNextTime | ofShowFrame | ofShow3DBorders;
