@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QTextCharFormat>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@ inline std::vector<TipRun> TipRuns(const QTextDocument& document) {
   return runs;
 }
 
+// The run holding the given text; fails the test when there is none.
 inline TipRun RunWith(const QTextDocument& document, const QString& text) {
   for (const TipRun& run : TipRuns(document)) {
     if (run.text.contains(text)) return run;
