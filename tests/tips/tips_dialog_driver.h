@@ -17,7 +17,8 @@ namespace lexivane::test {
 // test ever waits on it.
 inline bool ExecuteWith(TTips& tips, const std::function<void(TfrmTips&)>& script) {
   bool played = false;
-  QTimer::singleShot(0, [&] {
+  QObject run;  // ends the script's timer with this call
+  QTimer::singleShot(0, &run, [&] {
     if (!frmTips) return;
     played = true;
     script(*frmTips);

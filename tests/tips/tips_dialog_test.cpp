@@ -166,7 +166,7 @@ TEST_F(TipsDialogTest, OnlyNextHiddenAndTheColumnSurvivesTheEditor) {
   ExecuteWith(tips_, [&](TfrmTips& dialog) {
     EXPECT_EQ(Column(dialog), expected);
     EXPECT_EQ(dialog.focusWidget(), dialog.btnClose);
-    QTimer::singleShot(0, [] { frmEditor->CancelBtn->click(); });
+    QTimer::singleShot(0, &dialog, [] { frmEditor->CancelBtn->click(); });
     dialog.btnEdit->click();
     EXPECT_EQ(Column(dialog), expected);
   });
@@ -291,7 +291,7 @@ TEST_F(TipsDialogTest, AcceptedEditRestartsAtTheFirstEditedTip) {
   tips_.ActiveIndex = 4;
   QSignalSpy edits(&tips_, &TTips::OnBtnEditClick);
   ExecuteWith(tips_, [&](TfrmTips& dialog) {
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, &dialog, [] {
       frmEditor->SrcList->SelectIndex(0);
       frmEditor->IncludeBtnClick();
       frmEditor->OkBtnClick();
@@ -341,7 +341,7 @@ TEST_F(TipsDialogTest, AutoLoadShowsTheDialogOnceAfterTheOwnerIsShown) {
   QSignalSpy shows(&tips, &TTips::OnShow);
   int opened = 0;
   auto close_when_open = [&] {
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &tips, [&] {
       if (!frmTips) return;
       ++opened;
       frmTips->btnClose->click();

@@ -38,7 +38,7 @@ class TipsEditorTest : public ::testing::Test {
 
   // Answers the entry form the editor is about to show.
   void AnswerEntryForm(const QString& text, bool ok) {
-    QTimer::singleShot(0, [this, text, ok] {
+    QTimer::singleShot(0, &entry_, [this, text, ok] {
       answered_ = true;
       entry_shown_text_ = entry_.MemoTip->toPlainText();
       entry_.MemoTip->setPlainText(text);
