@@ -182,6 +182,21 @@ TEST_F(TipsDialogTest, WithoutTheFrameTheButtonsStandLowerAndTheDialogIsWider) {
   });
 }
 
+TEST_F(TipsDialogTest, SizeableDialogKeepsItsControlsAnchored) {
+  tips_.BorderStyle = TFormBorderStyle::bsSizeable;
+  ExecuteWith(tips_, [&](TfrmTips& dialog) {
+    const QRect tip = dialog.RichTip->geometry();
+    const QRect box = dialog.cbShowAtStart->geometry();
+    const QRect logo = dialog.ImageTips->geometry();
+    dialog.resize(dialog.size() + QSize(100, 50));
+    EXPECT_EQ(dialog.RichTip->geometry(), tip.adjusted(0, 0, 100, 50));
+    EXPECT_EQ(dialog.cbShowAtStart->geometry(), box.translated(0, 50));
+    EXPECT_EQ(dialog.ImageTips->geometry(), logo);
+    EXPECT_EQ(Column(dialog), (std::vector<VisibleButton>{{"Next", 8}, {"Previous", 40}, {"Close", 72}}));
+    EXPECT_EQ(dialog.btnClose->x(), 460);
+  });
+}
+
 TEST_F(TipsDialogTest, WordUnderTheMouse) {
   tips_.TipsToShow = {"hello world"};
   QSignalSpy moves(&tips_, &TTips::OnMouseMoveWord);
