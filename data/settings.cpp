@@ -9,13 +9,22 @@
 #include <vector>
 
 namespace lexivane {
+namespace {
+
+// Divided exactly first, so the stored inches are the nearest to the file's
+// value; an int made single precision first would already lose digits.
+constexpr float HundredthsToInches(int hundredths) {
+  return static_cast<float>(hundredths / 100.0);
+}
+
+}  // namespace
 
 #define LX_WRITTEN(section, key)
 #define LX_TEACHER(section, key)
 #define LX_INT(section, key, default_value) int key = default_value;
 #define LX_STR(section, key, default_value) std::string key = default_value;
 #define LX_SHARED_STR(section, key, default_value)
-#define LX_MARGIN(section, key, default_value) float key = default_value / 100.0f;
+#define LX_MARGIN(section, key, default_value) float key = HundredthsToInches(default_value);
 #include "data/settings_keys.inc"
 #undef LX_WRITTEN
 #undef LX_TEACHER
@@ -137,7 +146,7 @@ void LoadSettings() {
       case Kind::Int: *e.int_var = ini.ReadInteger(e.section, e.key, e.int_default); break;
       case Kind::Str: *e.str_var = ini.ReadString(e.section, e.key, e.str_default); break;
       case Kind::Margin:
-        *e.margin_var = static_cast<float>(ini.ReadInteger(e.section, e.key, e.int_default)) / 100.0f;
+        *e.margin_var = HundredthsToInches(ini.ReadInteger(e.section, e.key, e.int_default));
         break;
     }
   }

@@ -14,6 +14,7 @@ namespace lexivane {
 namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Walks the lines of a ".WL" file; every kind of damage raises an AppError
 // naming the file, so the callers decide how a corrupt file is reported.
@@ -54,12 +55,16 @@ class WLFileReader {
   }
 
  private:
+  // One sign at most, then decimal digits only.
   int ParseCount(std::string_view token) const {
-    std::string_view digits = token;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    const bool has_sign = !token.empty() && (token.front() == '+' || token.front() == '-');
+    const std::string_view digits = token.substr(has_sign ? 1 : 0);
+    // from_chars takes a minus sign but no plus sign.
+    const std::string_view number = token.front() == '-' ? token : digits;
     int value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (digits.empty() || !IsDigit(digits.front()) || error != std::errc() ||
+        end != number.data() + number.size())
       Fail("its count \"" + std::string(token.substr(0, 40)) + "\" is not a number of entries");
     return value;
   }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "data/globals.h"
@@ -27,10 +28,17 @@ std::string ClueEntry(int number, int wordIndex) {
   return entry + ". " + Trim(clue.empty() ? PuzPlacedWords.at(wordIndex) : clue);
 }
 
+// A digit is as wide as two blanks, so six blanks reach the clue's text
+// after "  7. " and "12. "; every further digit needs two more.
+std::string ClueIndent(int number) {
+  const int digits = static_cast<int>(std::to_string(number).size());
+  return kClueIndent + std::string(2 * static_cast<std::size_t>(std::max(digits - 2, 0)), ' ');
+}
+
 void AppendEntries(StringList& lines, int count, const std::array<int, kMaxWords + 1>& numbers,
                    const std::array<int, kMaxWords + 1>& words) {
   for (int i = 1; i <= count; ++i) {
-    AppendWrappedEntry(lines, ClueEntry(numbers.at(i), words.at(i)), kClueIndent);
+    AppendWrappedEntry(lines, ClueEntry(numbers.at(i), words.at(i)), ClueIndent(numbers.at(i)));
   }
 }
 

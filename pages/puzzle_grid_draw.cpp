@@ -7,11 +7,11 @@
 #include <string>
 
 #include "data/settings.h"
+#include "engine/grid_size.h"
 #include "engine/puzzle_grid.h"
 #include "pages/activity_blocks.h"
 #include "pages/activity_drawers.h"
 #include "pages/draw_act.h"
-#include "pages/grid_size.h"
 #include "platform/cp1252.h"
 
 namespace lexivane {

@@ -13,27 +13,38 @@ namespace lexivane {
 namespace {
 
 // The name of a section line "[name]", or nothing for any other line.
-std::optional<std::string> SectionName(const std::string& line) {
-  std::string t = Trim(line);
+std::optional<std::string_view> SectionName(std::string_view line) {
+  std::string_view t = TrimmedView(line);
   if (t.size() < 2 || t.front() != '[') return std::nullopt;
   std::size_t close = t.find(']');
-  if (close == std::string::npos) return std::nullopt;
-  return Trim(t.substr(1, close - 1));
+  if (close == std::string_view::npos) return std::nullopt;
+  return TrimmedView(t.substr(1, close - 1));
 }
 
 // The key of a "key=value" line, or nothing when the line has no "=".
-std::optional<std::string> KeyName(const std::string& line) {
+std::optional<std::string_view> KeyName(std::string_view line) {
   std::size_t eq = line.find('=');
-  if (eq == std::string::npos) return std::nullopt;
-  return Trim(line.substr(0, eq));
+  if (eq == std::string_view::npos) return std::nullopt;
+  return TrimmedView(line.substr(0, eq));
 }
 
-std::string CleanValue(const std::string& raw) {
-  std::string v = Trim(raw);
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-    v = v.substr(1, v.size() - 2);
-  if (v.size() > IniFile::kMaxValueLength) v.resize(IniFile::kMaxValueLength);
-  return v;
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+bool EnclosedInQuotes(std::string_view v) {
+  return v.size() >= 2 && IsQuote(v.front()) && v.back() == v.front();
+}
+
+std::string CleanValue(std::string_view raw) {
+  std::string_view v = TrimmedView(raw);
+  if (EnclosedInQuotes(v)) v = v.substr(1, v.size() - 2);
+  return std::string(v.substr(0, IniFile::kMaxValueLength));
+}
+
+// A value that reading would trim or unquote goes between double quotes, so
+// whatever is written reads back the same.
+std::string StoredValue(const std::string& value) {
+  if (TrimmedView(value).size() == value.size() && !EnclosedInQuotes(value)) return value;
+  return '"' + value + '"';
 }
 
 bool ParseDigits(const std::string& digits, int base, std::uint64_t limit, std::uint64_t& out) {
@@ -55,18 +66,16 @@ bool ParseDigits(const std::string& digits, int base, std::uint64_t limit, std::
 
 bool ParseIniInteger(const std::string& text, int& value) {
   std::string t = Trim(text);
+  std::uint64_t magnitude = 0;
+  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+    // Hexadecimal fills all 32 bits, so 0xFFFFFFFF is -1; it takes no sign.
+    if (!ParseDigits(t.substr(2), 16, UINT32_MAX, magnitude)) return false;
+    value = static_cast<int>(static_cast<std::uint32_t>(magnitude));
+    return true;
+  }
   bool negative = false;
   std::size_t pos = 0;
   if (pos < t.size() && (t[pos] == '-' || t[pos] == '+')) negative = (t[pos++] == '-');
-  std::uint64_t magnitude = 0;
-  if (t.size() - pos > 2 && t[pos] == '0' && (t[pos + 1] == 'x' || t[pos + 1] == 'X')) {
-    // Hexadecimal fills all 32 bits, so 0xFFFFFFFF is -1.
-    if (!ParseDigits(t.substr(pos + 2), 16, UINT32_MAX, magnitude)) return false;
-    auto bits = static_cast<std::uint32_t>(magnitude);
-    if (negative) bits = 0u - bits;
-    value = static_cast<int>(bits);
-    return true;
-  }
   const std::uint64_t limit = negative ? std::uint64_t{INT_MAX} + 1 : std::uint64_t{INT_MAX};
   if (!ParseDigits(t.substr(pos), 10, limit, magnitude)) return false;
   value = negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude))
@@ -106,7 +115,7 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
   if (sections.empty()) return default_value;
   auto line = FindKeyLine(sections.front(), key);
   if (line < 0) return default_value;
-  const std::string& text = lines_[static_cast<std::size_t>(line)];
+  std::string_view text = lines_[static_cast<std::size_t>(line)];
   return CleanValue(text.substr(text.find('=') + 1));
 }
 
@@ -118,7 +127,8 @@ int IniFile::ReadInteger(const std::string& section, const std::string& key,
 
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  const std::string line = key + "=" + value;
+  const std::string stored = StoredValue(value);
+  const std::string line = key + "=" + stored;
   auto sections = SectionsNamed(section);
   if (sections.empty()) {
     lines_.push_back("[" + section + "]");
@@ -128,7 +138,9 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
   const Section& s = sections.front();
   auto existing = FindKeyLine(s, key);
   if (existing >= 0) {
-    lines_[static_cast<std::size_t>(existing)] = line;
+    // Only the value is replaced; the key keeps its spelling in the file.
+    std::string& found = lines_[static_cast<std::size_t>(existing)];
+    found.replace(found.find('=') + 1, std::string::npos, stored);
     return;
   }
   // After the section's last non-blank line, so a blank separator stays below.

@@ -21,7 +21,15 @@ std::string TrimRight(std::string_view s) {
   return std::string(s.substr(0, end));
 }
 
-std::string Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
+std::string_view TrimmedView(std::string_view s) {
+  std::size_t first = 0;
+  std::size_t end = s.size();
+  while (end > 0 && IsTrimmed(s[end - 1])) --end;
+  while (first < end && IsTrimmed(s[first])) ++first;
+  return s.substr(first, end - first);
+}
+
+std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;

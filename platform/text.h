@@ -8,6 +8,7 @@ namespace lexivane {
 
 // "Trim" removes every character of code 32 or below from the ends.
 std::string Trim(std::string_view s);
+std::string_view TrimmedView(std::string_view s);  // the same, without a copy
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 

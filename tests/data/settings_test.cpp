@@ -159,6 +159,19 @@ TEST_F(SettingsTest, MarginsAreHundredthsInTheFileAndInchesInMemory) {
   EXPECT_EQ(SavedValue("Printer", "Gutter"), "20");
 }
 
+// The whole hundredths are divided exactly and only then made single
+// precision: a large stored value keeps its nearest inches.
+TEST_F(SettingsTest, LargeMarginsAreDividedBeforeTheyAreStored) {
+  const struct {
+    const char* file_value;
+    float inches;
+  } cases[] = {{"2147396539", 21473966.0f}, {"-2147396539", -21473966.0f}, {"75", 0.75f}};
+  for (const auto& c : cases) {
+    Load(std::string("[Printer]\r\nGutter=") + c.file_value + "\r\n");
+    EXPECT_EQ(Gutter, c.inches) << c.file_value;
+  }
+}
+
 TEST_F(SettingsTest, WindowNumbersAreFixedUnlessTheLocationIsRemembered) {
   LoadSettings();
   MFTop = 200, MFLeft = 300, MFHeight = 700, MFWidth = 900;
@@ -183,9 +196,18 @@ TEST_F(SettingsTest, WrittenOnlyKeysAreRewrittenAndUnknownKeysSurvive) {
   EXPECT_EQ(SavedValue("Preferences", "Version"), "9.00");
   EXPECT_EQ(SavedValue("Preferences", "MyOwnKey"), "keep me");
   EXPECT_EQ(SavedValue("Private", "A"), "1");
-  EXPECT_EQ(SavedValue("Activity", "CWPTotalCols"), "30");
-  // The key stays where it stood: the first line of its section.
-  EXPECT_EQ(SavedSection("Activity").front(), "CWPTotalCols=30");
+  // The key stays where it stood, the first line of its section, and keeps
+  // its spelling.
+  EXPECT_EQ(SavedSection("Activity").front(), "cwptotalcols=30");
+}
+
+TEST_F(SettingsTest, ASavedKeyKeepsItsSpellingAndTakesTheNewValue) {
+  Load("[Preferences]\r\nshowtips=0\r\n");
+  ShowTips = 1;
+  SaveSettings();
+  EXPECT_EQ(SavedSection("Preferences").front(), "showtips=1");
+  LoadSettings();
+  EXPECT_EQ(ShowTips, 1);
 }
 
 TEST_F(SettingsTest, GarbageLoadsWithDefaultsAndNeverCrashes) {

@@ -114,6 +114,10 @@ TEST_F(WlTest, CorruptFileIsReportedAndLeavesOnlyPlaceholders) {
       " 3\r\n\"T\"\r\n\"a\"\"b\"\r\n",           // fewer entries than counted
       " 2\r\n\"T\"\r\n\r\n\"a\"\"b\"\r\n",         // an empty entry line
       " 1\r\n",                                 // no topic, no entry
+      " +-3\r\n\"T\"\r\n",                      // one sign at most
+      " -+3\r\n\"T\"\r\n",
+      " ++3\r\n\"T\"\r\n",
+      " +\r\n\"T\"\r\n",
   };
   for (const auto& text : cases) {
     SCOPED_TRACE(text);
@@ -242,7 +246,7 @@ TEST_F(WlMergeTest, MergesAtMost202Entries) {
 
 TEST_F(WlMergeTest, CorruptFileRaisesNamingItAndLosesNothing) {
   for (const char* text : {"abc\r\n", "99999999999999\r\n\"T\"\r\n", " 3\r\n\"T\"\r\n\"a\"\"b\"\r\n",
-                           " 2\r\n\"T\"\r\n\r\n\"a\"\"b\"\r\n"}) {
+                           " 2\r\n\"T\"\r\n\r\n\"a\"\"b\"\r\n", " +-3\r\n\"T\"\r\n"}) {
     WriteFile("other.wl", text);
     try {
       MergeWordListWL();
@@ -292,11 +296,13 @@ TEST_F(WlAddTest, WordsArriveNormalisedWithoutPlacedOnes) {
 TEST_F(WlAddTest, CorruptFileRaisesAndKeepsTheWordsToAdd) {
   ActWordList = {"", "KEPT"};
   ActClueList = {"", "clue"};
-  WriteFile("more.wl", " 2\r\n\"T\"\r\n\"a\"\"b\"\r\n");
-  EXPECT_THROW(AddWordListToPuzzleWL(), AppError);
-  EXPECT_THAT(ActWordList, ElementsAre("", "KEPT"));
-  EXPECT_THAT(ActClueList, ElementsAre("", "clue"));
-  EXPECT_EQ(ActError, 1);
+  for (const char* text : {" 2\r\n\"T\"\r\n\"a\"\"b\"\r\n", " +-3\r\n\"T\"\r\n"}) {
+    WriteFile("more.wl", text);
+    EXPECT_THROW(AddWordListToPuzzleWL(), AppError) << text;
+    EXPECT_THAT(ActWordList, ElementsAre("", "KEPT"));
+    EXPECT_THAT(ActClueList, ElementsAre("", "clue"));
+    EXPECT_EQ(ActError, 1);
+  }
 }
 
 }  // namespace

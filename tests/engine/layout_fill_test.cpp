@@ -194,8 +194,14 @@ void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.cols << "x" << c.ro
 class GridSizeTest : public FillTest, public ::testing::WithParamInterface<SizeCase> {};
 
 // A grid size from an edited settings file is brought into the grids' room.
+// A layout built before, as an earlier test may leave one, must not show
+// through: the reset starts from a known state.
 TEST_P(GridSizeTest, SizeOutsideTheGridsRoomStaysInsideIt) {
   const SizeCase& c = GetParam();
+  test::SetWords({"CATERPILLAR", "TERMITE"});
+  test::SearchAndBuildAt(3, 3);
+  PuzTrimGrid();
+  PuzNumberWords();
   test::ResetLayout(c.cols, c.rows);
   EXPECT_EQ(LayoutCols(), c.used_cols);
   EXPECT_EQ(LayoutRows(), c.used_rows);

@@ -29,12 +29,19 @@ inline void ResetLayout(int cols, int rows) {
   PuzPlacedCount = 0;
   PuzFinalBuild = 0;
   PuzMaxWordLen = std::max(cols, rows);
-  PuzWordLen.fill(0);
+  layout::ClearWordTables();
   layout::ClearWordLetters();
   layout::ClearGrids();
   PuzPlacedWords.clear();
   PuzPlacedClues.clear();
   StopRequested = 0;
+  // Left alone by a build that its guard stops, so an earlier test's layout
+  // would show through.
+  PuzLeft = PuzRight = PuzTop = PuzBottom = 0;
+  PuzClueNumber = PuzAcrossCount = PuzDownCount = 0;
+  PuzCurCol = PuzCurRow = PuzCurWord = PuzCurLen = 0;
+  PuzCrossLetter = PuzPlacedDir = 0;
+  PuzRestartScan = 0;
 }
 
 // The words of the activity, as the word picking leaves them.

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/grid_size.h"
 #include "pages/activity_drawers.h"
-#include "pages/grid_size.h"
 #include "tests/pages/page_surface.h"
 #include "tests/pages/puzzle_fixture.h"
 

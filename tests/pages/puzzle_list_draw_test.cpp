@@ -6,8 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/grid_size.h"
 #include "pages/activity_drawers.h"
-#include "pages/grid_size.h"
 #include "pages/puzzle_grid_draw.h"
 #include "tests/pages/page_surface.h"
 #include "tests/pages/puzzle_fixture.h"
@@ -138,6 +138,33 @@ TEST_F(PuzzleListDrawTest, WrappedLinesAreIndentedAndLoseNothing) {
       }
     }
     EXPECT_GT(continuation, 0);
+    EXPECT_EQ(joined, clue);
+  }
+}
+
+// A digit is as wide as two blanks, so six blanks put a wrapped line under
+// the clue's text after "  7. " and "12. "; a three-digit number needs two
+// more.
+TEST_F(PuzzleListDrawTest, WrappedLinesLineUpUnderTheClueForEveryNumberWidth) {
+  const std::string clue = "A very long clue that cannot fit in one narrow column of four";
+  for (const auto& [number, indent] : std::vector<std::pair<int, std::size_t>>{{7, 6}, {12, 6}, {100, 8}}) {
+    SCOPED_TRACE(number);
+    test::UseSmallLayout(kActCrossword);
+    CWPClueCol = 4;
+    PuzAcrossNum[1] = number;
+    PuzPlacedClues[1] = clue;
+    const std::vector<std::string> texts = Texts(DrawAllPages());
+    const auto first = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+      return t.find("A very") != std::string::npos;
+    });
+    ASSERT_NE(first, texts.end());
+    ASSERT_EQ(first->rfind(EntryNumber(number) + "A very", 0), 0u) << *first;
+    std::string joined = first->substr(EntryNumber(number).size());
+    // The entry's wrapped lines run until the next entry or heading.
+    for (auto it = first + 1; it != texts.end() && it->rfind("      ", 0) == 0; ++it) {
+      EXPECT_EQ(it->find_first_not_of(' '), indent) << *it;
+      joined += " " + it->substr(std::min(indent, it->size()));
+    }
     EXPECT_EQ(joined, clue);
   }
 }

@@ -33,6 +33,9 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalOnly) {
       {"12abc", false, 0},       {"", false, 0},
       {"0x", false, 0},          {"-", false, 0},
       {"1.5", false, 0},
+      // A sign makes a decimal number, and "0x" is no decimal digit.
+      {"-0x5", false, 0},        {"+0x5", false, 0},
+      {"- 5", false, 0},
   };
   for (const Case& c : cases) {
     int value = 0;
@@ -86,7 +89,7 @@ TEST(IniFile, WritesInPlaceAtSectionEndAndAtFileEnd) {
   EXPECT_EQ(ReadFileBytes(path),
             "; a comment the program does not know\r\n"
             "[A]\r\n"
-            "ONE=10\r\n"
+            "One=10\r\n"
             "Unknown=kept\r\n"
             "Three=3\r\n"
             "\r\n"
@@ -94,6 +97,45 @@ TEST(IniFile, WritesInPlaceAtSectionEndAndAtFileEnd) {
             "Two=2\r\n"
             "[C]\r\n"
             "Four=4\r\n");
+}
+
+// Only the value changes: the key keeps its spelling and whatever stands
+// before the "=" in the file.
+TEST(IniFile, AWrittenKeyKeepsItsSpellingInTheFile) {
+  std::string path = MakeFile(
+      "[Preferences]\r\n"
+      "showtips=0\r\n"
+      "  HINTPAUSE = 5\r\n");
+  IniFile ini(path);
+  ini.WriteInteger("Preferences", "ShowTips", 1);
+  ini.WriteString("Preferences", "HintPause", "7");
+  ini.UpdateFile();
+  EXPECT_EQ(ReadFileBytes(path),
+            "[Preferences]\r\n"
+            "showtips=1\r\n"
+            "  HINTPAUSE =7\r\n");
+}
+
+// A value that reading would trim or unquote is written between double
+// quotes, so every value reads back as it was written; others stay bare.
+TEST(IniFile, EveryWrittenValueReadsBackAsWritten) {
+  const struct {
+    std::string value;
+    std::string line;
+  } cases[] = {
+      {"plain text", "K=plain text"},   {"", "K="},
+      {"\"open", "K=\"open"},            {"in \"quotes\" inside", "K=in \"quotes\" inside"},
+      {" blanks ", "K=\" blanks \""},   {"tab\t", "K=\"tab\t\""},
+      {"\"quoted\"", "K=\"\"quoted\"\""}, {"'single'", "K=\"'single'\""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = MakeFile("[S]\r\nK=old\r\n");
+    IniFile written(path);
+    written.WriteString("S", "K", c.value);
+    written.UpdateFile();
+    EXPECT_EQ(ReadFileBytes(path), "[S]\r\n" + c.line + "\r\n") << c.value;
+    EXPECT_EQ(IniFile(path).ReadString("S", "K", "default"), c.value);
+  }
 }
 
 TEST(IniFile, AMissingFileReadsAsDefaultsAndIsCreatedByTheFirstSave) {

@@ -1,8 +1,0 @@
-#include "pages/grid_size.h"
-
-namespace lexivane {
-
-int PuzGridCols = 0;
-int PuzGridRows = 0;
-
-}  // namespace lexivane

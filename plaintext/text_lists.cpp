@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "data/globals.h"
+#include "data/settings.h"
+#include "engine/puzzle_grid.h"
+#include "plaintext/text_export.h"
+#include "plaintext/text_ops.h"
+#include "platform/text.h"
+
+namespace lexivane {
+namespace {
+
+bool IsColumnCount(int columns) { return columns >= 1 && columns <= 4; }
+
+// Each column keeps at least one blank before the next one starts.
+void SetListWrapWidth(int columns) {
+  if (!IsColumnCount(columns)) return;
+  const int length = TextLineLength();
+  TextWrapWidth = columns == 1 ? length : length / columns - 2;
+}
+
+// Appends the wrapped lines of one entry, its continuations indented.
+void AddWrapped(StringList& work, const std::string& entry, const std::string& indent) {
+  TextRest = entry;
+  do {
+    TextWrapLine();
+    work.push_back(TextLineOut);
+    if (!TextRest.empty()) TextRest = indent + TextRest;
+  } while (!TextRest.empty());
+}
+
+std::string HeadingOr(int item, const std::string& fallback) {
+  const std::string& text = InstList.at(item);
+  return text.empty() ? fallback : text;
+}
+
+// " 7. " or "12. "; three digits widen it to "100. ".
+std::string ClueNumber(int number) {
+  return (number < 10 ? " " : "") + std::to_string(number) + ". ";
+}
+
+// A clue of only blanks leaves the number alone; only an empty clue lists
+// the word in its place.
+std::string ClueText(int word) {
+  const std::string& clue = PuzPlacedClues.at(word);
+  return Trim(clue.empty() ? PuzPlacedWords.at(word) : clue);
+}
+
+// Continuation lines start under the clue's text, whatever the number's width.
+void AddClueEntries(StringList& work, int count, const std::array<int, kMaxWords + 1>& numbers,
+                    const std::array<int, kMaxWords + 1>& words) {
+  for (int i = 1; i <= count; ++i) {
+    const std::string number = ClueNumber(numbers.at(i));
+    AddWrapped(work, number + ClueText(words.at(i)), Blanks(static_cast<int>(number.size())));
+  }
+}
+
+// Sets the work list side by side, down each column in turn. With two
+// columns, a first column that would end with the down heading (line
+// down_heading, 0 for none) gets an empty line below that heading.
+void LayOutColumns(StringList work, int columns, int down_heading) {
+  if (!IsColumnCount(columns)) return;
+  if (columns == 1) {
+    TextOutList.insert(TextOutList.end(), work.begin(), work.end());
+    return;
+  }
+  const int length = TextLineLength();
+  work.insert(work.end(), static_cast<std::size_t>(columns - 1), "");
+  std::size_t rows = work.size() / static_cast<std::size_t>(columns);
+  if (columns == 2 && down_heading > 0 && rows == static_cast<std::size_t>(down_heading)) {
+    work.insert(work.begin() + down_heading, "");
+    work.push_back("");
+    ++rows;
+  }
+  TextIndent = length / columns;
+  for (std::size_t r = 0; r < rows; ++r) {
+    std::string line = Blanks(length);
+    for (int column = 0; column < columns; ++column) {
+      const int at = column == 0 ? 1 : column * TextIndent;
+      Put(work.at(static_cast<std::size_t>(column) * rows + r), line, at);
+    }
+    TextOutList.push_back(Strip(line));
+  }
+}
+
+}  // namespace
+
+void TextClueLists() {
+  SetListWrapWidth(CWPClueCol);
+  StringList work{HeadingOr(37, "Across")};
+  AddClueEntries(work, PuzAcrossCount, PuzAcrossNum, PuzAcrossWord);
+  work.push_back(HeadingOr(38, "Down"));
+  const int down_heading = static_cast<int>(work.size());
+  AddClueEntries(work, PuzDownCount, PuzDownNum, PuzDownWord);
+  LayOutColumns(std::move(work), CWPClueCol, down_heading);
+}
+
+void TextWordBank() {
+  SetListWrapWidth(CWPClueCol);
+  StringList work;
+  // A bank the engine did not write for this layout may hold fewer lines.
+  const int last = std::min(PuzPlacedCount, static_cast<int>(ActAuxList.size()) - 1);
+  for (int i = 1; i <= last; ++i) AddWrapped(work, Trim(ActAuxList.at(i)), "  ");
+  LayOutColumns(std::move(work), CWPClueCol, 0);
+}
+
+}  // namespace lexivane
