@@ -65,6 +65,7 @@ TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
   BuildMainMenu();
   BuildPages();
   BuildStatusBar();
+  CreateTips();
   FormCreate();
   CreateAreas();
   ConnectOwnCommands();

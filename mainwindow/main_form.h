@@ -19,6 +19,7 @@ class PagePreview;
 class PuzzleArea;
 class SettingsPages;
 class TPrintObject;
+class TTips;
 class WordListArea;
 class WordListPrintArea;
 struct PuzzlePageUi;
@@ -120,6 +121,10 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<WordListPrintArea> WLPrint;
   std::unique_ptr<SettingsPages> Settings;
 
+  // The tips of the day.
+  TTips* Tips1 = nullptr;
+  void Tips1ShowAgainCheckBoxClick(bool AChecked);
+
   // Private state of the window, public for the areas and the tests.
   bool TipsShown = false;
   QImage ActBitmap;
@@ -143,6 +148,7 @@ class TMainForm : public QMainWindow {
   void BuildMainMenu();
   void ConnectOwnCommands();
   void CreateAreas();
+  void CreateTips();
 };
 
 extern TMainForm* MainForm;

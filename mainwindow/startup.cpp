@@ -19,6 +19,9 @@
 #include "pages/qt_text.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "tips/main_window_tips.h"
+#include "tips/tips.h"
+#include "tips/tips_errors.h"
 
 namespace lexivane {
 
@@ -152,9 +155,32 @@ void TMainForm::changeEvent(QEvent* event) {
 
 namespace lexivane {
 
+void TMainForm::CreateTips() {
+  Tips1 = new TTips(this);
+  ConfigureMainWindowTips(*Tips1);
+  SetTipsErrorReporter(
+      [](QWidget*, const std::string& message) { Dialogs().ErrorBox(ToQString(message)); });
+  connect(Tips1, &TTips::OnShowAgainCheckBoxClick, this,
+          [this](QObject*, bool checked) { Tips1ShowAgainCheckBoxClick(checked); });
+}
+
 void TMainForm::ShowTipsAtStart() {
   if (TipsShown) return;
+  if (ShowTips == 1) {
+    Tips1->Options |= ofShowAtStart;
+    Dialogs().ShowTips(*Tips1);
+  } else {
+    Tips1->Options &= ~TTipsOptions(ofShowAtStart);
+  }
   TipsShown = true;
+}
+
+void TMainForm::Tips1ShowAgainCheckBoxClick(bool AChecked) {
+  if (AChecked)
+    Tips1->Options |= ofShowAtStart;
+  else
+    Tips1->Options &= ~TTipsOptions(ofShowAtStart);
+  ShowTips = AChecked ? 1 : 0;
 }
 
 void TMainForm::InitGrids() {}
