@@ -177,6 +177,8 @@ void TMainForm::BuildStatusBar() {
   StatusJ = new QLabel;
   StatusWC = new QLabel;
   StatusReg = new QLabel;
+  for (QLabel* pane : {StatusWL, StatusJ, StatusWC, StatusReg})
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   const int widths[] = {181, 106, 91};
   QLabel* fixed[] = {StatusWL, StatusJ, StatusWC};
   for (int i = 0; i < 3; ++i) {
