@@ -261,7 +261,8 @@ class SaveAllSettingsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SaveAllSettingsTest, KeepsTheWindowGeometryOnlyWithFormLocation) {
   const int formLocation = GetParam();
-  WriteText(SettingsFile(), "[Preferences]\r\nFormLocation=" + std::to_string(formLocation) + "\r\n");
+  WriteText(SettingsFile(),
+            "[Preferences]\r\nFormLocation=" + std::to_string(formLocation) + "\r\n");
   TMainForm form;
   form.setGeometry(120, 90, 700, 500);
   form.SaveAllSettings1->trigger();

@@ -50,7 +50,8 @@ std::vector<std::string> MissingKeys(const std::filesystem::path& file) {
   const IniFile ini(file.string());
   const std::string absent = "\x01" "absent";
   for (const SettingKey& k : EverySettingKey())
-    if (ini.ReadString(k.section, k.key, absent) == absent) missing.push_back(k.section + "/" + k.key);
+    if (ini.ReadString(k.section, k.key, absent) == absent)
+      missing.push_back(k.section + "/" + k.key);
   return missing;
 }
 
