@@ -13,6 +13,7 @@
 #include "data/settings.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/paint_box.h"
+#include "mainwindow/preview_geometry.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_page_ui.h"
 #include "pages/page_model.h"
@@ -106,6 +107,13 @@ TEST_F(PagePreviewTest, ScrollBoxReachesTheBottomEdgeOfALongPage) {
   EXPECT_GT(bar->maximum(), 0);
   EXPECT_LT(bottom.y(), viewport->height());
   EXPECT_EQ(Ui().PActPaintBox->mapTo(Ui().PActScrollBox->widget(), QPoint(0, 0)).y(), 8);
+}
+
+TEST(PreviewGeometryTest, PanelNarrowerThanTheScrollBarStillGetsAPicture) {
+  const PreviewGeometry g = FitPreview(false, 12, 96, 8.5, 11.0);
+  EXPECT_EQ(g.width, 1);
+  EXPECT_EQ(g.height, 1);
+  EXPECT_GE(g.pixPerInchX, 0);
 }
 
 TEST_F(PagePreviewTest, LetterPaperIn546PixelPanelIs61PixelsPerInch) {
