@@ -46,7 +46,13 @@ class TempHomeListener : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
-std::filesystem::path TempHome() { return current_home; }
+std::filesystem::path TempHome() {
+  // A death test's child runs without the listener's events but inherits
+  // the parent's environment, and so its home.
+  if (current_home.empty())
+    if (const char* home = std::getenv("HOME")) return home;
+  return current_home;
+}
 
 void InstallTempHomeListener() {
   ::testing::UnitTest::GetInstance()->listeners().Append(new TempHomeListener);
