@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <QKeyEvent>
 #include <QTableWidget>
 #include <QTest>
