@@ -3,6 +3,10 @@
 
 #include <cstdlib>
 
+#include "mainwindow/char_palette.h"
+#include "mainwindow/find_replace_dialog.h"
+#include "mainwindow/manipulate_dialog.h"
+#include "mainwindow/spell_dialog.h"
 #include "tests/mainwindow/word_list_fixture.h"
 
 namespace lexivane::test {
@@ -27,6 +31,25 @@ TEST_F(WordListPageShotTest, PageWithAListLoadedDraws) {
   if (const char* folder = std::getenv("LEXIVANE_PAGE_PNGS")) {
     QDir().mkpath(folder);
     EXPECT_TRUE(shot.save(QString(folder) + "/word_list_page.png"));
+  }
+}
+
+// The dialogs of the page, drawn as they come up.
+TEST_F(WordListPageShotTest, DialogsDraw) {
+  TLangForm palette;
+  TManipulateDlg manipulate;
+  GridSearchDialog replace(GridSearchDialog::Mode::Replace, wl.WLTable, wl.WLTableUndoRedo, 1);
+  SpellDialog spell("recieve", "we recieve mail", {"receive", "relieve", "reprieve"});
+  const std::pair<QWidget*, const char*> dialogs[] = {
+      {&palette, "palette"}, {&manipulate, "manipulate"}, {&replace, "replace"},
+      {&spell, "spell"}};
+  for (const auto& [dialog, name] : dialogs) {
+    const QImage shot = dialog->grab().toImage();
+    ASSERT_FALSE(shot.isNull()) << name;
+    if (const char* folder = std::getenv("LEXIVANE_PAGE_PNGS")) {
+      QDir().mkpath(folder);
+      EXPECT_TRUE(shot.save(QString(folder) + "/" + name + ".png"));
+    }
   }
 }
 
