@@ -98,6 +98,8 @@ void WordListArea::BuildInfoBar() {
   EdtWLInfo = new QLineEdit(WLPnlInfoBar);
   EdtWLInfo->setObjectName("EdtWLInfo");
   EdtWLInfo->setFixedWidth(305);
+  for (QLineEdit* edit : {EdtWLTopic, EdtWLInfo})
+    RefuseWhatCellsCannotHold(edit, [this](const QString& message) { ShowRefusal(message); });
   row->addWidget(new QLabel("Topic:", WLPnlInfoBar));
   row->addWidget(EdtWLTopic);
   row->addSpacing(12);

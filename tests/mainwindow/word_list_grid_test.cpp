@@ -173,6 +173,27 @@ TEST_F(WordListGridTest, EditorRefusesACharacterWindows1252CannotHold) {
   EXPECT_TRUE(CellTextRefusal("two\nlines").contains("line break"));
 }
 
+TEST_F(WordListGridTest, TopicBoxesRefuseWhatTheListCannotHold) {
+  Show();
+  wl.EdtWLTopic->setFocus();
+  Type(wl.EdtWLTopic, QString::fromUtf8("Zo\xc3\xab\xe2\x98\x83"));  // Zoe, a snowman
+  EXPECT_EQ(wl.EdtWLTopic->text(), QString::fromUtf8("Zo\xc3\xab"));
+  dialogs->ExpectError();
+  QApplication::processEvents();
+}
+
+TEST_F(WordListGridTest, TabMovesBetweenTheTextCellsOnly) {
+  Load(kThree);
+  Show();
+  wl.WLTable->setFocus();
+  wl.WLTable->setCurrentCell(0, 1);
+  QTest::keyClick(wl.WLTable, Qt::Key_Tab);
+  EXPECT_EQ(wl.WLTable->currentColumn(), 2);
+  QTest::keyClick(wl.WLTable, Qt::Key_Tab);
+  EXPECT_EQ(wl.WLTable->currentRow(), 1);
+  EXPECT_EQ(wl.WLTable->currentColumn(), 1);
+}
+
 TEST_F(WordListGridTest, ClickingACellRemembersIt) {
   Load(kThree);
   EXPECT_FALSE(wl.WLCellPicked);
