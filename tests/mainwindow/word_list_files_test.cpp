@@ -110,11 +110,13 @@ TEST_F(WordListFilesTest, OpenReadsAListInCapitalsFromAnotherFolder) {
 
 TEST_F(WordListFilesTest, OpenOfAnotherExtensionIsReadAsASudoku) {
   Load(kAnimals);
+  WordListExt = ".wlc";
   dialogs->ChooseOpen(Q(kFixtures / "import.csv"));
   dialogs->ExpectError();
   wl.OpenWLBtnClick();
   EXPECT_EQ(dialogs->Texts(Kind::Error), QStringList{"File is not a valid Sudoku puzzle!"});
   EXPECT_EQ(CurActivity, kActSudoku);
+  EXPECT_EQ(WordListExt, ".wlc") << "the list's own file stays named for the next start";
   EXPECT_EQ(WLWordCount, 4);
   EXPECT_EQ(Word(1), "cat");
 }
