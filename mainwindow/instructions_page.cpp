@@ -109,7 +109,8 @@ void InstructionsPage::BuildTable() {
   InstTable->setColumnWidth(kNumberCol, 45);
   InstTable->setColumnWidth(kTitleCol, 150);
   InstTable->setSelectionMode(QAbstractItemView::SingleSelection);
-  InstTable->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  InstTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   InstTable->setTabKeyNavigation(true);
   for (int r = 1; r <= InstRowCount; ++r) SetRow(r, QString());
 }
@@ -126,7 +127,9 @@ void InstructionsPage::Connect() {
   ConnectCommand(ForeignInstBtn, &QToolButton::clicked, this, [this] { ForeignInstBtnClick(); });
   ConnectCommand(InstructionsHelpBtn, &QToolButton::clicked, this,
                  [] { OpenHelpContext(kHelpInstructions); });
-  connect(InstTable, &QTableWidget::cellClicked, this,
+  // A press is the click: a press that closes another cell's editor gives
+  // no click signal, yet the user clicked this cell.
+  connect(InstTable, &QTableWidget::cellPressed, this,
           [this](int row, int col) { InstTableClickCell(row + 1, col); });
   // The grid's own exit comes first, then the page's.
   OnFocusLeaves(InstTable, this, [this] { InstTableExit(); });
