@@ -1,13 +1,14 @@
 #include "mainwindow/instructions_page.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/focus_exit.h"
 #include "mainwindow/grid_caret.h"
+#include "mainwindow/grid_cell_delegate.h"
+#include "mainwindow/grid_insert.h"
 #include "mainwindow/help.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/spell_check.h"
@@ -50,24 +53,6 @@ std::vector<std::string> RowTexts(QTableWidget* grid, int rows) {
   std::vector<std::string> texts;
   for (int r = 1; r <= rows; ++r) texts.push_back(FromQString(CellText(grid, r - 1)));
   return texts;
-}
-
-// Puts what an open cell editor holds into its cell, so the cell's text is
-// what the user sees. A closed editor is hidden until it is deleted.
-void CommitOpenEditor(QTableWidget* grid) {
-  for (QLineEdit* editor : grid->viewport()->findChildren<QLineEdit*>())
-    if (editor->isVisible())
-      QMetaObject::invokeMethod(grid, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
-}
-
-// The text with `c` put after the first `caret` characters, or at the end
-// when there is no caret or it is at or beyond the end.
-std::string InsertAtCaret(std::string text, std::optional<int> caret, char c) {
-  if (!caret || *caret < 0 || *caret >= static_cast<int>(text.size()))
-    text.push_back(c);
-  else
-    text.insert(static_cast<std::size_t>(*caret), 1, c);
-  return text;
 }
 
 }  // namespace
@@ -112,6 +97,12 @@ void InstructionsPage::BuildTable() {
   InstTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   InstTable->setTabKeyNavigation(true);
+  InstTableEditor = new GridCellDelegate(nullptr, InstTable);
+  InstTableEditor->SetRefused([this](const QString& message) {
+    // After the key press has been handled, not inside it.
+    QMetaObject::invokeMethod(this, [message] { Dialogs().ErrorBox(message); }, Qt::QueuedConnection);
+  });
+  InstTable->setItemDelegate(InstTableEditor);
   for (int r = 1; r <= InstRowCount; ++r) SetRow(r, QString());
 }
 
@@ -144,7 +135,7 @@ void InstructionsPage::InstructionsToGrid() {
 }
 
 void InstructionsPage::SaveInstBtnClick() {
-  CommitOpenEditor(InstTable);
+  InstTableEditor->CommitOpenEditor();
   const std::vector<std::string> texts = RowTexts(InstTable, InstRowCount);
   for (int r = 1; r <= InstRowCount; ++r)
     InstList.at(static_cast<std::size_t>(r + kFirstItem - 1)) = texts.at(static_cast<std::size_t>(r - 1));
@@ -153,7 +144,7 @@ void InstructionsPage::SaveInstBtnClick() {
 
 void InstructionsPage::SpellInstBtnClick() {
   if (!InitDone) return;
-  CommitOpenEditor(InstTable);
+  InstTableEditor->CommitOpenEditor();
   std::vector<std::string> texts = RowTexts(InstTable, InstRowCount);
   std::vector<std::string*> checked;
   for (std::string& text : texts) checked.push_back(&text);
@@ -171,16 +162,16 @@ void InstructionsPage::ForeignInstBtnClick() {
   const std::optional<int> caret = GridEditorSelStart(InstTable);
   const int code = RunCharacterPalette();
   if (code > 0) {
-    CommitOpenEditor(InstTable);
+    InstTableEditor->CommitOpenEditor();
     const int row = InstCellRow - 1;
-    const std::string text =
-        InsertAtCaret(FromQString(CellText(InstTable, row)), caret, static_cast<char>(code));
-    InstTable->item(row, kTextCol)->setText(ToQString(text));
-    GridSetCaret(InstTable, InstCellCol, row, caret.value_or(0) + 1);
+    const QString c = ToQString(std::string(1, static_cast<char>(code)));
+    InstTable->item(row, kTextCol)->setText(TextWithInsert(CellText(InstTable, row), caret, c));
+    CaretAfterInsert(InstTable, row, kTextCol, caret);
   }
   InstTable->viewport()->update();
   InstTableClickCell(InstCellRow, InstCellCol);
-  InstTable->setFocus();
+  // Focusing the grid itself would close the cell editor just opened.
+  if (!InstTable->isAncestorOf(QApplication::focusWidget())) InstTable->setFocus();
 }
 
 void InstructionsPage::InstTableClickCell(int ARow, int ACol) {

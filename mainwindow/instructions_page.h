@@ -9,6 +9,7 @@ class QWidget;
 
 namespace lexivane {
 
+class GridCellDelegate;
 class TMainForm;
 
 // The instructions page: the nine instruction and heading texts the puzzle
@@ -32,6 +33,7 @@ class InstructionsPage : public QObject {
   QToolButton* ForeignInstBtn = nullptr;
   QToolButton* InstructionsHelpBtn = nullptr;
   QTableWidget* InstTable = nullptr;
+  GridCellDelegate* InstTableEditor = nullptr;
 
   int InstRowCount = 9;
   // The remembered cell, where the special-character palette inserts.

@@ -1,9 +1,15 @@
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
+#include "mainwindow/char_palette.h"
+#include "mainwindow/grid_caret.h"
+#include "mainwindow/spell_dialog.h"
 #include "tests/mainwindow/settings_pages_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -141,6 +147,65 @@ TEST_F(InstructionsPageTest, SpecialCharactersNeedARememberedInstructionCell) {
             QStringList({"Table position to insert character not selected.",
                          "Table position to insert character not selected."}));
   EXPECT_EQ(InstCell(3)->text(), ToQString(InstList.at(34)));
+}
+
+// Answers the palette by clicking the button of `code`.
+int ChooseCharacter(QDialog& dialog, int code) {
+  for (QToolButton* button : static_cast<TLangForm&>(dialog).SpeedButtons)
+    if (button->property("tag").toInt() == code) button->click();
+  return dialog.result();
+}
+
+TEST_F(InstructionsPageTest, ACharacterGoesInAtTheCaretOfTheEditedCell) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->RunDialog([](QDialog& d) { return ChooseCharacter(d, 233); });
+  ShowActive(form.Instructions1);
+  QTableWidget* grid = Inst().InstTable;
+  InstCell(3)->setText("cafe");
+  const QRect cell = grid->visualRect(grid->model()->index(2, 2));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  grid->editItem(InstCell(3));
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->setCursorPosition(2);
+  QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstCell(3)->text(), QString::fromUtf8("caéfe"));
+  EXPECT_EQ(GridEditorSelStart(grid), 3);
+  EXPECT_EQ(InstList.at(34), "Words listed below are included in the maze.");
+}
+
+TEST_F(InstructionsPageTest, ACharacterIsAppendedToACellNotBeingEditedAndCancelAddsNothing) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->RunDialog([](QDialog& d) { return ChooseCharacter(d, 241); });
+  dialogs->RunDialog([](QDialog& d) {
+    static_cast<TLangForm&>(d).CancelBtn->click();
+    return d.result();
+  });
+  ShowActive(form.Instructions1);
+  InstCell(9)->setText("Ma");
+  Inst().InstTableClickCell(9, 2);
+  QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstCell(9)->text(), QString::fromUtf8("Mañ"));
+  QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstCell(9)->text(), QString::fromUtf8("Mañ"));
+  EXPECT_TRUE(Inst().InstTable->hasFocus());
+  EXPECT_TRUE(Inst().InstCellPicked);
+}
+
+TEST_F(InstructionsPageTest, SpellCheckCorrectsTheCellsButNotTheSavedTexts) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->RunDialog([](QDialog& d) {
+    auto& spell = static_cast<SpellDialog&>(d);
+    EXPECT_EQ(spell.NotFoundLabel->text().contains("wrods"), true);
+    spell.ChangeToEdit->setText("words");
+    return int{SpellDialog::Change};
+  });
+  InitDone = true;
+  for (int r = 1; r <= 9; ++r) InstCell(r)->setText("");
+  InstCell(2)->setText("Find the wrods below.");
+  QTest::mouseClick(Inst().SpellInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstCell(2)->text(), "Find the words below.");
+  EXPECT_EQ(InstList.at(33), "The first letters of the included words are listed below.");
 }
 
 TEST_F(InstructionsPageTest, SpellCheckWaitsForTheFirstActivation) {
