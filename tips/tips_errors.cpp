@@ -1,0 +1,25 @@
+#include "tips/tips_errors.h"
+
+#include "pages/qt_text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace lexivane {
+namespace {
+
+TipsErrorReporter& Reporter() {
+  static TipsErrorReporter reporter;
+  return reporter;
+}
+
+}  // namespace
+
+void SetTipsErrorReporter(TipsErrorReporter reporter) { Reporter() = std::move(reporter); }
+
+void ShowTipsError(QWidget* parent, const std::string& message) {
+  if (Reporter()) return Reporter()(parent, message);
+  QMessageBox::critical(parent, QApplication::applicationName(), ToQString(message));
+}
+
+}  // namespace lexivane
