@@ -6,7 +6,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <array>
 #include <optional>
 #include <string>
@@ -36,12 +35,14 @@ constexpr int kTextCol = 2;
 constexpr int kFirstItem = 32;
 
 constexpr std::array<const char*, 9> kTitles = {
-    "KK - WITH CLUES", "KK - FIRST LETTER", "KK - WITH WORDS", "WORD",     "CLUE",
+    "KK - WITH CLUES", "KK - FIRST LETTER", "KK - WITH WORDS", "WORD",      "CLUE",
     "CWP ACROSS",      "CWP DOWN",          "SUDOKU",          "Directions"};
 
-QTableWidgetItem* FixedItem(const QString& text) {
+// A number or title cell: not editable, shaded like the header.
+QTableWidgetItem* FixedItem(const QString& text, const QPalette& palette) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled);
+  item->setBackground(palette.button());
   return item;
 }
 
@@ -74,9 +75,11 @@ void InstructionsPage::BuildToolBar() {
   auto* row = new QHBoxLayout(AltIntBtnPnl);
   row->setContentsMargins(4, 2, 4, 2);
   SaveInstBtn = ToolButton(AltIntBtnPnl, "Save", "Save|Save Activity Instructions");
-  SpellInstBtn = ToolButton(AltIntBtnPnl, "Spell Check", "Spell Check|Spell Check Activity Instructions");
-  ForeignInstBtn = ToolButton(AltIntBtnPnl, "Special Characters",
-                              "Special Characters|Insert Special Characters at Current Cursor Position");
+  SpellInstBtn =
+      ToolButton(AltIntBtnPnl, "Spell Check", "Spell Check|Spell Check Activity Instructions");
+  ForeignInstBtn =
+      ToolButton(AltIntBtnPnl, "Special Characters",
+                 "Special Characters|Insert Special Characters at Current Cursor Position");
   InstructionsHelpBtn = ToolButton(AltIntBtnPnl, "Help", "Help");
   for (QToolButton* button : {SaveInstBtn, SpellInstBtn, ForeignInstBtn, InstructionsHelpBtn})
     row->addWidget(button);
@@ -100,15 +103,18 @@ void InstructionsPage::BuildTable() {
   InstTableEditor = new GridCellDelegate(nullptr, InstTable);
   InstTableEditor->SetRefused([this](const QString& message) {
     // After the key press has been handled, not inside it.
-    QMetaObject::invokeMethod(this, [message] { Dialogs().ErrorBox(message); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [message] { Dialogs().ErrorBox(message); }, Qt::QueuedConnection);
   });
   InstTable->setItemDelegate(InstTableEditor);
   for (int r = 1; r <= InstRowCount; ++r) SetRow(r, QString());
 }
 
 void InstructionsPage::SetRow(int r, const QString& text) {
-  InstTable->setItem(r - 1, kNumberCol, FixedItem(QString::number(r)));
-  InstTable->setItem(r - 1, kTitleCol, FixedItem(kTitles.at(static_cast<std::size_t>(r - 1))));
+  const QPalette& palette = InstTable->palette();
+  InstTable->setItem(r - 1, kNumberCol, FixedItem(QString::number(r), palette));
+  InstTable->setItem(r - 1, kTitleCol,
+                     FixedItem(kTitles.at(static_cast<std::size_t>(r - 1)), palette));
   InstTable->setItem(r - 1, kTextCol, new QTableWidgetItem(text));
 }
 
@@ -138,7 +144,8 @@ void InstructionsPage::SaveInstBtnClick() {
   InstTableEditor->CommitOpenEditor();
   const std::vector<std::string> texts = RowTexts(InstTable, InstRowCount);
   for (int r = 1; r <= InstRowCount; ++r)
-    InstList.at(static_cast<std::size_t>(r + kFirstItem - 1)) = texts.at(static_cast<std::size_t>(r - 1));
+    InstList.at(static_cast<std::size_t>(r + kFirstItem - 1)) =
+        texts.at(static_cast<std::size_t>(r - 1));
   form_.SaveAllSettings1Click();
 }
 

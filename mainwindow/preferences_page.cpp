@@ -13,7 +13,6 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
-
 #include <string>
 #include <vector>
 
@@ -97,8 +96,6 @@ void PreferencesPage::BuildButtonBar(QWidget* page) {
   PreferencesBtnBar->setFixedHeight(36);
   SaveSettingsBtn = new QPushButton("Save Settings", PreferencesBtnBar);
   SettingsHelpBtn = new QPushButton("Help", PreferencesBtnBar);
-  SaveSettingsBtn->setIcon(page->style()->standardIcon(QStyle::SP_DialogSaveButton));
-  SettingsHelpBtn->setIcon(page->style()->standardIcon(QStyle::SP_DialogHelpButton));
   SaveSettingsBtn->setGeometry(4, 5, 105, 26);
   SettingsHelpBtn->setGeometry(124, 5, 105, 26);
 }
@@ -153,10 +150,10 @@ void PreferencesPage::BuildActivitySettings(QWidget* page) {
     column->addWidget(*box);
   }
   column->addSpacing(4);
-  HintDelay = LabelledSpin(GroupBox3, column, "Hint Delay (tenths of a second)", 0, 100,
-                           kHintDelayDesign);
-  JPEGQualitySpinner = LabelledSpin(GroupBox3, column, "JPG Graphic Quality (30-100%)", 30, 100,
-                                    kJpegQualityDesign);
+  HintDelay =
+      LabelledSpin(GroupBox3, column, "Hint Delay (tenths of a second)", 0, 100, kHintDelayDesign);
+  JPEGQualitySpinner =
+      LabelledSpin(GroupBox3, column, "JPG Graphic Quality (30-100%)", 30, 100, kJpegQualityDesign);
 }
 
 void PreferencesPage::BuildFolderBox(QWidget* page) {
@@ -181,7 +178,8 @@ void PreferencesPage::Connect() {
   ConnectCommand(HintDelay, &QSpinBox::valueChanged, this, [this] { HintDelayChange(); });
   ConnectCommand(JPEGQualitySpinner, &QSpinBox::valueChanged, this,
                  [this] { JPEGQualitySpinnerChange(); });
-  ConnectCommand(WordListFldrBtn, &QAction::triggered, this, [this] { WordListFldrEditBtnClick(); });
+  ConnectCommand(WordListFldrBtn, &QAction::triggered, this,
+                 [this] { WordListFldrEditBtnClick(); });
 }
 
 bool PreferencesPage::eventFilter(QObject* watched, QEvent* event) {
@@ -202,12 +200,18 @@ bool PreferencesPage::eventFilter(QObject* watched, QEvent* event) {
 
 // Every check box with its setting, in the order they are filled.
 std::vector<PreferencesPage::SettingBox> PreferencesPage::SettingBoxes() const {
-  return {{CapitalizeCB, &WLCapitalize, true},        {DuplicatesCB, &WLDuplicates, true},
-          {IgnoreMissingCluesCB, &MissingClues, true}, {AutoSaveCB, &AutoSave, true},
-          {ReviewPrnCB, &PrnReview, true},             {PrnAlwaysCB, &PrnAlways, false},
-          {ActivityHeadingCB, &HeadActName, true},     {RedTeacherKeyCB, &TeachUseRed, true},
-          {ShowMarginsCB, &Margins, true},             {RememberLocationCB, &FormLocation, true},
-          {ShowTipsCB, &ShowTips, true},               {ShowProgramHintsCB, &ShowHints, false}};
+  return {{CapitalizeCB, &WLCapitalize, true},
+          {DuplicatesCB, &WLDuplicates, true},
+          {IgnoreMissingCluesCB, &MissingClues, true},
+          {AutoSaveCB, &AutoSave, true},
+          {ReviewPrnCB, &PrnReview, true},
+          {PrnAlwaysCB, &PrnAlways, false},
+          {ActivityHeadingCB, &HeadActName, true},
+          {RedTeacherKeyCB, &TeachUseRed, true},
+          {ShowMarginsCB, &Margins, true},
+          {RememberLocationCB, &FormLocation, true},
+          {ShowTipsCB, &ShowTips, true},
+          {ShowProgramHintsCB, &ShowHints, false}};
 }
 
 void PreferencesPage::FillPreferences() {

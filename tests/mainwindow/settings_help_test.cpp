@@ -1,12 +1,12 @@
 #include <QAction>
 #include <QCheckBox>
-#include <QTimer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "mainwindow/help.h"
@@ -48,8 +48,8 @@ TEST_F(HelpTest, EachHelpCommandOpensThePageOfItsContext) {
   QTest::mouseClick(Inst().InstructionsHelpBtn, Qt::LeftButton);
   QTest::keyClick(Prefs().WordListFldrEdit, Qt::Key_F1);
   EXPECT_EQ(dialogs->openedUrls,
-            (std::vector<QUrl>{Page(kHelpContents), Page(kHelpPreferences),
-                               Page(kHelpInstructions), Page(kHelpWordListFolder)}));
+            (std::vector<QUrl>{Page(kHelpContents), Page(kHelpPreferences), Page(kHelpInstructions),
+                               Page(kHelpWordListFolder)}));
 }
 
 TEST_F(HelpTest, WhenNothingOpensThePageTheUserIsToldWhereItIs) {
@@ -58,9 +58,9 @@ TEST_F(HelpTest, WhenNothingOpensThePageTheUserIsToldWhereItIs) {
   dialogs->ExpectNotice();
   form.Help2->trigger();
   ASSERT_EQ(dialogs->Texts(ScriptedDialogs::Kind::Notice).size(), 1);
-  EXPECT_EQ(dialogs->Texts(ScriptedDialogs::Kind::Notice)[0],
-            "No program could open the help page. It is at " + Page(kHelpContents).toLocalFile() +
-                ".");
+  EXPECT_EQ(
+      dialogs->Texts(ScriptedDialogs::Kind::Notice)[0],
+      "No program could open the help page. It is at " + Page(kHelpContents).toLocalFile() + ".");
 }
 
 TEST_F(HelpTest, AMissingPageIsReportedNotOpened) {

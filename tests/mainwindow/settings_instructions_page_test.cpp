@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,9 +28,9 @@ TEST_F(InstructionsPageTest, GridShowsNumbersTitlesAndTheNineTexts) {
   EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "No");
   EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "English Title");
   EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "Instruction");
-  const char* titles[] = {"KK - WITH CLUES", "KK - FIRST LETTER", "KK - WITH WORDS",
-                          "WORD",            "CLUE",              "CWP ACROSS",
-                          "CWP DOWN",        "SUDOKU",            "Directions"};
+  const char* titles[] = {
+      "KK - WITH CLUES", "KK - FIRST LETTER", "KK - WITH WORDS", "WORD",      "CLUE",
+      "CWP ACROSS",      "CWP DOWN",          "SUDOKU",          "Directions"};
   for (int r = 1; r <= 9; ++r) {
     EXPECT_EQ(grid->item(r - 1, 0)->text(), QString::number(r));
     EXPECT_EQ(grid->item(r - 1, 1)->text(), titles[r - 1]);

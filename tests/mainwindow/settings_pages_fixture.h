@@ -4,12 +4,12 @@
 // the real window with its settings pages, the settings file's values, and
 // the texts a crossword page draws.
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -57,7 +57,9 @@ TEST(PreferencesFirstActivationTest, PrinterBoxesShowTheirSettings) {
     int review, always;
     bool reviewShown, alwaysShown;
     int alwaysAfter;
-  } cases[] = {{0, 1, false, true, 1}, {1, 1, true, false, 0}, {1, 0, true, false, 0},
+  } cases[] = {{0, 1, false, true, 1},
+               {1, 1, true, false, 0},
+               {1, 0, true, false, 0},
                {0, 0, false, false, 0}};
   for (const Case& c : cases) {
     TMainForm fresh;  // loads the settings; the case then stands in for the file
@@ -65,8 +67,10 @@ TEST(PreferencesFirstActivationTest, PrinterBoxesShowTheirSettings) {
     PrnAlways = c.always;
     PrnCheck = 1;
     fresh.Settings->FillPreferences();
-    EXPECT_EQ(fresh.Settings->Preferences->ReviewPrnCB->isChecked(), c.reviewShown) << c.review << c.always;
-    EXPECT_EQ(fresh.Settings->Preferences->PrnAlwaysCB->isChecked(), c.alwaysShown) << c.review << c.always;
+    EXPECT_EQ(fresh.Settings->Preferences->ReviewPrnCB->isChecked(), c.reviewShown)
+        << c.review << c.always;
+    EXPECT_EQ(fresh.Settings->Preferences->PrnAlwaysCB->isChecked(), c.alwaysShown)
+        << c.review << c.always;
     EXPECT_EQ(PrnAlways, c.alwaysAfter) << c.review << c.always;
     EXPECT_EQ(PrnCheck, c.review == 1 ? 0 : 1) << c.review << c.always;
   }
@@ -132,7 +136,8 @@ TEST_F(PreferencesPageTest, TheFolderBoxSetsTheWordListFolderWhenLeft) {
   const struct {
     const char* typed;
     std::string shown;
-  } cases[] = {{"", DocumentsDir}, {"/home/teacher/lists", "/home/teacher/lists/"},
+  } cases[] = {{"", DocumentsDir},
+               {"/home/teacher/lists", "/home/teacher/lists/"},
                {"/home/teacher/lists/", "/home/teacher/lists/"}};
   for (const auto& c : cases) {
     Prefs().WordListFldrEdit->setText(c.typed);
