@@ -21,6 +21,7 @@
 #include "mainwindow/command_runner.h"
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/help.h"
+#include "mainwindow/hints.h"
 #include "mainwindow/main_form.h"
 #include "pages/qt_text.h"
 
@@ -266,7 +267,10 @@ void PreferencesPage::ShowProgramHintsCBClick() {
   HintsOn = ShowHints == 1;
 }
 
-void PreferencesPage::HintDelayChange() { HintPause = HintDelay->value(); }
+void PreferencesPage::HintDelayChange() {
+  HintPause = HintDelay->value();
+  SetHintPause(HintPause);
+}
 
 void PreferencesPage::JPEGQualitySpinnerChange() { JPegQuality = JPEGQualitySpinner->value(); }
 

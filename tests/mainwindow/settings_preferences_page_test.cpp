@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QStyle>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,6 +125,9 @@ TEST_F(PreferencesPageTest, HintsAndJpegQualityActAtOnce) {
   for (const auto& [typed, stored] : delays) {
     Prefs().HintDelay->setValue(typed);
     EXPECT_EQ(HintPause, stored) << typed;
+    // The pop-up waits that many tenths of a second.
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), stored * 100)
+        << typed;
   }
   const std::pair<int, int> qualities[] = {{30, 30}, {10, 30}, {100, 100}, {120, 100}};
   for (const auto& [typed, stored] : qualities) {
