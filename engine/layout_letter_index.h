@@ -3,22 +3,40 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "engine/puzzle_grid.h"
 
-// Which words hold a letter, so the scan tries at a cell only the words
-// that can cross it there, in the same order as the whole list.
+// Which words hold a letter, and where, so the scan tries at a cell only the
+// words that can cross it there, in the same order as the whole list.
 namespace lexivane::layout {
 
 using WordSet = std::array<std::uint64_t, (kMaxWords + 64) / 64>;
+using WordLengths = std::array<int, kMaxWords + 1>;
+using WordLetterTable = std::array<std::array<int, kMaxWordLetters + 1>, kMaxWords + 1>;
 
-// Indexes the letters and lengths of words 1..count, at the start of a fill.
-void IndexWordLetters(int count);
+class LetterIndex {
+ public:
+  // Indexes the letters and lengths of words 1..count.
+  void Build(const WordLengths& lengths, const WordLetterTable& letters, int count);
 
-// The words holding the letter code with shortest..longest letters (as
-// their lengths stood at the start of the fill); false when the code is not
-// a byte.
-bool WordsWithLetter(int letter, int shortest, int longest, WordSet& words);
+  // The words holding the letter code with shortest..longest letters (as
+  // their lengths stood when indexed); false when the code is not a byte.
+  bool WordsWithLetter(int letter, int shortest, int longest, WordSet& words) const;
+
+  // Bit k is set when letter k of the word is the letter code.
+  std::uint32_t Positions(int letter, int word) const {
+    if (letter < 0 || letter > 255 || slot_[letter] < 0) return 0;
+    return positions_[slot_[letter]][word];
+  }
+
+ private:
+  std::array<WordSet, 256> with_letter_{};
+  // Words of at most n letters, n = 0..30.
+  std::array<WordSet, kMaxWordLetters + 1> up_to_length_{};
+  std::array<std::int16_t, 256> slot_{};
+  std::vector<std::array<std::uint32_t, kMaxWords + 1>> positions_;
+};
 
 // Calls visit(i) for each word of the set in increasing order until it
 // returns true; tells whether it did.

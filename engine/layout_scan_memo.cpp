@@ -1,101 +1,87 @@
-#include <algorithm>
-#include <array>
-
-#include "engine/layout_internal.h"
 #include "engine/layout_scan_memo.h"
+
+#include <algorithm>
+#include <bit>
 
 namespace lexivane::layout {
 
-bool SkipUnchangedCells = true;
-int ShortestWordToTry = 0;
-int LongestWordToTry = kMaxWordLetters;
-
-void TryEveryWord() {
-  ShortestWordToTry = 0;
-  LongestWordToTry = kMaxWordLetters;
+void ScanMemo::Forget(int reach, int cols, int rows) {
+  writes_ = 0;
+  reach_ = reach;
+  cols_ = cols;
+  rows_ = rows;
+  for (auto& row : across_) row.fill(0);
+  for (auto& column : down_) column.fill(0);
+  pending_.fill(0);
+  for (int y = 1; y <= rows; ++y) SetPending(y, 1, cols);
 }
 
-namespace {
-
-// A clock that ticks with every write; the time each cell, row and column
-// was last written; the time each cell's attempts last began (-1: never).
-struct ScanMemo {
-  int clock = 0;
-  int reach = 0;  // the longest word the fill may still place
-  std::array<std::array<int, kGridRows>, kGridCols> cell_written{};
-  std::array<int, kGridRows> row_written{};
-  std::array<int, kGridCols> col_written{};
-  std::array<std::array<int, kGridRows>, kGridCols> tried_at{};
-};
-
-ScanMemo memo;
-
-void StampCell(int x, int y) {
-  if (x < 0 || x >= kGridCols || y < 0 || y >= kGridRows) return;
-  memo.cell_written[x][y] = memo.clock;
-  memo.row_written[y] = memo.clock;
-  memo.col_written[x] = memo.clock;
-}
-
-// How far along row "line" (column, when down) from "centre" the nearest
-// cell written after "when" lies, within the reach; kNothingToRetry if none.
-int DistanceWrittenSince(bool down, int line, int centre, int when) {
-  const int limit = down ? kGridRows : kGridCols;
-  for (int distance = 0; distance <= memo.reach; ++distance) {
-    for (const int along : {centre - distance, centre + distance}) {
-      if (along < 0 || along >= limit) continue;
-      const int x = down ? line : along;
-      const int y = down ? along : line;
-      if (memo.cell_written[x][y] > when) return distance;
-    }
-  }
-  return kNothingToRetry;
-}
-
-}  // namespace
-
-void NoteLineWritten(bool down, int fixed, int first, int last) {
-  ++memo.clock;
-  TryEveryWord();
-  for (int along = first; along <= last; ++along) {
-    for (int beside = fixed - 1; beside <= fixed + 1; ++beside) {
-      if (down) {
-        StampCell(beside, along);
-      } else {
-        StampCell(along, beside);
-      }
-    }
+void ScanMemo::SetPending(int y, int low, int high) {
+  for (int cell = CellNumber(low, y); cell <= CellNumber(high, y); ++cell) {
+    pending_[cell / 64] |= std::uint64_t{1} << (cell % 64);
   }
 }
-
-int WriteClock() { return memo.clock; }
-
-void ForgetScanAttempts(int reach) {
-  memo.clock = 0;
-  memo.reach = reach;
-  for (auto& column : memo.cell_written) column.fill(0);
-  memo.row_written.fill(0);
-  memo.col_written.fill(0);
-  for (auto& column : memo.tried_at) column.fill(-1);
-}
-
-void NoteAttemptAt(int x, int y) { memo.tried_at[x][y] = memo.clock; }
 
 // An across attempt through (x, y) of a word of L letters reads rows
 // y - 1 .. y + 1 within L columns of x, and the closing test before it only
 // the cells around (x, y); a down attempt the same with rows and columns
-// exchanged. A write further away than L leaves the word's attempt as it was.
-int ShortestWordToRetry(int x, int y, bool across) {
-  const int when = memo.tried_at[x][y];
-  if (!SkipUnchangedCells || when < 0) return 0;
-  int nearest = kNothingToRetry;
-  for (int offset = -1; offset <= 1; ++offset) {
-    const int line = across ? y + offset : x + offset;
-    const int written = across ? memo.row_written[line] : memo.col_written[line];
-    if (written <= when) continue;
-    nearest = std::min(nearest, DistanceWrittenSince(!across, line, across ? x : y, when));
+// exchanged. A write further away than L leaves the word's attempt as it
+// was, and one further than the longest word leaves the cell as it was.
+void ScanMemo::NoteRectangle(int left, int right, int top, int bottom) {
+  const int row_low = std::max(1, top - 1);
+  const int row_high = std::min(rows_, bottom + 1);
+  const int col_low = std::max(1, left - reach_);
+  const int col_high = std::min(cols_, right + reach_);
+  for (int y = row_low; y <= row_high && col_low <= col_high; ++y) {
+    auto& row = across_[y];
+    for (int x = col_low; x <= col_high; ++x) {
+      const int d = std::max({0, left - x, x - right});
+      row[x] = std::min<std::uint8_t>(row[x], static_cast<std::uint8_t>(d));
+    }
+    SetPending(y, col_low, col_high);
   }
-  return nearest;
+  const int beside_low = std::max(1, left - 1);
+  const int beside_high = std::min(cols_, right + 1);
+  const int down_low = std::max(1, top - reach_);
+  const int down_high = std::min(rows_, bottom + reach_);
+  if (beside_low > beside_high || down_low > down_high) return;
+  for (int x = beside_low; x <= beside_high; ++x) {
+    auto& column = down_[x];
+    for (int y = down_low; y <= down_high; ++y) {
+      const int d = std::max({0, top - y, y - bottom});
+      column[y] = std::min<std::uint8_t>(column[y], static_cast<std::uint8_t>(d));
+    }
+  }
+  for (int y = down_low; y <= down_high; ++y) SetPending(y, beside_low, beside_high);
+}
+
+void ScanMemo::NoteLineWritten(bool down, int fixed, int first, int last) {
+  ++writes_;
+  const int left = std::max(0, down ? fixed - 1 : first);
+  const int right = std::min(kGridCols - 1, down ? fixed + 1 : last);
+  const int top = std::max(0, down ? first : fixed - 1);
+  const int bottom = std::min(kGridRows - 1, down ? last : fixed + 1);
+  if (left <= right && top <= bottom) NoteRectangle(left, right, top, bottom);
+}
+
+void ScanMemo::NoteAttemptAt(int x, int y) {
+  across_[y][x] = kFar;
+  down_[x][y] = kFar;
+  DropPending(CellNumber(x, y));
+}
+
+int ScanMemo::ShortestWordToRetry(int x, int y, bool across) const {
+  const int distance = across ? across_[y][x] : down_[x][y];
+  return distance <= reach_ ? distance : kNothingToRetry;
+}
+
+int ScanMemo::NextPendingCell(int from) const {
+  for (std::size_t block = from / 64; block < pending_.size(); ++block) {
+    std::uint64_t bits = pending_[block];
+    if (block == static_cast<std::size_t>(from / 64)) bits &= ~std::uint64_t{0} << (from % 64);
+    if (bits != 0) return static_cast<int>(block * 64) + std::countr_zero(bits);
+  }
+  return -1;
 }
 
 }  // namespace lexivane::layout
