@@ -7,6 +7,13 @@
 
 namespace lexivane::layout {
 
+void CellFit::NoteLetter(int cell, int offset) {
+  if (cell == kCellEmpty) return;
+  offsets_[letter_count_] = offset;
+  letters_[letter_count_] = cell;
+  ++letter_count_;
+}
+
 template <bool kDown>
 void CellFit::MeasureLine(const FillContext& f, int cross_at, int fixed) {
   using L = Line<kDown>;
@@ -17,24 +24,27 @@ void CellFit::MeasureLine(const FillContext& f, int cross_at, int fixed) {
   right_ = 0;
   letter_count_ = 0;
   if (!L::CellOpen(f, cross_at, fixed)) return;
+  // Outwards from the cell while the cells are open: a start (end) may lie
+  // on each, when the cell before (after) it holds no letter.
   int low = cross_at;
-  while (low > 1 && L::CellOpen(f, low - 1, fixed)) --low;
+  for (;;) {
+    const int k = cross_at - low + 1;
+    if (k <= kMaxWordLetters && L::EndFree(f, low - 1, fixed)) left_ |= std::uint32_t{1} << k;
+    if (low == 1 || !L::CellOpen(f, low - 1, fixed)) break;
+    --low;
+    NoteLetter(L::At(f.letter_grid, low, fixed), low - cross_at);
+  }
   int high = cross_at;
-  while (high < limit_ && L::CellOpen(f, high + 1, fixed)) ++high;
+  for (;;) {
+    const int r = high - cross_at;
+    if (r <= kMaxWordLetters && L::EndFree(f, high + 1, fixed)) {
+      right_ |= std::uint64_t{1} << (63 - r);
+    }
+    if (high == limit_ || !L::CellOpen(f, high + 1, fixed)) break;
+    ++high;
+    NoteLetter(L::At(f.letter_grid, high, fixed), high - cross_at);
+  }
   run_ = high - low + 1;
-  for (int k = 1; k <= std::min(kMaxWordLetters, cross_at - low + 1); ++k) {
-    if (L::EndFree(f, cross_at - k, fixed)) left_ |= std::uint32_t{1} << k;
-  }
-  for (int r = 0; r <= std::min(kMaxWordLetters, high - cross_at); ++r) {
-    if (L::EndFree(f, cross_at + r + 1, fixed)) right_ |= std::uint64_t{1} << (63 - r);
-  }
-  for (int along = low; along <= high; ++along) {
-    const int cell = L::At(f.letter_grid, along, fixed);
-    if (along == cross_at || cell == kCellEmpty) continue;
-    offsets_[letter_count_] = along - cross_at;
-    letters_[letter_count_] = cell;
-    ++letter_count_;
-  }
 }
 
 void CellFit::Measure(const FillContext& f, int x, int y, bool down) {
@@ -48,6 +58,18 @@ void CellFit::Measure(const FillContext& f, int x, int y, bool down) {
 // The placement takes a start when the word's letter there is the crossing
 // letter, the cells before and after it hold no letter, its cells are open
 // and every letter already in them is its own.
+bool CellFit::Candidates(const FillContext& f, int shortest, WordSet& words) const {
+  if (!f.index->WordsWithLetter(letter_, shortest, run_, words)) return false;
+  if (left_ == 0 || right_ == 0) {
+    words.fill(0);
+    return true;
+  }
+  const int last_position = 31 - std::countl_zero(left_);
+  const int most_after = 63 - std::countr_zero(right_);
+  f.index->KeepLetterWithin(letter_, last_position, most_after, words);
+  return true;
+}
+
 bool CellFit::Fits(const FillContext& f, int word) const {
   const int len = f.word_len[word];
   if (len < 2 || len > kMaxWordLetters || len > limit_ || len > run_) return false;

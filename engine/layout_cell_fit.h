@@ -18,6 +18,10 @@ class CellFit {
   // The longest word that could go through the cell; 0 when it is closed.
   int RunLength() const { return run_; }
 
+  // The words of shortest.. letters that may fit through the cell, from the
+  // letter index; false when the crossing letter is not a byte.
+  bool Candidates(const FillContext& f, int shortest, WordSet& words) const;
+
   // True when some start of the word fits through the cell, so that the
   // placement routine would write it. The crossing letter must not be 32.
   bool Fits(const FillContext& f, int word) const;
@@ -25,6 +29,7 @@ class CellFit {
  private:
   template <bool kDown>
   void MeasureLine(const FillContext& f, int cross_at, int fixed);
+  void NoteLetter(int cell, int offset);
 
   int run_ = 0;
   int limit_ = 0;

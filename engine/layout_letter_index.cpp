@@ -25,10 +25,36 @@ void LetterIndex::Build(const WordLengths& lengths, const WordLetterTable& lette
       Add(with_letter_[letter], i);
       if (slot_[letter] < 0) {
         slot_[letter] = static_cast<std::int16_t>(positions_.size());
-        positions_.emplace_back().fill(0);
+        positions_.emplace_back();
       }
-      positions_[slot_[letter]][i] |= std::uint32_t{1} << k;
+      LetterPlaces& at = positions_[slot_[letter]];
+      at.at_position[i] |= std::uint32_t{1} << k;
+      Add(at.from_start[k], i);
+      Add(at.from_end[len - k], i);
     }
+  }
+  // Within n letters takes in everything within n - 1.
+  for (LetterPlaces& at : positions_) {
+    for (int n = 1; n <= kMaxWordLetters + 1; ++n) {
+      for (std::size_t block = 0; block < at.from_start[n].size(); ++block) {
+        at.from_start[n][block] |= at.from_start[n - 1][block];
+        at.from_end[n][block] |= at.from_end[n - 1][block];
+      }
+    }
+  }
+}
+
+void LetterIndex::KeepLetterWithin(int letter, int last_position, int most_after,
+                                   WordSet& words) const {
+  if (letter < 0 || letter > 255 || slot_[letter] < 0) {
+    words.fill(0);
+    return;
+  }
+  const LetterPlaces& at = positions_[slot_[letter]];
+  last_position = std::clamp(last_position, 0, kMaxWordLetters + 1);
+  most_after = std::clamp(most_after, 0, kMaxWordLetters + 1);
+  for (std::size_t block = 0; block < words.size(); ++block) {
+    words[block] &= at.from_start[last_position][block] & at.from_end[most_after][block];
   }
 }
 

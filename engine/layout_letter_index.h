@@ -24,10 +24,15 @@ class LetterIndex {
   // their lengths stood when indexed); false when the code is not a byte.
   bool WordsWithLetter(int letter, int shortest, int longest, WordSet& words) const;
 
+  // Keeps the words that hold the letter code at some position up to
+  // last_position, and at some position with at most most_after letters
+  // after it.
+  void KeepLetterWithin(int letter, int last_position, int most_after, WordSet& words) const;
+
   // Bit k is set when letter k of the word is the letter code.
   std::uint32_t Positions(int letter, int word) const {
     if (letter < 0 || letter > 255 || slot_[letter] < 0) return 0;
-    return positions_[slot_[letter]][word];
+    return positions_[slot_[letter]].at_position[word];
   }
 
  private:
@@ -35,7 +40,14 @@ class LetterIndex {
   // Words of at most n letters, n = 0..30.
   std::array<WordSet, kMaxWordLetters + 1> up_to_length_{};
   std::array<std::int16_t, 256> slot_{};
-  std::vector<std::array<std::uint32_t, kMaxWords + 1>> positions_;
+  // Per letter code that occurs: where it sits in each word, and the words
+  // holding it within n letters of their start (of their end), n = 0..31.
+  struct LetterPlaces {
+    std::array<std::uint32_t, kMaxWords + 1> at_position{};
+    std::array<WordSet, kMaxWordLetters + 2> from_start{};
+    std::array<WordSet, kMaxWordLetters + 2> from_end{};
+  };
+  std::vector<LetterPlaces> positions_;
 };
 
 // Calls visit(i) for each word of the set in increasing order until it

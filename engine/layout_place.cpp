@@ -33,6 +33,10 @@ struct Placement : Line<kDown> {
     return true;
   }
 
+  static void NoteCrossing(FillContext& f, int along, int fixed, bool open) {
+    f.memo.NoteCrossing(kDown ? fixed : along, kDown ? along : fixed, open);
+  }
+
   // Writes the word; tells whether any of its letters was new.
   static bool Write(FillContext& f, int start, int fixed) {
     const int len = f.cur_len;
@@ -53,9 +57,12 @@ struct Placement : Line<kDown> {
         dir = kDirBoth;
         cross = 0;
       }
+      NoteCrossing(f, along, fixed, cross != 0);
       if (k >= 2 && k <= len - 1) {
         L::At(f.cross_grid, along, fixed - 1) = 0;
         L::At(f.cross_grid, along, fixed + 1) = 0;
+        NoteCrossing(f, along, fixed - 1, false);
+        NoteCrossing(f, along, fixed + 1, false);
       }
     }
     L::At(f.start_grid, start, fixed) = kCellBlock;

@@ -80,13 +80,14 @@ void TryFittingWords(FillContext& f, const CellFit& fit) {
   const int x = f.cur_col;
   const int y = f.cur_row;
   f.cross_letter = f.letter_grid[x][y];
-  WordSet candidates;
-  if (!f.index->WordsWithLetter(f.cross_letter, f.shortest_to_try, fit.RunLength(),
-                                candidates)) {
-    return TryWordsFrom(f, 1);
-  }
   // An empty crossing cell matches any start: each word's starts are tried.
   const bool exact = f.cross_letter != kCellEmpty;
+  WordSet candidates;
+  const bool indexed =
+      exact ? fit.Candidates(f, f.shortest_to_try, candidates)
+            : f.index->WordsWithLetter(f.cross_letter, f.shortest_to_try, fit.RunLength(),
+                                       candidates);
+  if (!indexed) return TryWordsFrom(f, 1);
   const int writes = f.memo.Writes();
   int next = 1;  // the first word not yet tried
   bool placed = false;
@@ -136,6 +137,7 @@ void ScanPass(FillContext& f) {
     }
     if (CloseCell(f, x, y, across)) {
       cross = 0;
+      f.memo.NoteCrossing(x, y, false);
       f.memo.DropPending(cell);
       continue;
     }
@@ -163,7 +165,7 @@ void FillGrid(FillContext& f) {
   for (int i = 1; i <= f.fill_words; ++i) {
     reach = std::max(reach, std::min(f.word_len[i], kMaxWordLetters));
   }
-  f.memo.Forget(reach, f.cols, f.rows);
+  f.memo.Forget(reach, f.cols, f.rows, f.cross_grid);
   f.index = f.search_index;
   if (f.index == nullptr) {
     f.own_index.Build(f.word_len, f.word_letters, f.fill_words);

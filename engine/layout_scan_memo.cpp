@@ -4,21 +4,51 @@
 #include <bit>
 
 namespace lexivane::layout {
+namespace {
 
-void ScanMemo::Forget(int reach, int cols, int rows) {
+// kDistance[64 + d] = |d|.
+constexpr std::array<std::uint8_t, 128> kDistance = [] {
+  std::array<std::uint8_t, 128> distance{};
+  for (int j = 0; j < 128; ++j) distance[j] = static_cast<std::uint8_t>(j < 64 ? 64 - j : j - 64);
+  return distance;
+}();
+
+// Brings cells low..high of a line down to their distance from first..last
+// (all within 0..37). Plain loops over bytes, which the compiler vectorises.
+void NearerAlong(std::uint8_t* line, int low, int high, int first, int last) {
+  const std::uint8_t* before = kDistance.data() + 64 - first;
+  for (int i = low; i <= std::min(high, first - 1); ++i) line[i] = std::min(line[i], before[i]);
+  for (int i = std::max(low, first); i <= std::min(high, last); ++i) line[i] = 0;
+  const std::uint8_t* after = kDistance.data() + 64 - last;
+  for (int i = std::max(low, last + 1); i <= high; ++i) line[i] = std::min(line[i], after[i]);
+}
+
+}  // namespace
+
+void ScanMemo::Forget(int reach, int cols, int rows, const TPuzGrid& cross) {
   writes_ = 0;
   reach_ = reach;
   cols_ = cols;
   rows_ = rows;
   for (auto& row : across_) row.fill(0);
   for (auto& column : down_) column.fill(0);
+  crossable_.fill(0);
+  for (int y = 0; y < kGridRows; ++y) {
+    for (int x = 0; x < kGridCols; ++x) NoteCrossing(x, y, cross[x][y] != 0);
+  }
   pending_.fill(0);
   for (int y = 1; y <= rows; ++y) SetPending(y, 1, cols);
 }
 
+// Cells low..high of row y, those open for a crossing.
 void ScanMemo::SetPending(int y, int low, int high) {
-  for (int cell = CellNumber(low, y); cell <= CellNumber(high, y); ++cell) {
-    pending_[cell / 64] |= std::uint64_t{1} << (cell % 64);
+  const int first = CellNumber(low, y);
+  const int last = CellNumber(high, y);
+  for (int block = first / 64; block <= last / 64; ++block) {
+    std::uint64_t bits = ~std::uint64_t{0};
+    if (block == first / 64) bits &= ~std::uint64_t{0} << (first % 64);
+    if (block == last / 64) bits &= ~std::uint64_t{0} >> (63 - last % 64);
+    pending_[block] |= bits & crossable_[block];
   }
 }
 
@@ -33,11 +63,7 @@ void ScanMemo::NoteRectangle(int left, int right, int top, int bottom) {
   const int col_low = std::max(1, left - reach_);
   const int col_high = std::min(cols_, right + reach_);
   for (int y = row_low; y <= row_high && col_low <= col_high; ++y) {
-    auto& row = across_[y];
-    for (int x = col_low; x <= col_high; ++x) {
-      const int d = std::max({0, left - x, x - right});
-      row[x] = std::min<std::uint8_t>(row[x], static_cast<std::uint8_t>(d));
-    }
+    NearerAlong(across_[y].data(), col_low, col_high, left, right);
     SetPending(y, col_low, col_high);
   }
   const int beside_low = std::max(1, left - 1);
@@ -46,11 +72,7 @@ void ScanMemo::NoteRectangle(int left, int right, int top, int bottom) {
   const int down_high = std::min(rows_, bottom + reach_);
   if (beside_low > beside_high || down_low > down_high) return;
   for (int x = beside_low; x <= beside_high; ++x) {
-    auto& column = down_[x];
-    for (int y = down_low; y <= down_high; ++y) {
-      const int d = std::max({0, top - y, y - bottom});
-      column[y] = std::min<std::uint8_t>(column[y], static_cast<std::uint8_t>(d));
-    }
+    NearerAlong(down_[x].data(), down_low, down_high, top, bottom);
   }
   for (int y = down_low; y <= down_high; ++y) SetPending(y, beside_low, beside_high);
 }

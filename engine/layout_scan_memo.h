@@ -14,8 +14,15 @@ constexpr int kNothingToRetry = 1 << 30;
 class ScanMemo {
  public:
   // Forgets every attempt: the start of a fill whose longest word still
-  // waiting has "reach" letters, on a puzzle of cols x rows cells.
-  void Forget(int reach, int cols, int rows);
+  // waiting has "reach" letters, on a puzzle of cols x rows cells whose
+  // crossing values stand in "cross".
+  void Forget(int reach, int cols, int rows, const TPuzGrid& cross);
+
+  // The crossing value of (x, y) became 0 (closed) or not; only open cells
+  // are ever waiting for an attempt.
+  void NoteCrossing(int x, int y, bool open) {
+    SetBit(crossable_, CellNumber(x, y), open);
+  }
 
   // A placement wrote the line of a word from first to last (its end cells
   // included) in row or column "fixed", and the rows or columns beside it.
@@ -35,12 +42,18 @@ class ScanMemo {
   // The cells that may need a new attempt, in reading order: the first at or
   // after "from" (a cell number of CellNumber), -1 when there is none.
   int NextPendingCell(int from) const;
-  void DropPending(int cell) { pending_[cell / 64] &= ~(std::uint64_t{1} << (cell % 64)); }
+  void DropPending(int cell) { SetBit(pending_, cell, false); }
 
   static int CellNumber(int x, int y) { return y * kGridCols + x; }
 
  private:
   static constexpr std::uint8_t kFar = 255;
+  using CellSet = std::array<std::uint64_t, (kGridCols * kGridRows + 63) / 64>;
+
+  static void SetBit(CellSet& cells, int cell, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (cell % 64);
+    cells[cell / 64] = on ? cells[cell / 64] | bit : cells[cell / 64] & ~bit;
+  }
 
   void SetPending(int y, int low, int high);
   void NoteRectangle(int left, int right, int top, int bottom);
@@ -54,7 +67,8 @@ class ScanMemo {
   std::array<std::array<std::uint8_t, kGridCols>, kGridRows> across_{};
   // ... and as a down attempt sees it (along the columns beside), by column.
   std::array<std::array<std::uint8_t, kGridRows>, kGridCols> down_{};
-  std::array<std::uint64_t, (kGridCols * kGridRows + 63) / 64> pending_{};
+  CellSet pending_{};
+  CellSet crossable_{};
 };
 
 }  // namespace lexivane::layout
