@@ -19,28 +19,29 @@ void CellFit::MeasureLine(const FillContext& f, int cross_at, int fixed) {
   using L = Line<kDown>;
   limit_ = L::Limit(f);
   letter_ = L::At(f.letter_grid, cross_at, fixed);
+  positions_ = f.index->PositionsOf(letter_);
   run_ = 0;
   left_ = 0;
   right_ = 0;
   letter_count_ = 0;
   if (!L::CellOpen(f, cross_at, fixed)) return;
-  // Outwards from the cell while the cells are open: a start (end) may lie
-  // on each, when the cell before (after) it holds no letter.
+  // Outwards from the cell while the cells are open, as far as the longest
+  // word could reach: a start (end) may lie on each, when the cell before
+  // (after) it holds no letter.
+  const int longest = std::clamp(f.longest_word, 1, kMaxWordLetters);
   int low = cross_at;
   for (;;) {
     const int k = cross_at - low + 1;
-    if (k <= kMaxWordLetters && L::EndFree(f, low - 1, fixed)) left_ |= std::uint32_t{1} << k;
-    if (low == 1 || !L::CellOpen(f, low - 1, fixed)) break;
+    if (L::EndFree(f, low - 1, fixed)) left_ |= std::uint32_t{1} << k;
+    if (k == longest || low == 1 || !L::CellOpen(f, low - 1, fixed)) break;
     --low;
     NoteLetter(L::At(f.letter_grid, low, fixed), low - cross_at);
   }
   int high = cross_at;
   for (;;) {
     const int r = high - cross_at;
-    if (r <= kMaxWordLetters && L::EndFree(f, high + 1, fixed)) {
-      right_ |= std::uint64_t{1} << (63 - r);
-    }
-    if (high == limit_ || !L::CellOpen(f, high + 1, fixed)) break;
+    if (L::EndFree(f, high + 1, fixed)) right_ |= std::uint64_t{1} << (63 - r);
+    if (r + 1 == longest || high == limit_ || !L::CellOpen(f, high + 1, fixed)) break;
     ++high;
     NoteLetter(L::At(f.letter_grid, high, fixed), high - cross_at);
   }
@@ -55,9 +56,6 @@ void CellFit::Measure(const FillContext& f, int x, int y, bool down) {
   }
 }
 
-// The placement takes a start when the word's letter there is the crossing
-// letter, the cells before and after it hold no letter, its cells are open
-// and every letter already in them is its own.
 bool CellFit::Candidates(const FillContext& f, int shortest, WordSet& words) const {
   if (!f.index->WordsWithLetter(letter_, shortest, run_, words)) return false;
   if (left_ == 0 || right_ == 0) {
@@ -68,25 +66,6 @@ bool CellFit::Candidates(const FillContext& f, int shortest, WordSet& words) con
   const int most_after = 63 - std::countr_zero(right_);
   f.index->KeepLetterWithin(letter_, last_position, most_after, words);
   return true;
-}
-
-bool CellFit::Fits(const FillContext& f, int word) const {
-  const int len = f.word_len[word];
-  if (len < 2 || len > kMaxWordLetters || len > limit_ || len > run_) return false;
-  std::uint32_t sits = f.index->Positions(letter_, word) & left_ &
-                       static_cast<std::uint32_t>(right_ >> (63 - len));
-  const auto& letters = f.word_letters[word];
-  while (sits != 0) {
-    const int k = std::countr_zero(sits);
-    sits &= sits - 1;
-    bool clash = false;
-    for (int j = 0; j < letter_count_ && !clash; ++j) {
-      const int at = k + offsets_[j];
-      clash = at >= 1 && at <= len && letters[at] != letters_[j];
-    }
-    if (!clash) return true;
-  }
-  return false;
 }
 
 }  // namespace lexivane::layout

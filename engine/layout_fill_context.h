@@ -44,9 +44,11 @@ struct FillContext {
   // set on the shared tables.
   bool final_build = false;
 
-  // Words the fill tries (1..fill_words) and the placed count at which it ends.
+  // Words the fill tries (1..fill_words) and the placed count at which it
+  // ends; the longest of them, as the fill began.
   int fill_words = 0;
   int fill_target = 0;
+  int longest_word = kMaxWordLetters;
 
   // Only words of shortest_to_try..longest_to_try letters are tried at the
   // cell; any write lifts both limits, as the grid is no longer the one they
@@ -55,6 +57,8 @@ struct FillContext {
   int longest_to_try = kMaxWordLetters;
 
   ScanMemo memo;
+  // The words of the fill still waiting to be placed.
+  WordSet waiting{};
   // The letter index the scan uses: the search's, shared by all its test
   // fills, or one the fill builds for its own words.
   const LetterIndex* search_index = nullptr;

@@ -29,10 +29,11 @@ class LetterIndex {
   // after it.
   void KeepLetterWithin(int letter, int last_position, int most_after, WordSet& words) const;
 
-  // Bit k is set when letter k of the word is the letter code.
-  std::uint32_t Positions(int letter, int word) const {
-    if (letter < 0 || letter > 255 || slot_[letter] < 0) return 0;
-    return positions_[slot_[letter]].at_position[word];
+  // Per word, bit k set when its letter k is the letter code; null when no
+  // word holds it.
+  const std::uint32_t* PositionsOf(int letter) const {
+    if (letter < 0 || letter > 255 || slot_[letter] < 0) return nullptr;
+    return positions_[slot_[letter]].at_position.data();
   }
 
  private:

@@ -33,8 +33,8 @@ struct Placement : Line<kDown> {
     return true;
   }
 
-  static void NoteCrossing(FillContext& f, int along, int fixed, bool open) {
-    f.memo.NoteCrossing(kDown ? fixed : along, kDown ? along : fixed, open);
+  static void NoteCrossing(FillContext& f, int along, int fixed, int cross) {
+    f.memo.NoteCrossing(kDown ? fixed : along, kDown ? along : fixed, cross);
   }
 
   // Writes the word; tells whether any of its letters was new.
@@ -57,12 +57,12 @@ struct Placement : Line<kDown> {
         dir = kDirBoth;
         cross = 0;
       }
-      NoteCrossing(f, along, fixed, cross != 0);
+      NoteCrossing(f, along, fixed, cross);
       if (k >= 2 && k <= len - 1) {
         L::At(f.cross_grid, along, fixed - 1) = 0;
         L::At(f.cross_grid, along, fixed + 1) = 0;
-        NoteCrossing(f, along, fixed - 1, false);
-        NoteCrossing(f, along, fixed + 1, false);
+        NoteCrossing(f, along, fixed - 1, 0);
+        NoteCrossing(f, along, fixed + 1, 0);
       }
     }
     L::At(f.start_grid, start, fixed) = kCellBlock;
@@ -107,6 +107,7 @@ void WordPlacedNote(FillContext& f) {
   const int word = f.cur_word;
   ++f.placed_count;
   f.word_len[word] = 0;
+  if (word >= 0 && word <= kMaxWords) f.waiting[word / 64] &= ~(std::uint64_t{1} << (word % 64));
   f.placed_dir = 1;
   if (f.final_build) {
     PuzPlacedWords.push_back(ActWordList.at(word));

@@ -88,6 +88,7 @@ void TryFittingWords(FillContext& f, const CellFit& fit) {
             : f.index->WordsWithLetter(f.cross_letter, f.shortest_to_try, fit.RunLength(),
                                        candidates);
   if (!indexed) return TryWordsFrom(f, 1);
+  for (std::size_t block = 0; block < candidates.size(); ++block) candidates[block] &= f.waiting[block];
   const int writes = f.memo.Writes();
   int next = 1;  // the first word not yet tried
   bool placed = false;
@@ -130,14 +131,14 @@ void ScanPass(FillContext& f) {
     const int y = cell / kGridCols;
     std::int32_t& cross = f.cross_grid[x][y];
     const bool across = cross == kDirAcross;
-    const int shortest = cross == 0 ? kNothingToRetry : f.memo.ShortestWordToRetry(x, y, across);
+    const int shortest = cross == 0 ? kNothingToRetry : f.memo.ShortestWordToRetry(x, y);
     if (shortest == kNothingToRetry) {
       f.memo.DropPending(cell);
       continue;
     }
     if (CloseCell(f, x, y, across)) {
       cross = 0;
-      f.memo.NoteCrossing(x, y, false);
+      f.memo.NoteCrossing(x, y, 0);
       f.memo.DropPending(cell);
       continue;
     }
@@ -165,7 +166,12 @@ void FillGrid(FillContext& f) {
   for (int i = 1; i <= f.fill_words; ++i) {
     reach = std::max(reach, std::min(f.word_len[i], kMaxWordLetters));
   }
+  f.longest_word = reach;
   f.memo.Forget(reach, f.cols, f.rows, f.cross_grid);
+  f.waiting.fill(0);
+  for (int i = 1; i <= f.fill_words; ++i) {
+    if (f.word_len[i] != 0) f.waiting[i / 64] |= std::uint64_t{1} << (i % 64);
+  }
   f.index = f.search_index;
   if (f.index == nullptr) {
     f.own_index.Build(f.word_len, f.word_letters, f.fill_words);

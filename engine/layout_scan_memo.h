@@ -5,8 +5,9 @@
 
 #include "engine/puzzle_grid.h"
 
-// What the scan of one fill remembers of its attempts: for each cell, how
-// near to it the grid was written since its words were last tried there.
+// What the scan of one fill remembers of its attempts: for each cell open for
+// a crossing, how near to it the grid was written since its words were last
+// tried there.
 namespace lexivane::layout {
 
 constexpr int kNothingToRetry = 1 << 30;
@@ -18,10 +19,12 @@ class ScanMemo {
   // crossing values stand in "cross".
   void Forget(int reach, int cols, int rows, const TPuzGrid& cross);
 
-  // The crossing value of (x, y) became 0 (closed) or not; only open cells
-  // are ever waiting for an attempt.
-  void NoteCrossing(int x, int y, bool open) {
-    SetBit(crossable_, CellNumber(x, y), open);
+  // The crossing value of (x, y) became "cross". Only the cells open for a
+  // crossing are ever waiting for an attempt.
+  void NoteCrossing(int x, int y, int cross) {
+    const int cell = CellNumber(x, y);
+    SetBit(across_cells_, cell, cross == kDirAcross);
+    SetBit(down_cells_, cell, cross == kDirDown);
   }
 
   // A placement wrote the line of a word from first to last (its end cells
@@ -29,15 +32,22 @@ class ScanMemo {
   void NoteLineWritten(bool down, int fixed, int first, int last);
 
   // The scan is about to try the words at (x, y).
-  void NoteAttemptAt(int x, int y);
+  void NoteAttemptAt(int x, int y) {
+    distance_[CellNumber(x, y)] = kFar;
+    DropPending(CellNumber(x, y));
+  }
 
   // Counts the writes of placements.
   int Writes() const { return writes_; }
 
-  // The shortest word whose attempt at (x, y) could go otherwise than last
-  // time: 0 when the cell was not tried yet, kNothingToRetry when nothing the
-  // attempts read has been written since.
-  int ShortestWordToRetry(int x, int y, bool across) const;
+  // The shortest word whose attempt at (x, y), in the direction the cell is
+  // open for, could go otherwise than last time: 0 when the cell was not
+  // tried yet, kNothingToRetry when nothing the attempts read has been
+  // written since.
+  int ShortestWordToRetry(int x, int y) const {
+    const int distance = distance_[CellNumber(x, y)];
+    return distance <= reach_ ? distance : kNothingToRetry;
+  }
 
   // The cells that may need a new attempt, in reading order: the first at or
   // after "from" (a cell number of CellNumber), -1 when there is none.
@@ -55,20 +65,23 @@ class ScanMemo {
     cells[cell / 64] = on ? cells[cell / 64] | bit : cells[cell / 64] & ~bit;
   }
 
-  void SetPending(int y, int low, int high);
+  // Brings the cells of "cells" in row y, columns low..high, to at most
+  // their distance along the row (or, with "rows", the given distance).
+  void Nearer(const CellSet& cells, int y, int low, int high, int first, int last);
+  void NearerBy(const CellSet& cells, int y, int low, int high, int distance);
   void NoteRectangle(int left, int right, int top, int bottom);
 
   int writes_ = 0;
   int reach_ = 0;
   int cols_ = 1;
   int rows_ = 1;
-  // Distance to the nearest write since the last attempt, as an across
-  // attempt sees it (along the rows y - 1 .. y + 1), by row then column...
-  std::array<std::array<std::uint8_t, kGridCols>, kGridRows> across_{};
-  // ... and as a down attempt sees it (along the columns beside), by column.
-  std::array<std::array<std::uint8_t, kGridRows>, kGridCols> down_{};
+  // Distance to the nearest write since the last attempt, as an attempt in
+  // the direction the cell is open for sees it: an across attempt along the
+  // rows y - 1 .. y + 1, a down attempt along the columns beside.
+  std::array<std::uint8_t, kGridCols * kGridRows> distance_{};
+  CellSet across_cells_{};  // open for an across word
+  CellSet down_cells_{};    // open for a down word
   CellSet pending_{};
-  CellSet crossable_{};
 };
 
 }  // namespace lexivane::layout
