@@ -20,6 +20,8 @@ void VisitCells(const Cells& cells, int first, int last, Visit visit) {
   }
 }
 
+int Distance(int i, int first, int last) { return i < first ? first - i : i > last ? i - last : 0; }
+
 }  // namespace
 
 void ScanMemo::Forget(int reach, int cols, int rows, const TPuzGrid& cross) {
@@ -39,19 +41,16 @@ void ScanMemo::Forget(int reach, int cols, int rows, const TPuzGrid& cross) {
   }
 }
 
-void ScanMemo::Nearer(const CellSet& cells, int y, int low, int high, int first, int last) {
-  VisitCells(cells, CellNumber(low, y), CellNumber(high, y), [&](int cell) {
-    const int x = cell - y * kGridCols;
-    const int d = x < first ? first - x : x > last ? x - last : 0;
-    distance_[cell] = std::min(distance_[cell], static_cast<std::uint8_t>(d));
-    pending_[cell / 64] |= std::uint64_t{1} << (cell % 64);
+void ScanMemo::NearerAcross(int y, int low, int high, int first, int last) {
+  VisitCells(across_cells_, CellNumber(low, y), CellNumber(high, y), [&](int cell) {
+    Nearer(cell, Distance(cell - y * kGridCols, first, last));
   });
 }
 
-void ScanMemo::NearerBy(const CellSet& cells, int y, int low, int high, int distance) {
-  VisitCells(cells, CellNumber(low, y), CellNumber(high, y), [&](int cell) {
-    distance_[cell] = std::min(distance_[cell], static_cast<std::uint8_t>(distance));
-    pending_[cell / 64] |= std::uint64_t{1} << (cell % 64);
+void ScanMemo::NearerDown(int x, int low, int high, int first, int last) {
+  VisitCells(down_cells_, ColumnCellNumber(x, low), ColumnCellNumber(x, high), [&](int number) {
+    const int y = number - x * kGridRows;
+    Nearer(CellNumber(x, y), Distance(y, first, last));
   });
 }
 
@@ -65,15 +64,14 @@ void ScanMemo::NoteRectangle(int left, int right, int top, int bottom) {
   const int col_high = std::min(cols_, right + reach_);
   if (col_low <= col_high) {
     for (int y = std::max(1, top - 1); y <= std::min(rows_, bottom + 1); ++y) {
-      Nearer(across_cells_, y, col_low, col_high, left, right);
+      NearerAcross(y, col_low, col_high, left, right);
     }
   }
-  const int beside_low = std::max(1, left - 1);
-  const int beside_high = std::min(cols_, right + 1);
-  if (beside_low > beside_high) return;
-  for (int y = std::max(1, top - reach_); y <= std::min(rows_, bottom + reach_); ++y) {
-    const int d = y < top ? top - y : y > bottom ? y - bottom : 0;
-    NearerBy(down_cells_, y, beside_low, beside_high, d);
+  const int row_low = std::max(1, top - reach_);
+  const int row_high = std::min(rows_, bottom + reach_);
+  if (row_low > row_high) return;
+  for (int x = std::max(1, left - 1); x <= std::min(cols_, right + 1); ++x) {
+    NearerDown(x, row_low, row_high, top, bottom);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -24,7 +25,7 @@ class ScanMemo {
   void NoteCrossing(int x, int y, int cross) {
     const int cell = CellNumber(x, y);
     SetBit(across_cells_, cell, cross == kDirAcross);
-    SetBit(down_cells_, cell, cross == kDirDown);
+    SetBit(down_cells_, ColumnCellNumber(x, y), cross == kDirDown);
   }
 
   // A placement wrote the line of a word from first to last (its end cells
@@ -55,6 +56,7 @@ class ScanMemo {
   void DropPending(int cell) { SetBit(pending_, cell, false); }
 
   static int CellNumber(int x, int y) { return y * kGridCols + x; }
+  static int ColumnCellNumber(int x, int y) { return x * kGridRows + y; }
 
  private:
   static constexpr std::uint8_t kFar = 255;
@@ -65,10 +67,16 @@ class ScanMemo {
     cells[cell / 64] = on ? cells[cell / 64] | bit : cells[cell / 64] & ~bit;
   }
 
-  // Brings the cells of "cells" in row y, columns low..high, to at most
-  // their distance along the row (or, with "rows", the given distance).
-  void Nearer(const CellSet& cells, int y, int low, int high, int first, int last);
-  void NearerBy(const CellSet& cells, int y, int low, int high, int distance);
+  // Brings the cells open across in row y, columns low..high, to at most
+  // their distance from columns first..last; the same for the cells open
+  // down in column x, rows low..high, and rows first..last. The cells
+  // become pending.
+  void NearerAcross(int y, int low, int high, int first, int last);
+  void NearerDown(int x, int low, int high, int first, int last);
+  void Nearer(int cell, int distance) {
+    distance_[cell] = std::min(distance_[cell], static_cast<std::uint8_t>(distance));
+    SetBit(pending_, cell, true);
+  }
   void NoteRectangle(int left, int right, int top, int bottom);
 
   int writes_ = 0;
@@ -80,7 +88,7 @@ class ScanMemo {
   // rows y - 1 .. y + 1, a down attempt along the columns beside.
   std::array<std::uint8_t, kGridCols * kGridRows> distance_{};
   CellSet across_cells_{};  // open for an across word
-  CellSet down_cells_{};    // open for a down word
+  CellSet down_cells_{};    // open for a down word, by ColumnCellNumber
   CellSet pending_{};
 };
 
