@@ -30,13 +30,14 @@ void ScanMemo::Forget(int reach, int cols, int rows, const TPuzGrid& cross) {
   cols_ = cols;
   rows_ = rows;
   distance_.fill(0);
-  for (int y = 0; y < kGridRows; ++y) {
-    for (int x = 0; x < kGridCols; ++x) NoteCrossing(x, y, cross[x][y]);
-  }
+  across_cells_.fill(0);
+  down_cells_.fill(0);
   pending_.fill(0);
-  for (int y = 1; y <= rows; ++y) {
-    for (int x = 1; x <= cols; ++x) {
-      if (cross[x][y] != 0) SetBit(pending_, CellNumber(x, y), true);
+  for (int x = 0; x < kGridCols; ++x) {
+    for (int y = 0; y < kGridRows; ++y) {
+      if (cross[x][y] == 0) continue;
+      NoteCrossing(x, y, cross[x][y]);
+      if (x >= 1 && x <= cols && y >= 1 && y <= rows) SetBit(pending_, CellNumber(x, y), true);
     }
   }
 }

@@ -56,6 +56,15 @@ std::vector<layout::StartCell> StartCells(int first_col, int cols, int rows) {
   return cells;
 }
 
+// A thread takes about as long to start as the test fills of a few start
+// cells with a thousand words between them: a small search stays on one.
+int ThreadsFor(std::size_t cells, int words) {
+  if (!layout::SkipUnchangedCells) return 1;
+  constexpr long kWorkPerThread = 1000;
+  const long work = static_cast<long>(cells) * std::max(words, 1);
+  return static_cast<int>(std::clamp<long>(work / kWorkPerThread, 1, layout::SearchThreadCount()));
+}
+
 // The test fill of the start cell (CWPStartCol, CWPStartRow) on the shared tables.
 void TestLayoutHere(const layout::WordLengths& lengths, const layout::LetterIndex& index) {
   layout::SharedFill shared;
@@ -126,9 +135,10 @@ void PuzSearchLayouts() {
   const layout::WordLengths lengths = PuzWordLen;
   layout::LetterIndex index;
   index.Build(lengths, PuzWordLetters, words);
-  const int threads = layout::SkipUnchangedCells ? layout::SearchThreadCount() : 1;
+  std::vector<layout::StartCell> cells = StartCells(CWPStartCol, cols, rows);
+  const int threads = ThreadsFor(cells.size(), words);
   std::optional<layout::StartCellScores> scores;
-  if (threads > 1) scores.emplace(StartCells(CWPStartCol, cols, rows), lengths, index, cols, rows, threads);
+  if (threads > 1) scores.emplace(std::move(cells), lengths, index, cols, rows, threads);
   for (std::size_t n = 0;; ++n) {
     if (scores) {
       PuzPlacedCount = scores->Score(n);
