@@ -71,7 +71,9 @@ struct FillContext {
   }
 };
 
-// Tables of a worker's own, and a fill context on them.
+// Tables of a worker's own, and a fill context on them. The word letters
+// stay the shared ones: the search loads them before its threads start and
+// no fill writes them.
 struct OwnFill {
   OwnFill() = default;
   OwnFill(const OwnFill&) = delete;
