@@ -33,11 +33,12 @@ void ScanMemo::Forget(int reach, int cols, int rows, const TPuzGrid& cross) {
   across_cells_.fill(0);
   down_cells_.fill(0);
   pending_.fill(0);
-  for (int x = 0; x < kGridCols; ++x) {
-    for (int y = 0; y < kGridRows; ++y) {
+  // Only the puzzle's cells are ever tried.
+  for (int x = 1; x <= cols; ++x) {
+    for (int y = 1; y <= rows; ++y) {
       if (cross[x][y] == 0) continue;
       NoteCrossing(x, y, cross[x][y]);
-      if (x >= 1 && x <= cols && y >= 1 && y <= rows) SetBit(pending_, CellNumber(x, y), true);
+      SetBit(pending_, CellNumber(x, y), true);
     }
   }
 }
