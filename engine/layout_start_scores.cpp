@@ -50,6 +50,7 @@ bool StartCellScores::ScoreNextCell(OwnFill& own) {
   if (n >= cells_.size()) return false;
   TestLayout(own.fill, lengths_, cells_[n].col, cells_[n].row);
   scores_[n].store(own.fill.placed_count, std::memory_order_release);
+  scores_[n].notify_all();
   return true;
 }
 
@@ -65,16 +66,11 @@ void StartCellScores::Work() {
   }
 }
 
-// Rather than wait for a thread that may not get a core soon, the asking
-// thread fills the cell itself once every cell is taken: a fill depends only
-// on its start cell, so both find the same score.
 int StartCellScores::Score(std::size_t n) {
   for (;;) {
     const int score = scores_[n].load(std::memory_order_acquire);
     if (score != kNotYet) return score;
-    if (ScoreNextCell(*own_)) continue;
-    TestLayout(own_->fill, lengths_, cells_[n].col, cells_[n].row);
-    return own_->fill.placed_count;
+    if (!ScoreNextCell(*own_)) scores_[n].wait(kNotYet, std::memory_order_acquire);
   }
 }
 

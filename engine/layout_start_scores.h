@@ -28,7 +28,7 @@ class StartCellScores {
   StartCellScores(const StartCellScores&) = delete;
   StartCellScores& operator=(const StartCellScores&) = delete;
 
-  // The score of cells[n]: a thread's, or worked out here when it is not ready.
+  // The score of cells[n]; waits for it, or works it out while no thread has.
   int Score(std::size_t n);
 
  private:
