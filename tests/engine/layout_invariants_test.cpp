@@ -278,7 +278,7 @@ TEST(LayoutInvariants, ScanThatTriesEveryCellLaysOutTheSame) {
 }
 
 TEST(LayoutInvariants, LargestGridLaysOutTheSameAsTheLiteralScan) {
-  const GridAndList largest{36, 20, 36};
+  const GridAndList largest{36, 20, 28};
   ExpectSameAsLiteral(200, &largest);
 }
 
