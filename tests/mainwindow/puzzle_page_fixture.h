@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/globals.h"
+#include "engine/puzzle_grid.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_options_ui.h"
@@ -29,6 +30,10 @@ class PuzzlePageTest : public ::testing::Test {
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
     form_.Puz->PActCanvasPnl->setFixedWidth(546);
+    // The window's state that outlives a window within one test program.
+    ActPageReady = 0;
+    PuzPlacedCount = 0;
+    ResizeNoticeShown = false;
   }
 
   static std::string ListFolder() { return std::string(LEXIVANE_FIXTURES) + "/wordlists/"; }
