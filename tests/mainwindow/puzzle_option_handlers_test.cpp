@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -134,6 +135,14 @@ TEST_F(PuzzleOptionHandlersTest, HelpOpensNothingWithoutAPuzzleKind) {
   Page().PrnActHelpBtn->click();
   EXPECT_TRUE(dialogs_->openedUrls.empty());
   EXPECT_TRUE(dialogs_->Log().empty());
+}
+
+TEST_F(PuzzleOptionHandlersTest, TheFontNameKeepsAFontShownByItsStandIn) {
+  WLFontName = "Arial";
+  LoadOptions(kActCrossword);
+  EXPECT_EQ(WLFontName, "Arial");
+  Page().ProgFontName->setCurrentFont(QFont("DejaVu Serif"));
+  EXPECT_EQ(WLFontName, "DejaVu Serif");
 }
 
 }  // namespace

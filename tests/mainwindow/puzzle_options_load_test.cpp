@@ -15,23 +15,16 @@
 namespace lexivane {
 namespace {
 
-class PuzzleOptionsLoadTest : public test::PuzzlePageTest {
- protected:
-  void Load(int activity) {
-    CurActivity = activity;
-    ActPageReady = 0;
-    Puzzle().LoadActivityOptions();
-  }
-};
+class PuzzleOptionsLoadTest : public test::PuzzlePageTest {};
 
 TEST_F(PuzzleOptionsLoadTest, DirectionsAndRectangleSwapBetweenKinds) {
-  Load(kActKrissKrossWords);
+  LoadOptions(kActKrissKrossWords);
   EXPECT_FALSE(Opt().PuzRemDirCBox->isHidden());
   EXPECT_TRUE(Opt().PuzRectangleCBox->isHidden());
-  Load(kActCrossword);
+  LoadOptions(kActCrossword);
   EXPECT_TRUE(Opt().PuzRemDirCBox->isHidden());
   EXPECT_FALSE(Opt().PuzRectangleCBox->isHidden());
-  Load(kActKrissKrossClues);
+  LoadOptions(kActKrissKrossClues);
   EXPECT_FALSE(Opt().PuzRemDirCBox->isHidden());
   EXPECT_TRUE(Opt().PuzRectangleCBox->isHidden());
   EXPECT_EQ(Page().FontSizeLbl->text(), "Clue Font Size:");
@@ -41,7 +34,7 @@ TEST_F(PuzzleOptionsLoadTest, DirectionsAndRectangleSwapBetweenKinds) {
 
 TEST_F(PuzzleOptionsLoadTest, SolidShadingBecomesClearAtEachLoad) {
   CWPShading = 0;
-  Load(kActCrossword);
+  LoadOptions(kActCrossword);
   EXPECT_EQ(CWPShading, 1);
   EXPECT_EQ(Opt().PuzBGStyleCMB->currentText(), "Clear");
   ASSERT_EQ(Opt().PuzBGStyleCMB->count(), 11);
@@ -49,7 +42,7 @@ TEST_F(PuzzleOptionsLoadTest, SolidShadingBecomesClearAtEachLoad) {
 
   Opt().PuzBGStyleCMB->setCurrentIndex(0);
   EXPECT_EQ(CWPShading, 0);
-  Load(kActKrissKrossClues);
+  LoadOptions(kActKrissKrossClues);
   EXPECT_EQ(CWPShading, 1);
 }
 
@@ -57,7 +50,7 @@ TEST_F(PuzzleOptionsLoadTest, SudokuPageCaptionsAndPageControls) {
   CWCFontSize = 15;
   SudLevel = 3;
   WhichForm = 2;
-  Load(kActSudoku);
+  LoadOptions(kActSudoku);
   EXPECT_EQ(Page().PrnActSetNBook->currentWidget(), Page().SudokuPg);
   EXPECT_EQ(Page().FontSizeLbl->text(), "Head Font Size:");
   EXPECT_EQ(Page().ProgFontSize->value(), 15);
@@ -70,17 +63,17 @@ TEST_F(PuzzleOptionsLoadTest, SudokuPageCaptionsAndPageControls) {
   EXPECT_EQ(form_.MainPageControl->currentWidget(), form_.PrintActPg);
 
   // A word puzzle after it shows the page label and the page buttons again.
-  Load(kActCrossword);
+  LoadOptions(kActCrossword);
   EXPECT_FALSE(Page().ProgPgNumLbl->isHidden());
   EXPECT_TRUE(Page().ProgNextPageBtn->isEnabled());
 }
 
 TEST_F(PuzzleOptionsLoadTest, AnUnknownCopyChoiceLeavesTheCopyButtons) {
   WhichForm = 3;
-  Load(kActCrossword);
+  LoadOptions(kActCrossword);
   ASSERT_TRUE(Opt().PuzBothRB->isChecked());
   WhichForm = 0;
-  Load(kActKrissKrossClues);
+  LoadOptions(kActKrissKrossClues);
   EXPECT_TRUE(Opt().PuzBothRB->isChecked());
   EXPECT_EQ(WhichForm, 0);
 }
@@ -102,13 +95,13 @@ TEST_F(PuzzleOptionsLoadTest, OutOfRangeSettingsAreShownClampedAndWrittenBack) {
     SCOPED_TRACE(c.name);
     (Opt().*c.control)->setValue(c.shown == 1 ? 2 : c.shown - 1);  // so the load changes it
     c.setting = c.value;
-    Load(kActCrossword);
+    LoadOptions(kActCrossword);
     EXPECT_EQ((Opt().*c.control)->value(), c.shown);
     EXPECT_EQ(c.setting, c.shown);
   }
   CWCFontSize = 3;
   Gutter = 5.0f;
-  Load(kActCrossword);
+  LoadOptions(kActCrossword);
   EXPECT_EQ(CWCFontSize, 8);
   EXPECT_FLOAT_EQ(Gutter, 2.0f);
 }
@@ -116,7 +109,7 @@ TEST_F(PuzzleOptionsLoadTest, OutOfRangeSettingsAreShownClampedAndWrittenBack) {
 TEST_F(PuzzleOptionsLoadTest, NoActivityShowsChooseActivityThenLoadsTheLastOne) {
   FLastAct = kActKrissKrossFirstLetter;
   PrevActivity = kActCrossword;
-  Load(kActNone);
+  LoadOptions(kActNone);
   EXPECT_EQ(Page().ProgTypeLbl->text(), "Choose Activity");
   EXPECT_EQ(CurActivity, kActKrissKrossFirstLetter);
   EXPECT_EQ(PrevActivity, kActNone);
@@ -132,7 +125,7 @@ TEST_F(PuzzleOptionsLoadTest, LoadingResetsTheActivityStateAndTheFlags) {
   CWPOptimize = 1;
   HeadSpacing = 0;
   CWPRemDir = 1;
-  Load(kActKrissKrossClues);
+  LoadOptions(kActKrissKrossClues);
   EXPECT_EQ(PuzCandCount, 0);
   EXPECT_EQ(PuzPlacedCount, 0);
   EXPECT_EQ(StopRequested, 0);
@@ -146,7 +139,7 @@ TEST_F(PuzzleOptionsLoadTest, LoadingResetsTheActivityStateAndTheFlags) {
   // The bold box and the shrinking box are never unchecked by a load.
   WLFontBold = 0;
   CWPOptimize = 0;
-  Load(kActKrissKrossClues);
+  LoadOptions(kActKrissKrossClues);
   EXPECT_TRUE(Page().PActBoldCBox->isChecked());
   EXPECT_TRUE(Opt().PuzOptimizeCBox->isChecked());
 }

@@ -49,6 +49,13 @@ class PuzzlePageTest : public ::testing::Test {
     form_.WordList->LoadWordListFile();
   }
 
+  // Loads the option controls for `activity` as a new activity does.
+  void LoadOptions(int activity) {
+    CurActivity = activity;
+    ActPageReady = 0;
+    form_.Puzzle->LoadActivityOptions();
+  }
+
   PuzzlePageUi& Page() { return *form_.Puz; }
   PuzzleOptionsUi& Opt() { return form_.Puzzle->Options(); }
   PuzzleArea& Puzzle() { return *form_.Puzzle; }
