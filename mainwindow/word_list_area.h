@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 
 #include <string>
@@ -136,6 +137,7 @@ class WordListArea {
   void OpenSudokuFile(const std::string& path);
 
   TMainForm& form_;
+  QMetaObject::Connection focus_watch_;
 };
 
 }  // namespace lexivane

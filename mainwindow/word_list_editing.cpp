@@ -173,11 +173,13 @@ void WordListArea::ForeignWLBtnClick() {
       WLTable->setCurrentCell(WLCellRow - 1, WLCellCol);
       WLTable->editItem(WLTable->item(WLCellRow - 1, WLCellCol));
     }
-    GridSetCaret(WLTable, WLCellCol, WLCellRow - 1, caret.value_or(0) + 1);
-  }
+      GridSetCaret(WLTable, WLCellCol, WLCellRow - 1, caret.value_or(0) + 1);
+    }
   WLTable->viewport()->update();
   WLTableClickCell(WLCellRow, WLCellCol);
-  WLTable->setFocus();
+  // Focusing the grid itself would close its cell editor.
+  QWidget* editor = WLTableEditor->OpenEditor();
+  (editor != nullptr && !editor->isHidden() ? editor : WLTable)->setFocus();
 }
 
 }  // namespace lexivane
