@@ -79,15 +79,25 @@ TEST_F(PuzzleShrinkTest, ShrinkingATwoPageCrosswordWritesTheShrunkValuesBack) {
   EXPECT_FLOAT_EQ(Gutter, 0.1f);
 }
 
-TEST_F(PuzzleShrinkTest, APuzzleOfOnePageIsLeftAsItIs) {
-  CWPOptimize = 1;
-  CWCFontSize = 12;
-  HeadSpacing = 1;
-  LoadList("farm");
-  form_.CrosswordPuzzle1->trigger();
-  ASSERT_EQ(ActPageCount, 1);
-  EXPECT_EQ(CWCFontSize, 12);
-  EXPECT_EQ(HeadSpacing, 1);
+TEST_F(PuzzleShrinkTest, WithShrinkingSetEveryBuildShrinksALongPuzzleFirst) {
+  const struct {
+    const char* list;
+    int clueFont;  // after the build
+    int headSpacing;
+  } cases[] = {{"long", 8, 0}, {"farm", 12, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    CWPOptimize = 1;
+    CWCFontSize = 12;
+    HeadSpacing = 1;
+    LoadList(c.list);
+    form_.KrissKrossClues1->trigger();
+    EXPECT_EQ(CWCFontSize, c.clueFont);
+    EXPECT_EQ(Page().ProgFontSize->value(), c.clueFont);
+    EXPECT_EQ(HeadSpacing, c.headSpacing);
+    EXPECT_TRUE(Opt().PuzOptimizeCBox->isChecked());
+    PrevActivity = kActNone;  // so the next list is built anew
+  }
 }
 
 }  // namespace
