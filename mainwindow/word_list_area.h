@@ -119,6 +119,7 @@ class WordListArea {
   void BuildTable();
   void ConnectCommands();
   void ConnectFocusEvents();
+  void FocusMoved(QWidget* old, QWidget* now);
 
   bool PageShown() const;
   void ShowGridPage();

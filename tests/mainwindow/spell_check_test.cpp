@@ -25,9 +25,11 @@ class SpellCheckTest : public WordListPageTest {
 };
 
 TEST_F(SpellCheckTest, ChangeWritesTheChosenSuggestionIntoTheCell) {
-  Load({{"cat", "we recieve mail"}, {"dog", "a loyal pet"}}, "Animals", "Farm and wild");
-  dialogs->RunDialog([](QDialog& d) {
+  Load({{"cat", "a loyal pet"}, {"dog", "we recieve mail"}}, "Animals", "Farm and wild");
+  dialogs->RunDialog([this](QDialog& d) {
     auto& spell = static_cast<SpellDialog&>(d);
+    EXPECT_EQ(wl.WLTable->currentRow(), 1) << "the grid shows the cell being checked";
+    EXPECT_EQ(wl.WLTable->currentColumn(), 2);
     EXPECT_EQ(spell.NotFoundLabel->text(), "recieve");
     const auto offered = spell.SuggestionsList->findItems("receive", Qt::MatchExactly);
     EXPECT_EQ(offered.size(), 1);
@@ -35,9 +37,9 @@ TEST_F(SpellCheckTest, ChangeWritesTheChosenSuggestionIntoTheCell) {
     return static_cast<int>(SpellDialog::Change);
   });
   wl.SpellBtnClick();
-  EXPECT_EQ(Clue(1), "we receive mail");
+  EXPECT_EQ(Clue(2), "we receive mail");
   wl.GridToWordList();
-  EXPECT_EQ(WLClueList.at(1), "we receive mail");
+  EXPECT_EQ(WLClueList.at(2), "we receive mail");
 }
 
 TEST_F(SpellCheckTest, ChecksTopicAndExtraInformationFirstAndStopsAtCancel) {

@@ -203,6 +203,24 @@ TEST_F(WordListGridTest, ClickingACellRemembersIt) {
   EXPECT_TRUE(wl.WLCellPicked);
 }
 
+TEST_F(WordListGridTest, FocusLeavingThePageForAnotherPageCommits) {
+  Load(kThree);
+  form.MainPageControl->setCurrentWidget(form.WLGridPage);
+  Show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  wl.WLTable->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(wl.WLTable->hasFocus());
+  wl.SetCell(1, 1, "kitten");
+  dialogs->AnswerNo();
+  form.About1->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(WLWordList.at(1), "kitten");
+  EXPECT_FALSE(wl.WLCellPicked) << "forgotten as the page is left";
+  EXPECT_FALSE(form.Cut1->isEnabled());
+}
+
 TEST_F(WordListGridTest, LeavingThePageCommitsAndAsksAboutChanges) {
   Load(kThree);
   wl.WLTableClickCell(1, 1);
