@@ -7,6 +7,7 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "engine/layout.h"
+#include "engine/layout_internal.h"
 
 namespace lexivane {
 namespace {
@@ -46,7 +47,12 @@ class WordMaker {
   std::uint32_t state_;
 };
 
-void SearchThenBuild(benchmark::State& state, int cols, int rows, int word_count) {
+enum class Path { kOneThread, kAllCores, kLiteral };
+
+// kLiteral tries every cell with every word on every pass, on one thread.
+void SearchThenBuild(benchmark::State& state, int cols, int rows, int word_count, Path path) {
+  layout::SkipUnchangedCells = path != Path::kLiteral;
+  layout::SearchThreads = path == Path::kOneThread ? 1 : 0;
   InitGlobals();
   CWPTotalCols = cols;
   CWPTotalRows = rows;
@@ -67,12 +73,22 @@ void SearchThenBuild(benchmark::State& state, int cols, int rows, int word_count
   }
   state.counters["placed"] = PuzPlacedCount;
   state.counters["candidates"] = PuzCandCount;
+  state.counters["threads"] = layout::SkipUnchangedCells ? layout::SearchThreadCount() : 1;
+  layout::SkipUnchangedCells = true;
+  layout::SearchThreads = 0;
 }
 
-BENCHMARK_CAPTURE(SearchThenBuild, grid20x15_words40, 20, 15, 40)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchThenBuild, grid36x20_words200, 36, 20, 200)
-    ->Unit(benchmark::kMillisecond);
+// Threads make the wall-clock time shorter, not the CPU time: read "Time".
+BENCHMARK_CAPTURE(SearchThenBuild, grid20x15_words40_one_thread, 20, 15, 40, Path::kOneThread)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SearchThenBuild, grid20x15_words40_all_cores, 20, 15, 40, Path::kAllCores)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SearchThenBuild, grid36x20_words200_one_thread, 36, 20, 200, Path::kOneThread)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SearchThenBuild, grid36x20_words200_all_cores, 36, 20, 200, Path::kAllCores)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SearchThenBuild, grid36x20_words200_literal, 36, 20, 200, Path::kLiteral)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lexivane

@@ -84,12 +84,14 @@ void PuzAddWords() {
   CWPStartCol = StartColumnOfNewWords(words, cols);
   CWPStartRow = 1;
   ReopenCrossings();
-  PuzCurCol = CWPStartCol;
-  PuzCurRow = CWPStartRow;
-  PuzPlacedDir = 0;
-  layout::FillWords = words;
-  layout::FillTarget = PuzPlacedCount + std::min(words, room);
-  PuzFillGrid();
+  layout::SharedFill shared;
+  layout::FillContext& f = shared.fill;
+  f.cur_col = CWPStartCol;
+  f.cur_row = CWPStartRow;
+  f.placed_dir = 0;
+  f.fill_words = words;
+  f.fill_target = f.placed_count + std::min(words, room);
+  layout::FillGrid(f);
 }
 
 }  // namespace lexivane

@@ -6,32 +6,38 @@
 namespace lexivane {
 namespace layout {
 
-void PlaceFirstWord(int count) {
+void PlaceFirstWord(FillContext& f, int count) {
   for (int i = 1; i <= count; ++i) {
-    PuzCurWord = i;
-    PuzCurLen = PuzWordLen[i];
-    PuzPlaceAcross();
-    if (PuzPlacedDir != 0) return;
+    f.cur_word = i;
+    f.cur_len = f.word_len[i];
+    PlaceAcrossFits(f);
+    if (f.placed_dir != 0) return;
   }
+}
+
+void TestLayout(FillContext& f, const WordLengths& lengths, int col, int row) {
+  f.word_len.fill(0);
+  ClearGrids(f);
+  const int words = SearchWordCount();
+  for (int i = 1; i <= words; ++i) f.word_len[i] = lengths[i];
+  f.cur_col = col;
+  f.cur_row = row;
+  f.placed_dir = 0;
+  f.placed_count = 0;
+  PlaceFirstWord(f, words);
+  f.fill_words = words;
+  f.fill_target = words;
+  FillGrid(f);
 }
 
 }  // namespace layout
 
 void PuzTestLayout() {
-  PuzWordLen.fill(0);
-  layout::ClearGrids();
+  layout::WordLengths lengths{};
   const int words = layout::SearchWordCount();
-  for (int i = 1; i <= words; ++i) {
-    PuzWordLen[i] = static_cast<int>(ActWordList.at(i).size());
-  }
-  PuzCurCol = CWPStartCol;
-  PuzCurRow = CWPStartRow;
-  PuzPlacedDir = 0;
-  PuzPlacedCount = 0;
-  layout::PlaceFirstWord(words);
-  layout::FillWords = words;
-  layout::FillTarget = words;
-  PuzFillGrid();
+  for (int i = 1; i <= words; ++i) lengths[i] = static_cast<int>(ActWordList.at(i).size());
+  layout::SharedFill shared;
+  layout::TestLayout(shared.fill, lengths, CWPStartCol, CWPStartRow);
 }
 
 void PuzBuildLayout() {
@@ -40,19 +46,21 @@ void PuzBuildLayout() {
   layout::ClearGrids();
   const int listed = layout::ListWordCount();
   for (int i = 1; i <= listed; ++i) layout::LoadWord(i, ActWordList.at(i));
-  PuzCurCol = CWPStartCol;
-  PuzCurRow = CWPStartRow;
-  PuzPlacedDir = 0;
-  PuzPlacedCount = 0;
-  PuzFinalBuild = 1;
   if (PuzPlacedWords.empty()) {
     PuzPlacedWords.emplace_back();
     PuzPlacedClues.emplace_back();
   }
-  layout::PlaceFirstWord(listed);
-  layout::FillWords = layout::SearchWordCount();
-  layout::FillTarget = layout::FillWords;
-  PuzFillGrid();
+  layout::SharedFill shared;
+  layout::FillContext& f = shared.fill;
+  f.cur_col = CWPStartCol;
+  f.cur_row = CWPStartRow;
+  f.placed_dir = 0;
+  f.placed_count = 0;
+  f.final_build = true;
+  layout::PlaceFirstWord(f, listed);
+  f.fill_words = layout::SearchWordCount();
+  f.fill_target = f.fill_words;
+  layout::FillGrid(f);
 }
 
 }  // namespace lexivane

@@ -2,15 +2,11 @@
 
 #include <string>
 
+#include "engine/layout_fill_context.h"
 #include "engine/puzzle_grid.h"
 
 // Helpers the layout routines share; not for use outside engine/ and its tests.
 namespace lexivane::layout {
-
-// Words the current fill tries (1..FillWords) and the placed count at which
-// it ends. Set by the test fill, the build and the addition of words.
-extern int FillWords;
-extern int FillTarget;
 
 // ActWordCount brought into the per-word tables: words past 202 are left out.
 int SearchWordCount();
@@ -24,6 +20,7 @@ void LoadWord(int index, const std::string& word);
 
 // Letter and start grids to 32, direction and cross grids to 0.
 void ClearGrids();
+void ClearGrids(FillContext& f);
 
 // Word lengths, numbering tables and the letter buffer to 0, before a build
 // or an addition loads its words.
@@ -37,27 +34,32 @@ void ClearWordLetters();
 bool LayoutShown();
 
 // Lays the first of words 1..count that fits across through the start cell.
-void PlaceFirstWord(int count);
+void PlaceFirstWord(FillContext& f, int count);
 
 // The scan may pass over a cell whose attempts found nothing, as long as no
 // placement has written near it since, and over the words that cannot cross
-// a cell: trying them would find nothing and change nothing. Off, every
-// cell is tried with every word on every pass.
+// a cell: trying them would find nothing and change nothing; the search
+// scores start cells on several threads. Off, every cell is tried with every
+// word on every pass, one start cell after the other.
 extern bool SkipUnchangedCells;
 
-// Tells the scan which cells a placement wrote: the line of a word from
-// first to last (its end cells included) in row or column "fixed", and the
-// rows or columns beside it.
-void NoteLineWritten(bool down, int fixed, int first, int last);
+// Threads the search scores start cells on; 0 for one per core.
+extern int SearchThreads;
+int SearchThreadCount();
 
 // The two placement routines, telling whether a start fitted (the grid was
 // written, whether or not the word counted as placed).
-bool PlaceAcrossFits();
-bool PlaceDownFits();
+bool PlaceAcrossFits(FillContext& f);
+bool PlaceDownFits(FillContext& f);
+void WordPlacedNote(FillContext& f);
 
-// The length of the longest word that could go across (down) through the
-// cell (x, y) as the grid stands: the run of cells it could use.
-int OpenRunAcross(int x, int y);
-int OpenRunDown(int x, int y);
+// The scan that places the remaining words, and the words tried at the cell
+// (cur_col, cur_row).
+void FillGrid(FillContext& f);
+void TryWordsAtCell(FillContext& f);
+
+// The test fill of the start cell (col, row): the words' lengths are those
+// of ActWordList, "lengths" (words 1..SearchWordCount()).
+void TestLayout(FillContext& f, const WordLengths& lengths, int col, int row);
 
 }  // namespace lexivane::layout

@@ -3,22 +3,53 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 #include "engine/puzzle_grid.h"
 
-// Which words hold a letter, so the scan tries at a cell only the words
-// that can cross it there, in the same order as the whole list.
+// Which words hold a letter, and where, so the scan tries at a cell only the
+// words that can cross it there, in the same order as the whole list.
 namespace lexivane::layout {
 
 using WordSet = std::array<std::uint64_t, (kMaxWords + 64) / 64>;
+using WordLengths = std::array<int, kMaxWords + 1>;
+using WordLetterTable = std::array<std::array<int, kMaxWordLetters + 1>, kMaxWords + 1>;
 
-// Indexes the letters and lengths of words 1..count, at the start of a fill.
-void IndexWordLetters(int count);
+class LetterIndex {
+ public:
+  // Indexes the letters and lengths of words 1..count.
+  void Build(const WordLengths& lengths, const WordLetterTable& letters, int count);
 
-// The words holding the letter code with shortest..longest letters (as
-// their lengths stood at the start of the fill); false when the code is not
-// a byte.
-bool WordsWithLetter(int letter, int shortest, int longest, WordSet& words);
+  // The words holding the letter code with shortest..longest letters (as
+  // their lengths stood when indexed); false when the code is not a byte.
+  bool WordsWithLetter(int letter, int shortest, int longest, WordSet& words) const;
+
+  // Keeps the words that hold the letter code at some position up to
+  // last_position, and at some position with at most most_after letters
+  // after it.
+  void KeepLetterWithin(int letter, int last_position, int most_after, WordSet& words) const;
+
+  // Per word, bit k set when its letter k is the letter code; null when no
+  // word holds it.
+  const std::uint32_t* PositionsOf(int letter) const {
+    if (letter < 0 || letter > 255 || slot_[letter] < 0) return nullptr;
+    return positions_[slot_[letter]].at_position.data();
+  }
+
+ private:
+  std::array<WordSet, 256> with_letter_{};
+  // Words of at most n letters, n = 0..30.
+  std::array<WordSet, kMaxWordLetters + 1> up_to_length_{};
+  std::array<std::int16_t, 256> slot_{};
+  // Per letter code that occurs: where it sits in each word, and the words
+  // holding it within n letters of their start (of their end), n = 0..31.
+  struct LetterPlaces {
+    std::array<std::uint32_t, kMaxWords + 1> at_position{};
+    std::array<WordSet, kMaxWordLetters + 2> from_start{};
+    std::array<WordSet, kMaxWordLetters + 2> from_end{};
+  };
+  std::vector<LetterPlaces> positions_;
+};
 
 // Calls visit(i) for each word of the set in increasing order until it
 // returns true; tells whether it did.

@@ -3,121 +3,94 @@
 #include "data/globals.h"
 #include "engine/layout.h"
 #include "engine/layout_internal.h"
+#include "engine/layout_line.h"
 
 namespace lexivane {
+namespace layout {
 namespace {
 
-// One placement routine for both directions: "along" runs with the word,
-// "fixed" is the row of an across word or the column of a down word.
+// One placement routine for both directions.
 template <bool kDown>
-struct Line {
-  static constexpr int kOwnDir = kDown ? kDirDown : kDirAcross;
-  static constexpr int kOtherDir = kDown ? kDirAcross : kDirDown;
+struct Placement : Line<kDown> {
+  using L = Line<kDown>;
 
-  static std::int32_t& At(TPuzGrid& grid, int along, int fixed) {
-    return kDown ? grid[fixed][along] : grid[along][fixed];
-  }
-
-  // A cell that is not already part of a crossing word alone may not have a
-  // parallel word directly beside it.
-  static bool SideBlocked(int along, int fixed) {
-    if (At(PuzDirGrid, along, fixed) == kOtherDir) return false;
-    return At(PuzDirGrid, along, fixed + 1) == kOwnDir ||
-           At(PuzDirGrid, along, fixed - 1) == kOwnDir;
-  }
-
-  static bool CellOpen(int along, int fixed) {
-    return At(PuzLetterGrid, along, fixed) != kCellBlock && !SideBlocked(along, fixed);
-  }
-
-  // Every start that fits lies in the run of open cells through the
-  // crossing cell, so no longer word can fit there.
-  static int OpenRun(int cross_at, int fixed) {
-    if (!CellOpen(cross_at, fixed)) return 0;
-    const int limit = kDown ? LayoutRows() : LayoutCols();
-    int low = cross_at;
-    while (low > 1 && CellOpen(low - 1, fixed)) --low;
-    int high = cross_at;
-    while (high < limit && CellOpen(high + 1, fixed)) ++high;
-    return high - low + 1;
-  }
-
-  static bool EndFree(int along, int fixed) {
-    const int cell = At(PuzLetterGrid, along, fixed);
-    return cell == kCellEmpty || cell == kCellBlock;
-  }
-
-  static bool StartFits(int start, int cross_at, int fixed) {
-    const auto& letters = PuzWordLetters[PuzCurWord];
-    if (PuzCrossLetter != kCellEmpty &&
-        letters[cross_at - start + 1] != PuzCrossLetter) {
+  static bool StartFits(FillContext& f, int start, int cross_at, int fixed) {
+    const auto& letters = f.word_letters[f.cur_word];
+    if (f.cross_letter != kCellEmpty && letters[cross_at - start + 1] != f.cross_letter) {
       return false;
     }
-    if (!EndFree(start - 1, fixed) || !EndFree(start + PuzCurLen, fixed)) {
+    if (!L::EndFree(f, start - 1, fixed) || !L::EndFree(f, start + f.cur_len, fixed)) {
       return false;
     }
-    for (int k = 1; k <= PuzCurLen; ++k) {
+    for (int k = 1; k <= f.cur_len; ++k) {
       const int along = start + k - 1;
-      if (SideBlocked(along, fixed)) return false;
-      const int cell = At(PuzLetterGrid, along, fixed);
+      if (L::SideBlocked(f, along, fixed)) return false;
+      const int cell = L::At(f.letter_grid, along, fixed);
       if (cell == kCellBlock) return false;
       if (cell != kCellEmpty && cell != letters[k]) return false;
-      PuzLetterBuf[k] = letters[k];
+      f.letter_buf[k] = letters[k];
     }
     return true;
   }
 
+  static void NoteCrossing(FillContext& f, int along, int fixed, int cross) {
+    f.memo.NoteCrossing(kDown ? fixed : along, kDown ? along : fixed, cross);
+  }
+
   // Writes the word; tells whether any of its letters was new.
-  static bool Write(int start, int fixed) {
-    const int len = PuzCurLen;
-    At(PuzLetterGrid, start - 1, fixed) = kCellBlock;
-    At(PuzLetterGrid, start + len, fixed) = kCellBlock;
+  static bool Write(FillContext& f, int start, int fixed) {
+    const int len = f.cur_len;
+    L::At(f.letter_grid, start - 1, fixed) = kCellBlock;
+    L::At(f.letter_grid, start + len, fixed) = kCellBlock;
     bool any_new = false;
     for (int k = 1; k <= len; ++k) {
       const int along = start + k - 1;
-      std::int32_t& letter = At(PuzLetterGrid, along, fixed);
-      if (letter != PuzLetterBuf[k]) any_new = true;
-      letter = PuzLetterBuf[k];
-      std::int32_t& dir = At(PuzDirGrid, along, fixed);
-      std::int32_t& cross = At(PuzCrossGrid, along, fixed);
-      if (dir != kOtherDir) {
-        dir = kOwnDir;
-        cross = kOtherDir;
+      std::int32_t& letter = L::At(f.letter_grid, along, fixed);
+      if (letter != f.letter_buf[k]) any_new = true;
+      letter = f.letter_buf[k];
+      std::int32_t& dir = L::At(f.dir_grid, along, fixed);
+      std::int32_t& cross = L::At(f.cross_grid, along, fixed);
+      if (dir != L::kOtherDir) {
+        dir = L::kOwnDir;
+        cross = L::kOtherDir;
       } else {
         dir = kDirBoth;
         cross = 0;
       }
+      NoteCrossing(f, along, fixed, cross);
       if (k >= 2 && k <= len - 1) {
-        At(PuzCrossGrid, along, fixed - 1) = 0;
-        At(PuzCrossGrid, along, fixed + 1) = 0;
+        L::At(f.cross_grid, along, fixed - 1) = 0;
+        L::At(f.cross_grid, along, fixed + 1) = 0;
+        NoteCrossing(f, along, fixed - 1, 0);
+        NoteCrossing(f, along, fixed + 1, 0);
       }
     }
-    At(PuzStartGrid, start, fixed) = kCellBlock;
-    layout::NoteLineWritten(kDown, fixed, start - 1, start + len);
+    L::At(f.start_grid, start, fixed) = kCellBlock;
+    f.memo.NoteLineWritten(kDown, fixed, start - 1, start + len);
+    f.TryEveryWord();
     return any_new;
   }
 
-  static bool Place() {
-    const int len = PuzCurLen;
-    const int limit = kDown ? LayoutRows() : LayoutCols();
-    const int fixed_limit = kDown ? LayoutCols() : LayoutRows();
+  static bool Place(FillContext& f) {
+    const int len = f.cur_len;
+    const int limit = L::Limit(f);
     if (len < 2 || len > kMaxWordLetters || len > limit) return false;
-    const int cross_at = kDown ? PuzCurRow : PuzCurCol;
-    const int fixed = kDown ? PuzCurCol : PuzCurRow;
+    const int cross_at = kDown ? f.cur_row : f.cur_col;
+    const int fixed = kDown ? f.cur_col : f.cur_row;
     // A crossing cell outside the puzzle can only come from a bad start cell.
-    if (cross_at < 1 || cross_at > limit || fixed < 1 || fixed > fixed_limit) {
+    if (cross_at < 1 || cross_at > limit || fixed < 1 || fixed > L::FixedLimit(f)) {
       return false;
     }
-    PuzCrossLetter = At(PuzLetterGrid, cross_at, fixed);
+    f.cross_letter = L::At(f.letter_grid, cross_at, fixed);
     const int first = std::max(1, cross_at - len + 1);
     const int last = std::min(limit, cross_at + len - 1) - len + 1;
     for (int start = first; start <= last; ++start) {
-      if (!StartFits(start, cross_at, fixed)) continue;
+      if (!StartFits(f, start, cross_at, fixed)) continue;
       // A word already there letter for letter keeps its marks but does not
       // count as placed.
-      if (Write(start, fixed)) {
-        PuzWordPlacedNote();
-        if (kDown) PuzPlacedDir = 2;
+      if (Write(f, start, fixed)) {
+        WordPlacedNote(f);
+        if (kDown) f.placed_dir = 2;
       }
       return true;
     }
@@ -127,26 +100,36 @@ struct Line {
 
 }  // namespace
 
-namespace layout {
-bool PlaceAcrossFits() { return Line<false>::Place(); }
-bool PlaceDownFits() { return Line<true>::Place(); }
-int OpenRunAcross(int x, int y) { return Line<false>::OpenRun(x, y); }
-int OpenRunDown(int x, int y) { return Line<true>::OpenRun(y, x); }
-}  // namespace layout
+bool PlaceAcrossFits(FillContext& f) { return Placement<false>::Place(f); }
+bool PlaceDownFits(FillContext& f) { return Placement<true>::Place(f); }
 
-void PuzPlaceAcross() { layout::PlaceAcrossFits(); }
-
-void PuzPlaceDown() { layout::PlaceDownFits(); }
-
-void PuzWordPlacedNote() {
-  const int word = PuzCurWord;
-  ++PuzPlacedCount;
-  PuzWordLen[word] = 0;
-  PuzPlacedDir = 1;
-  if (PuzFinalBuild == 1) {
+void WordPlacedNote(FillContext& f) {
+  const int word = f.cur_word;
+  ++f.placed_count;
+  f.word_len[word] = 0;
+  if (word >= 0 && word <= kMaxWords) f.waiting[word / 64] &= ~(std::uint64_t{1} << (word % 64));
+  f.placed_dir = 1;
+  if (f.final_build) {
     PuzPlacedWords.push_back(ActWordList.at(word));
     PuzPlacedClues.push_back(ActClueList.at(word));
   }
+}
+
+}  // namespace layout
+
+void PuzPlaceAcross() {
+  layout::SharedFill shared;
+  layout::PlaceAcrossFits(shared.fill);
+}
+
+void PuzPlaceDown() {
+  layout::SharedFill shared;
+  layout::PlaceDownFits(shared.fill);
+}
+
+void PuzWordPlacedNote() {
+  layout::SharedFill shared;
+  layout::WordPlacedNote(shared.fill);
 }
 
 }  // namespace lexivane

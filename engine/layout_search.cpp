@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "data/globals.h"
 #include "data/settings.h"
 #include "engine/layout.h"
 #include "engine/layout_internal.h"
+#include "engine/layout_start_scores.h"
 
 namespace lexivane {
 namespace {
@@ -42,6 +45,32 @@ void SwapSlots(int i, int j) {
   std::swap(PuzCandCol[i], PuzCandCol[j]);
   std::swap(PuzCandRow[i], PuzCandRow[j]);
   std::swap(PuzCandScore[i], PuzCandScore[j]);
+}
+
+// The start cells from the first start column on, column by column.
+std::vector<layout::StartCell> StartCells(int first_col, int cols, int rows) {
+  std::vector<layout::StartCell> cells;
+  for (int col = first_col; col <= cols; ++col) {
+    for (int row = 1; row <= rows; ++row) cells.push_back({col, row});
+  }
+  return cells;
+}
+
+// A thread takes about as long to start as the test fills of a few start
+// cells with a thousand words between them: a small search stays on one.
+int ThreadsFor(std::size_t cells, int words) {
+  if (!layout::SkipUnchangedCells) return 1;
+  constexpr long kWorkPerThread = 1000;
+  const long work = static_cast<long>(cells) * std::max(words, 1);
+  return static_cast<int>(std::clamp<long>(work / kWorkPerThread, 1, layout::SearchThreadCount()));
+}
+
+// The test fill of the start cell (CWPStartCol, CWPStartRow) on the shared tables.
+void TestLayoutHere(const layout::WordLengths& lengths, const layout::LetterIndex& index) {
+  layout::SharedFill shared;
+  shared.fill.search_index = &index;
+  layout::TestLayout(shared.fill, lengths, CWPStartCol, CWPStartRow);
+  shared.fill.search_index = nullptr;
 }
 
 int FirstStartColumn(int cols) {
@@ -103,8 +132,19 @@ void PuzSearchLayouts() {
   CWPStartCol = FirstStartColumn(cols);
   PuzFinalBuild = 0;
   StopRequested = 0;
-  for (;;) {
-    PuzTestLayout();
+  const layout::WordLengths lengths = PuzWordLen;
+  layout::LetterIndex index;
+  index.Build(lengths, PuzWordLetters, words);
+  std::vector<layout::StartCell> cells = StartCells(CWPStartCol, cols, rows);
+  const int threads = ThreadsFor(cells.size(), words);
+  std::optional<layout::StartCellScores> scores;
+  if (threads > 1) scores.emplace(std::move(cells), lengths, index, cols, rows, threads);
+  for (std::size_t n = 0;; ++n) {
+    if (scores) {
+      PuzPlacedCount = scores->Score(n);
+    } else {
+      TestLayoutHere(lengths, index);
+    }
     ++PuzCandIndex;
     PuzCandCol[PuzCandIndex] = CWPStartCol;
     PuzCandRow[PuzCandIndex] = CWPStartRow;
@@ -115,6 +155,8 @@ void PuzSearchLayouts() {
       PuzCandIndex = std::min(PuzCandIndex, kMaxCandidates);
     }
     if (StopRequested == 1 || (CWPStartCol == cols && CWPStartRow == rows)) {
+      // The shared grids end holding the fill of the last start cell tried.
+      if (scores) TestLayoutHere(lengths, index);
       PuzPickBestCandidate();
       break;
     }

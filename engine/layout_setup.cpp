@@ -13,9 +13,6 @@ int LayoutRows() { return std::clamp(CWPTotalRows, 1, kGridRows - 2); }
 
 namespace layout {
 
-int FillWords = 0;
-int FillTarget = 0;
-
 int SearchWordCount() { return std::clamp(ActWordCount, 0, kMaxWords); }
 
 int ListWordCount() {
@@ -31,11 +28,21 @@ void LoadWord(int index, const std::string& word) {
   }
 }
 
-void ClearGrids() {
-  for (auto& column : PuzLetterGrid) column.fill(kCellEmpty);
-  for (auto& column : PuzStartGrid) column.fill(kCellEmpty);
-  for (auto& column : PuzDirGrid) column.fill(0);
-  for (auto& column : PuzCrossGrid) column.fill(0);
+namespace {
+
+void ClearGridTables(TPuzGrid& letters, TPuzGrid& starts, TPuzGrid& dirs, TPuzGrid& cross) {
+  for (auto& column : letters) column.fill(kCellEmpty);
+  for (auto& column : starts) column.fill(kCellEmpty);
+  for (auto& column : dirs) column.fill(0);
+  for (auto& column : cross) column.fill(0);
+}
+
+}  // namespace
+
+void ClearGrids() { ClearGridTables(PuzLetterGrid, PuzStartGrid, PuzDirGrid, PuzCrossGrid); }
+
+void ClearGrids(FillContext& f) {
+  ClearGridTables(f.letter_grid, f.start_grid, f.dir_grid, f.cross_grid);
 }
 
 void ClearWordTables() {

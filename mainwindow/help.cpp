@@ -1,9 +1,29 @@
 #include "mainwindow/help.h"
 
-#include "mainwindow/not_built.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "mainwindow/dialog_facade.h"
 
 namespace lexivane {
 
-void OpenHelpContext(int) { NotBuilt("Help"); }
+QString HelpPageName(int context) { return QString::number(context) + ".html"; }
+
+QString HelpFolder(const QString& programFolder) {
+  return QDir::cleanPath(programFolder + "/../share/lexivane/help");
+}
+
+void OpenHelpContext(int context) {
+  const QString page =
+      HelpFolder(QCoreApplication::applicationDirPath()) + "/" + HelpPageName(context);
+  if (!QFileInfo::exists(page)) {
+    Dialogs().ErrorBox("The help page " + page + " is missing.");
+    return;
+  }
+  if (!Dialogs().OpenUrl(QUrl::fromLocalFile(page)))
+    Dialogs().Notice("No program could open the help page. It is at " + page + ".");
+}
 
 }  // namespace lexivane

@@ -56,6 +56,7 @@ void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
   ui.ProgFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ui.ProgFontName->setMinimumContentsLength(12);
   ui.PActBoldCBox = new QCheckBox("Bold", bar);
+  ui.FontSizeLbl = new QLabel("Size:", bar);
   ui.ProgFontSize = new QSpinBox(bar);
   ui.ProgHelpBtn = Button(bar, "Help", "Help");
   ui.EditWLBtn2 = Button(bar, "Edit Word List", "Edit Word List");
@@ -63,7 +64,7 @@ void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
            ui.ProgNewActBtn, ui.ProgSaveActBtn, ui.ProgPrnSetBtn, ui.ProgPrnSingleBtn,
            ui.ProgPrnAbortBtn, ui.ProgPreviewBtn, ui.ProgCopyBmpBtn, ui.ProgCopyTxtBtn,
            ui.ProgPrevPageBtn, ui.ProgNextPageBtn, ui.ProgFontName, ui.PActBoldCBox,
-           ui.ProgFontSize, ui.ProgHelpBtn, ui.EditWLBtn2})
+           ui.FontSizeLbl, ui.ProgFontSize, ui.ProgHelpBtn, ui.EditWLBtn2})
     bar->addWidget(control);
 }
 
@@ -163,8 +164,12 @@ void BuildPuzzlePage(QWidget* page, PuzzlePageUi& ui) {
   auto* body = new QHBoxLayout;
   ui.PActCanvasPnl = BuildCanvas(page, ui.PActScrollBox, ui.PActPaintBox, 8);
   auto* left = new QVBoxLayout;
+  auto* labels = new QHBoxLayout;
+  ui.ProgTypeLbl = new QLabel(page);
   ui.ProgPgNumLbl = new QLabel(page);
-  left->addWidget(ui.ProgPgNumLbl);
+  labels->addWidget(ui.ProgTypeLbl, 1);
+  labels->addWidget(ui.ProgPgNumLbl);
+  left->addLayout(labels);
   left->addWidget(ui.PActCanvasPnl, 1);
   body->addLayout(left, 1);
   BuildOptionPanel(page, ui);

@@ -215,16 +215,33 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-Outcome LayOut(std::uint32_t seed, bool skip_unchanged) {
-  layout::SkipUnchangedCells = skip_unchanged;
+// The literal scan tries every cell with every word on every pass, one
+// start cell after the other; the fast one on one thread or on several.
+enum class Path { kLiteral, kOneThread, kThreads };
+
+struct GridAndList {
+  int cols;
+  int rows;
+  int words;
+};
+
+Outcome LayOut(std::uint32_t seed, Path path, const GridAndList* size = nullptr) {
+  layout::SkipUnchangedCells = path != Path::kLiteral;
+  layout::SearchThreads = path == Path::kThreads ? 4 : 1;
   ListMaker maker(seed);
-  test::ResetLayout(maker.Between(3, 20), maker.Between(3, 15));
-  test::SetWords(maker.Words(maker.Between(2, 40)));
+  const int cols = maker.Between(3, 20);
+  const int rows = maker.Between(3, 15);
+  test::ResetLayout(size ? size->cols : cols, size ? size->rows : rows);
+  test::SetWords(maker.Words(size ? size->words : maker.Between(2, 40)));
   Outcome outcome;
   PuzSearchLayouts();
   for (int k = 1; k <= kMaxCandidates; ++k) {
     outcome.candidates.insert(outcome.candidates.end(),
                               {PuzCandCol[k], PuzCandRow[k], PuzCandScore[k]});
+  }
+  // What the search leaves on the shared grids: the last start cell tried.
+  for (const TPuzGrid* grid : {&PuzLetterGrid, &PuzStartGrid, &PuzDirGrid, &PuzCrossGrid}) {
+    outcome.grids.push_back(*grid);
   }
   for (int k = 1; k <= std::min(PuzCandCount, 2); ++k) {
     BuildCandidate(k);
@@ -237,20 +254,32 @@ Outcome LayOut(std::uint32_t seed, bool skip_unchanged) {
     outcome.placed.push_back(PuzPlacedWords);
   }
   layout::SkipUnchangedCells = true;
+  layout::SearchThreads = 0;
   return outcome;
 }
 
-// The scan passes over cells whose attempts cannot have changed; trying
-// every cell on every pass must give the very same layouts.
-TEST(LayoutInvariants, ScanThatTriesEveryCellLaysOutTheSame) {
-  for (std::uint32_t seed = 100; seed < 140; ++seed) {
-    SCOPED_TRACE("list " + std::to_string(seed));
-    const Outcome literal = LayOut(seed, false);
-    const Outcome fast = LayOut(seed, true);
+void ExpectSameAsLiteral(std::uint32_t seed, const GridAndList* size = nullptr) {
+  SCOPED_TRACE("list " + std::to_string(seed));
+  const Outcome literal = LayOut(seed, Path::kLiteral, size);
+  for (const Path path : {Path::kOneThread, Path::kThreads}) {
+    const Outcome fast = LayOut(seed, path, size);
     EXPECT_EQ(fast.candidates, literal.candidates);
     EXPECT_TRUE(fast.grids == literal.grids);
     EXPECT_EQ(fast.placed, literal.placed);
   }
+}
+
+// The scan passes over cells whose attempts cannot have changed and words
+// that cannot go through a cell, and the search scores start cells on
+// threads; trying every cell with every word on every pass, one start cell
+// after the other, must give the very same layouts.
+TEST(LayoutInvariants, ScanThatTriesEveryCellLaysOutTheSame) {
+  for (std::uint32_t seed = 100; seed < 140; ++seed) ExpectSameAsLiteral(seed);
+}
+
+TEST(LayoutInvariants, LargestGridLaysOutTheSameAsTheLiteralScan) {
+  const GridAndList largest{36, 20, 28};
+  ExpectSameAsLiteral(200, &largest);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "mainwindow/version_check.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+#include "data/settings.h"
+#include "mainwindow/command_runner.h"
+#include "mainwindow/dialog_facade.h"
+#include "pages/qt_text.h"
+#include "platform/errors.h"
+
+namespace lexivane {
+
+TVer32Frm* Ver32Frm = nullptr;
+
+TVer32Frm::TVer32Frm(QWidget* owner, const QString& versionPage)
+    : QDialog(owner), versionPage_(versionPage) {
+  setObjectName("Ver32Frm");
+  setWindowTitle("Version Check");
+  setFixedSize(227, 121);
+  Label1 = new QLabel("Are you connected to the Internet?", this);
+  QFont font = Label1->font();
+  font.setPixelSize(13);
+  Label1->setFont(font);
+  Label1->move(8, 8);
+  Label1->adjustSize();
+  btnYes = new QPushButton("Yes", this);
+  btnYes->setGeometry(24, 56, 75, 25);
+  btnNo = new QPushButton("No", this);
+  btnNo->setGeometry(120, 56, 75, 25);
+  ConnectCommand(btnYes, &QPushButton::clicked, this, [this] { btnYesClick(); });
+  ConnectCommand(btnNo, &QPushButton::clicked, this, [this] { btnNoClick(); });
+}
+
+void TVer32Frm::btnYesClick() {
+  close();
+  // The address comes from the settings file: open web pages only, never
+  // a program or a local file.
+  const QUrl page(versionPage_, QUrl::StrictMode);
+  if (!page.isValid() || (page.scheme() != "https" && page.scheme() != "http") ||
+      page.host().isEmpty())
+    throw AppError("The version page address \"" + FromQString(versionPage_) +
+                   "\" is not a web address.");
+  Dialogs().OpenUrl(page);
+}
+
+void TVer32Frm::btnNoClick() { close(); }
+
+void CheckCurrentVersion1Click(QWidget* owner) {
+  TVer32Frm dialog(owner, ToQString(VersionPage));
+  struct OpenWhileRunning {
+    explicit OpenWhileRunning(TVer32Frm* d) { Ver32Frm = d; }
+    ~OpenWhileRunning() { Ver32Frm = nullptr; }
+  } open(&dialog);
+  Dialogs().Exec(dialog);
+}
+
+}  // namespace lexivane
