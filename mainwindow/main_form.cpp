@@ -85,8 +85,8 @@ TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
   BuildMainMenu();
   BuildPages();
   BuildStatusBar();
-  CreateTips();
   FormCreate();
+  CreateTips();
   CreateAreas();
   ConnectOwnCommands();
 }

@@ -11,6 +11,7 @@
 #include "data/settings.h"
 #include "mainwindow/command_runner.h"
 #include "mainwindow/dialog_facade.h"
+#include "mainwindow/instructions_page.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/page_preview.h"
 #include "mainwindow/puzzle_page_ui.h"
@@ -158,6 +159,7 @@ namespace lexivane {
 void TMainForm::CreateTips() {
   Tips1 = new TTips(this);
   ConfigureMainWindowTips(*Tips1);
+  Tips1->Title = ProductTitle + " Helpful Tips";
   SetTipsErrorReporter(
       [](QWidget*, const std::string& message) { Dialogs().ErrorBox(ToQString(message)); });
   connect(Tips1, &TTips::OnShowAgainCheckBoxClick, this,
@@ -183,7 +185,11 @@ void TMainForm::Tips1ShowAgainCheckBoxClick(bool AChecked) {
   ShowTips = AChecked ? 1 : 0;
 }
 
-void TMainForm::InitGrids() {}
+void TMainForm::InitGrids() {
+  WordList->SetColumnWidths();
+  Settings->Instructions->SetColumnWidths();
+  Settings->InstructionsToGrid();
+}
 void TMainForm::InitWordListPrintFont() {}
 
 }  // namespace lexivane

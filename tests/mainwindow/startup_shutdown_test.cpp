@@ -196,7 +196,7 @@ TEST(StartupTest, ARememberedNameAloneOpensFromTheDocumentsFolderOnThePuzzlePage
   form.FormActivate();
   EXPECT_EQ(WLDrive, DocumentsQuenfar().string() + "/");
   EXPECT_EQ(WordListExt, ".wlc");
-  EXPECT_EQ(WLWordCount, 20);
+  EXPECT_EQ(WLWordCount, 8);
   EXPECT_EQ(form.MainPageControl->currentWidget(), form.PrintActPg);
 }
 
@@ -207,7 +207,7 @@ TEST(StartupTest, ExitWithUnsavedChangesAsksOnceAndNoEndsTheProgram) {
   TMainForm form;
   form.CommandLineList = QString::fromStdString(path.string());
   form.FormActivate();
-  ASSERT_EQ(WLWordCount, 20);
+  ASSERT_EQ(WLWordCount, 8);
   WLModified = 1;
   dialogs->AnswerNo();
   form.Exit1Click();
