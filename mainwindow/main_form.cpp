@@ -7,14 +7,18 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/activity_output.h"
 #include "mainwindow/command_runner.h"
+#include "mainwindow/dialog_facade.h"
+#include "mainwindow/hints.h"
 #include "mainwindow/page_preview.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_page_ui.h"
@@ -23,6 +27,7 @@
 #include "mainwindow/word_list_print_area.h"
 #include "pages/print_object.h"
 #include "pages/qt_text.h"
+#include "platform/messages.h"
 
 // The pictures live in a static library, whose resources must be named once.
 static void LoadProgramResources() { Q_INIT_RESOURCE(resources); }
@@ -54,6 +59,18 @@ std::string MakeFolder(const QString& folder) {
   return AddTrailingBackslash(FromQString(folder));
 }
 
+void FreeSharedLists() {
+  ClearWordLists();
+  for (StringList* list : {&InstList, &PuzPlacedWords, &PuzPlacedClues, &TextOutList})
+    list->clear();
+}
+
+// The design size, in the middle of the screen.
+void PlaceInScreenCentre(QWidget& window) {
+  const QRect screen = window.screen()->availableGeometry();
+  window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(795, 602), screen));
+}
+
 }  // namespace
 
 TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
@@ -61,7 +78,9 @@ TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
   LoadProgramResources();
   MainForm = this;
   setWindowTitle("Lexivane");
-  resize(795, 602);
+  PlaceInScreenCentre(*this);
+  // The few messages from below the window come up as plain notices.
+  SetMessageHandler([](const std::string& text) { Dialogs().Notice(ToQString(text)); });
   BuildMainMenu();
   BuildPages();
   BuildStatusBar();
@@ -72,6 +91,7 @@ TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
 
 TMainForm::~TMainForm() {
   FormDestroy();
+  SetMessageHandler({});
   if (MainForm == this) MainForm = nullptr;
 }
 
@@ -81,12 +101,19 @@ void TMainForm::FormCreate() {
   DocumentsDir = AddTrailingBackslash(FromQString(UserDocumentsFolder())) + "Quenfar";
   TipsShown = false;
   GetOSMajorVersion();
+  // The settings live in the user's configuration folder whatever the system's version.
   SettingsDir = AddTrailingBackslash(FromQString(UserConfigFolder())) + "Quenfar";
   HintsOn = true;
+  InstallHintHandler(*this, [this](const QString& hint) { ShowHintInStatusBar(hint); });
   DocumentsDir = MakeFolder(ToQString(DocumentsDir));
   SettingsDir = MakeFolder(ToQString(SettingsDir));
-  LoadSettings();
-  SaveSettings();
+  // A settings file that cannot be read or written is reported, and the
+  // program starts on what it has; an unreadable file is never overwritten.
+  RunCommand([] {
+    LoadSettings();
+    SaveSettings();
+  });
+  SetHintPause(HintPause);
   InitDone = false;
   WLModified = 0;
   PrintObj = new TPrintObject;
@@ -95,7 +122,7 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormDestroy() {
-  ClearWordLists();
+  FreeSharedLists();
   delete PrintObj;
   PrintObj = nullptr;
   ActBitmap = QImage();
@@ -178,6 +205,9 @@ void TMainForm::UpdateStatusBar() {
   else
     StatusJ->setText(QString::number(WLWordCount) + " Words Available");
 }
+
+// The long part of the hint now current; empty while none is.
+void TMainForm::ShowHintInStatusBar(const QString& hint) { StatusReg->setText(hint); }
 
 void TMainForm::ShowPage(QWidget* page, const QString& caption) {
   MainPageControl->setCurrentWidget(page);

@@ -34,6 +34,7 @@ class TMainForm : public QMainWindow {
 
   // Shared by every area.
   void UpdateStatusBar();
+  void ShowHintInStatusBar(const QString& hint);
   void ShowPage(QWidget* page, const QString& caption);
   void Preferences1Click();
   void Instructions1Click();

@@ -1,25 +1,91 @@
 #include "mainwindow/puzzle_area.h"
 
-#include "mainwindow/not_built.h"
+#include <QAction>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "data/globals.h"
+#include "mainwindow/command_runner.h"
+#include "mainwindow/help.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/puzzle_options_ui.h"
+#include "mainwindow/puzzle_page_ui.h"
 
 namespace lexivane {
 
 int ActPageReady = 0;
 
-PuzzleArea::PuzzleArea(TMainForm& form) : form_(form) {}
+namespace {
+
+// The help page of each puzzle kind; 0 for none.
+int HelpContext(int activity) {
+  switch (activity) {
+    case kActKrissKrossClues:
+    case kActKrissKrossFirstLetter:
+    case kActKrissKrossWords:
+      return 5060;
+    case kActCrossword:
+      return 5010;
+    case kActSudoku:
+      return 5070;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+PuzzleArea::PuzzleArea(TMainForm& form)
+    : form_(form), ui_(std::make_unique<PuzzleOptionsUi>()) {
+  BuildPuzzleOptions(Page(), *ui_);
+  ConnectCommands();
+  ConnectOptionHandlers();
+}
+
 PuzzleArea::~PuzzleArea() = default;
 
-void PuzzleArea::LoadActivityOptions() { NotBuilt("The puzzle page"); }
-void PuzzleArea::BuildWordPuzzleActivity() { NotBuilt("The puzzle page"); }
-void PuzzleArea::PresentPuzzleCandidate() { NotBuilt("The puzzle page"); }
-void PuzzleArea::BuildSudokuActivity() { NotBuilt("The puzzle page"); }
-void PuzzleArea::ProgNewActBtnClick() { NotBuilt("The puzzle page"); }
-void PuzzleArea::CrosswordPuzzle1Click() { NotBuilt("The puzzle page"); }
-void PuzzleArea::KrissKrossClues1Click() { NotBuilt("The puzzle page"); }
-void PuzzleArea::KrissKrossFirstLetter1Click() { NotBuilt("The puzzle page"); }
-void PuzzleArea::KrissKrossWords1Click() { NotBuilt("The puzzle page"); }
-void PuzzleArea::SudokuPuzzle1Click() { NotBuilt("The puzzle page"); }
-void PuzzleArea::ShrinkActivityToOnePage() { NotBuilt("The puzzle page"); }
-void PuzzleArea::SyncShrinkControls() { NotBuilt("The puzzle page"); }
+PuzzlePageUi& PuzzleArea::Page() { return *form_.Puz; }
+
+void PuzzleArea::ConnectCommands() {
+  PuzzlePageUi& page = Page();
+  const struct {
+    QAction* menu;
+    QToolButton* button;
+    void (PuzzleArea::*handler)();
+  } kinds[] = {
+      {form_.CrosswordPuzzle1, page.RzToolbarButton15, &PuzzleArea::CrosswordPuzzle1Click},
+      {form_.KrissKrossClues1, page.RzToolbarButton16, &PuzzleArea::KrissKrossClues1Click},
+      {form_.KrissKrossFirstLetter1, page.RzToolbarButton17,
+       &PuzzleArea::KrissKrossFirstLetter1Click},
+      {form_.KrissKrossWords1, page.RzToolbarButton18, &PuzzleArea::KrissKrossWords1Click},
+      {form_.SudokuPuzzle1, page.RzToolbarButton6, &PuzzleArea::SudokuPuzzle1Click},
+  };
+  for (const auto& kind : kinds) {
+    auto run = [this, handler = kind.handler] { (this->*handler)(); };
+    ConnectCommand(kind.menu, &QAction::triggered, &form_, run);
+    ConnectCommand(kind.button, &QToolButton::clicked, &form_, run);
+  }
+  const struct {
+    QAbstractButton* button;
+    void (PuzzleArea::*handler)();
+  } buttons[] = {
+      {page.ProgNewActBtn, &PuzzleArea::ProgNewActBtnClick},
+      {ui_->CwpPrevBtn, &PuzzleArea::CwpPrevBtnClick},
+      {ui_->CwpNextBtn, &PuzzleArea::CwpNextBtnClick},
+      {page.ProgPrevPageBtn, &PuzzleArea::ProgPrevPageBtnClick},
+      {page.ProgNextPageBtn, &PuzzleArea::ProgNextPageBtnClick},
+      {page.ProgHelpBtn, &PuzzleArea::ProgHelpBtnClick},
+      {page.PrnActHelpBtn, &PuzzleArea::ProgHelpBtnClick},
+      {ui_->AddWLtoCWPBtn, &PuzzleArea::AddWLtoCWPBtnClick},
+  };
+  for (const auto& button : buttons)
+    ConnectCommand(button.button, &QAbstractButton::clicked, &form_,
+                   [this, handler = button.handler] { (this->*handler)(); });
+}
+
+void PuzzleArea::ProgHelpBtnClick() {
+  const int context = HelpContext(CurActivity);
+  if (context != 0) OpenHelpContext(context);
+}
 
 }  // namespace lexivane

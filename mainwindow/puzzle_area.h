@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 namespace lexivane {
 
 class TMainForm;
+struct PuzzleOptionsUi;
+struct PuzzlePageUi;
 
 // The puzzle page's option controls and the choosing, building and
 // presenting of puzzles, the option handlers and the adding of words.
@@ -24,8 +28,42 @@ class PuzzleArea {
   void ShrinkActivityToOnePage();
   void SyncShrinkControls();
 
+  // The candidate layout buttons and the preview's page buttons.
+  void CwpPrevBtnClick();
+  void CwpNextBtnClick();
+  void ProgPrevPageBtnClick();
+  void ProgNextPageBtnClick();
+  // Opens the help page of the puzzle kind shown.
+  void ProgHelpBtnClick();
+  void AddWLtoCWPBtnClick();
+
+  // True while words of another list extend the layout shown: that layout
+  // cannot be rebuilt from a start cell, so it is the one form to present,
+  // print and export.
+  static bool LayoutExtendedByAddition();
+
+  PuzzleOptionsUi& Options() { return *ui_; }
+
  private:
+  PuzzlePageUi& Page();
+  void ConnectCommands();
+  void ConnectOptionHandlers();
+  void ConnectPuzOptionHandlers();
+  void ConnectSudokuOptionHandlers();
+  void RunWordPuzzleCommand(int activity);
+  void ShowKindOptions(int activity);
+  void LoadPuzOptions();
+  void LoadSudokuOptions();
+  void ShowPlacedLayout();
+  void ShowCandidateCount();
+  void StepCandidate(int step);
+  void StepPage(int step);
+  void DrawWantedPage();
+  void GridSizeChanged(int& setting, int value);
+  bool ReadAddedWords(const struct AddedListFile& file);
+
   TMainForm& form_;
+  std::unique_ptr<PuzzleOptionsUi> ui_;
 };
 
 // The puzzle preview is refreshed only while this is not 0.

@@ -52,6 +52,7 @@ void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
   ui.ProgNextPageBtn = Button(bar, "Next", "Next Page|Display next page");
   ui.ProgFontName = new QFontComboBox(bar);
   ui.PActBoldCBox = new QCheckBox("Bold", bar);
+  ui.FontSizeLbl = new QLabel("Size:", bar);
   ui.ProgFontSize = new QSpinBox(bar);
   ui.ProgHelpBtn = Button(bar, "Help", "Help");
   ui.EditWLBtn2 = Button(bar, "Edit Word List", "Edit Word List");
@@ -59,7 +60,7 @@ void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
            ui.ProgNewActBtn, ui.ProgSaveActBtn, ui.ProgPrnSetBtn, ui.ProgPrnSingleBtn,
            ui.ProgPrnAbortBtn, ui.ProgPreviewBtn, ui.ProgCopyBmpBtn, ui.ProgCopyTxtBtn,
            ui.ProgPrevPageBtn, ui.ProgNextPageBtn, ui.ProgFontName, ui.PActBoldCBox,
-           ui.ProgFontSize, ui.ProgHelpBtn, ui.EditWLBtn2})
+           ui.FontSizeLbl, ui.ProgFontSize, ui.ProgHelpBtn, ui.EditWLBtn2})
     row->addWidget(control);
   row->addStretch(1);
 }
@@ -160,8 +161,12 @@ void BuildPuzzlePage(QWidget* page, PuzzlePageUi& ui) {
   auto* body = new QHBoxLayout;
   ui.PActCanvasPnl = BuildCanvas(page, ui.PActScrollBox, ui.PActPaintBox, 8);
   auto* left = new QVBoxLayout;
+  auto* labels = new QHBoxLayout;
+  ui.ProgTypeLbl = new QLabel(page);
   ui.ProgPgNumLbl = new QLabel(page);
-  left->addWidget(ui.ProgPgNumLbl);
+  labels->addWidget(ui.ProgTypeLbl, 1);
+  labels->addWidget(ui.ProgPgNumLbl);
+  left->addLayout(labels);
   left->addWidget(ui.PActCanvasPnl, 1);
   body->addLayout(left, 1);
   BuildOptionPanel(page, ui);

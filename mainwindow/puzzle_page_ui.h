@@ -34,6 +34,7 @@ struct PuzzlePageUi {
   QToolButton* ProgNextPageBtn = nullptr;
   QFontComboBox* ProgFontName = nullptr;
   QCheckBox* PActBoldCBox = nullptr;
+  QLabel* FontSizeLbl = nullptr;
   QSpinBox* ProgFontSize = nullptr;
   QToolButton* ProgHelpBtn = nullptr;
   QToolButton* EditWLBtn2 = nullptr;
@@ -62,6 +63,7 @@ struct PuzzlePageUi {
   QScrollArea* PActScrollBox = nullptr;
   PaintBox* PActPaintBox = nullptr;
   QLabel* ProgPgNumLbl = nullptr;
+  QLabel* ProgTypeLbl = nullptr;  // the name of the activity shown
 };
 
 // Builds the puzzle page's shared controls into `page`.

@@ -1,9 +1,75 @@
 #include "mainwindow/spell_check.h"
 
-#include "mainwindow/not_built.h"
+#include <QChar>
+
+#include <optional>
+
+#include "mainwindow/dialog_facade.h"
+#include "mainwindow/spell_dialog.h"
+#include "mainwindow/speller.h"
+#include "platform/cp1252.h"
 
 namespace lexivane {
+namespace {
 
-bool SpellCheckTexts(const std::vector<std::string*>&) { NotBuilt("Spell checking"); }
+bool IsLetter(char c) {
+  return QChar(Cp1252ToUnicode(static_cast<unsigned char>(c))).isLetter();
+}
+
+bool IsApostrophe(char c) { return c == '\'' || c == '\x92'; }
+
+struct WordSpan {
+  std::size_t start;
+  std::size_t length;
+};
+
+// The next word at or after `from`: letters, with apostrophes inside.
+std::optional<WordSpan> NextWord(const std::string& text, std::size_t from) {
+  std::size_t start = from;
+  while (start < text.size() && !IsLetter(text[start])) ++start;
+  if (start >= text.size()) return std::nullopt;
+  std::size_t end = start;
+  while (end < text.size() &&
+         (IsLetter(text[end]) ||
+          (IsApostrophe(text[end]) && end + 1 < text.size() && IsLetter(text[end + 1]))))
+    ++end;
+  return WordSpan{start, end - start};
+}
+
+}  // namespace
+
+bool SpellCheckTexts(const std::vector<std::string*>& texts) {
+  Speller speller;
+  speller.Ignore("WLTable");
+  speller.Ignore("InstTable");
+  for (std::string* text : texts) {
+    std::size_t from = 0;
+    while (const auto span = NextWord(*text, from)) {
+      const std::string word = text->substr(span->start, span->length);
+      from = span->start + span->length;
+      if (speller.Known(word)) continue;
+      SpellDialog dialog(word, *text, speller.Suggestions(word));
+      switch (Dialogs().Exec(dialog)) {
+        case SpellDialog::Change: {
+          const std::string replacement = dialog.Replacement();
+          text->replace(span->start, span->length, replacement);
+          from = span->start + replacement.size();
+          break;
+        }
+        case SpellDialog::Ignore:
+          break;
+        case SpellDialog::IgnoreAll:
+          speller.Ignore(word);
+          break;
+        case SpellDialog::Add:
+          speller.AddToPersonal(word);
+          break;
+        default:
+          return false;
+      }
+    }
+  }
+  return true;
+}
 
 }  // namespace lexivane

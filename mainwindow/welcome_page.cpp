@@ -14,7 +14,8 @@ void TMainForm::BuildWelcomePage() {
   Panel1->setFrameShadow(QFrame::Raised);
   auto* column = new QVBoxLayout(Panel1);
   ProgramIcon = new QLabel(Panel1);
-  ProgramIcon->setPixmap(QPixmap(":/lexivane/lexivane.png").scaled(64, 64));
+  ProgramIcon->setPixmap(QPixmap(":/lexivane/lexivane.png")
+                             .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   ProgramIcon->setFixedSize(64, 64);
   ProductName = new QLabel("Lexivane", Panel1);
   QFont title = ProductName->font();

@@ -1,17 +1,143 @@
 #include "mainwindow/word_list_area.h"
 
-#include "mainwindow/not_built.h"
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "data/globals.h"
+#include "mainwindow/command_runner.h"
+#include "mainwindow/help.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/puzzle_area.h"
+#include "pages/qt_text.h"
 
 namespace lexivane {
+namespace {
 
-WordListArea::WordListArea(TMainForm& form) : form_(form) {}
+bool Inside(const QWidget* widget, const QWidget* area) {
+  return widget != nullptr && (widget == area || area->isAncestorOf(widget));
+}
+
+}  // namespace
+
+WordListArea::WordListArea(TMainForm& form) : form_(form) {
+  BuildPage();
+  ConnectCommands();
+  ConnectFocusEvents();
+}
+
 WordListArea::~WordListArea() = default;
 
-void WordListArea::WordListToGrid() { NotBuilt("Word list editing"); }
-void WordListArea::GridToWordList() { NotBuilt("Word list editing"); }
-void WordListArea::AskSaveChanges() { NotBuilt("Word list editing"); }
-void WordListArea::EnsureWordList() { NotBuilt("Word list editing"); }
-void WordListArea::LoadWordListFile() { NotBuilt("Word list editing"); }
-void WordListArea::OpenWLBtnClick() { NotBuilt("Word list editing"); }
+void WordListArea::ConnectCommands() {
+  QObject* context = &form_;
+  auto connect = [context](auto* sender, auto signal, auto handler) {
+    ConnectCommand(sender, signal, context, handler);
+  };
+  const std::pair<QToolButton*, void (WordListArea::*)()> buttons[] = {
+      {NewWLBtn, &WordListArea::NewWLBtnClick},
+      {OpenWLBtn, &WordListArea::OpenWLBtnClick},
+      {SaveWLBtn, &WordListArea::SaveWLBtnClick},
+      {CopyBtn, &WordListArea::CopyBtnClick},
+      {CutBtn, &WordListArea::CutBtnClick},
+      {PasteBtn, &WordListArea::PasteBtnClick},
+      {UnDoWLBtn, &WordListArea::UnDoWLBtnClick},
+      {ReDoWLBtn, &WordListArea::ReDoWLBtnClick},
+      {SearchWLBtn, &WordListArea::SearchWLBtnClick},
+      {ReplaceWLBtn, &WordListArea::ReplaceWLBtnClick},
+      {SpellBtn, &WordListArea::SpellBtnClick},
+      {DeleteWLBtn, &WordListArea::DeleteWLBtnClick},
+      {ManipulateWLBtn, &WordListArea::ManipulateWLBtnClick},
+      {ForeignWLBtn, &WordListArea::ForeignWLBtnClick},
+      {MergeWLBtn, &WordListArea::MergeWLBtnClick},
+      {HelpWLBtn, &WordListArea::HelpWLBtnClick},
+      {GoToActivitiesBtn, &WordListArea::GoToActivitiesBtnClick}};
+  for (const auto& [button, handler] : buttons)
+    connect(button, &QToolButton::clicked, [this, handler] { (this->*handler)(); });
+
+  const std::pair<QAction*, void (WordListArea::*)()> entries[] = {
+      {form_.NewWordList1, &WordListArea::NewWLBtnClick},
+      {form_.Open1, &WordListArea::OpenWLBtnClick},
+      {form_.Import1, &WordListArea::Import1Click},
+      {form_.Save1, &WordListArea::SaveWLBtnClick},
+      {form_.SaveAs1, &WordListArea::SaveAs1Click},
+      {form_.Close1, &WordListArea::Close1Click},
+      {form_.EditWordList1, &WordListArea::EditWordList1Click}};
+  for (const auto& [entry, handler] : entries)
+    connect(entry, &QAction::triggered, [this, handler] { (this->*handler)(); });
+
+  // The Edit menu runs the grid's own clipboard commands while its page is
+  // shown; a cell being edited keeps the usual text shortcuts.
+  const std::tuple<QAction*, void (WordListArea::*)(), QKeySequence::StandardKey> clipboard[] = {
+      {form_.Copy1, &WordListArea::CopyBtnClick, QKeySequence::Copy},
+      {form_.Cut1, &WordListArea::CutBtnClick, QKeySequence::Cut},
+      {form_.Paste1, &WordListArea::PasteBtnClick, QKeySequence::Paste}};
+  for (const auto& [entry, handler, keys] : clipboard) {
+    entry->setShortcut(keys);
+    connect(entry, &QAction::triggered, [this, handler] {
+      if (PageShown()) (this->*handler)();
+    });
+  }
+  QObject::connect(WLTable, &QTableWidget::cellClicked, context,
+                   [this](int row, int col) { WLTableClickCell(row + 1, col); });
+}
+
+void WordListArea::ConnectFocusEvents() {
+  QObject::connect(qApp, &QApplication::focusChanged, &form_, [this](QWidget* old, QWidget* now) {
+    // Focus moving to another window (a dialog) is no exit, as on the desktop.
+    if (now == nullptr || now->window() != &form_) return;
+    if (Inside(old, WLTable) && !Inside(now, WLTable)) WLTableExit();
+    const bool wasIn = Inside(old, form_.WLGridPage);
+    const bool isIn = Inside(now, form_.WLGridPage);
+    if (!wasIn && isIn) RunCommand([this] { WLGridPageEnter(); });
+    if (wasIn && !isIn) RunCommand([this] { WLGridPageExit(); });
+  });
+}
+
+bool WordListArea::PageShown() const {
+  return form_.MainPageControl->currentWidget() == form_.WLGridPage &&
+         form_.WLEditControl->currentWidget() == form_.WLGridPg;
+}
+
+void WordListArea::WLTableClickCell(int row, int col) {
+  WLCellRow = row;
+  WLCellCol = col;
+  WLCellPicked = true;
+}
+
+void WordListArea::WLTableExit() { WLCellPicked = true; }
+
+void WordListArea::WLGridPageEnter() {
+  for (QAction* entry : {form_.Copy1, form_.Cut1, form_.Paste1}) entry->setEnabled(true);
+}
+
+void WordListArea::WLGridPageExit() {
+  if (WLWordList.size() < 2) return;
+  GridToWordList();
+  AskSaveChanges();
+  WLCellPicked = false;
+  for (QAction* entry : {form_.Copy1, form_.Cut1, form_.Paste1}) entry->setEnabled(false);
+}
+
+void WordListArea::EditWordList1Click() {
+  ShowGridPage();
+  if (WLWordList.size() < 2) OpenWLBtnClick();
+}
+
+void WordListArea::GoToActivitiesBtnClick() {
+  EnsureWordList();
+  if (WLWordList.empty()) return;
+  CurActivity = kActNone;
+  form_.setWindowTitle(ToQString(WLName1));
+  PrevActivity = kActNone;
+  ActPageReady = 0;
+  form_.Puzzle->LoadActivityOptions();
+}
+
+void WordListArea::HelpWLBtnClick() { OpenHelpContext(3010); }
 
 }  // namespace lexivane

@@ -1,24 +1,140 @@
 #pragma once
 
+#include <QString>
+
+#include <string>
+
+class QLineEdit;
+class QModelIndex;
+class QTableWidget;
+class QToolButton;
+class QUndoStack;
+class QWidget;
+
 namespace lexivane {
 
+class GridCellDelegate;
 class TMainForm;
 
 // Word list editing: the grid page, its toolbar, the file commands, spell
 // check, manipulation and the character palette.
+//
+// Rows are counted as the list counts them: row 0 is the title row (the
+// grid's header), row i holds entry i. RowCount() includes the title row.
 class WordListArea {
  public:
   explicit WordListArea(TMainForm& form);
   ~WordListArea();
 
+  // Grid and list.
   void WordListToGrid();
   void GridToWordList();
+  void DeleteWLBtnClick();
+
+  // File commands.
   void AskSaveChanges();
   void EnsureWordList();
   void LoadWordListFile();
+  void NewWLBtnClick();
   void OpenWLBtnClick();
+  void SaveWLBtnClick();
+  void SaveAs1Click();
+  void SaveWordListAs();
+  void SaveSudokuAs();
+  void MergeWLBtnClick();
+  void Import1Click();
+  void Close1Click();
+
+  // Editing commands.
+  void CopyBtnClick();
+  void CutBtnClick();
+  void PasteBtnClick();
+  void UnDoWLBtnClick();
+  void ReDoWLBtnClick();
+  void SearchWLBtnClick();
+  void ReplaceWLBtnClick();
+  void SpellBtnClick();
+  void ManipulateWLBtnClick();
+  void ForeignWLBtnClick();
+  void HelpWLBtnClick();
+
+  // Page commands and events.
+  void EditWordList1Click();
+  void GoToActivitiesBtnClick();
+  void WLGridPageEnter();
+  void WLGridPageExit();
+  void WLTableClickCell(int row, int col);
+  void WLTableExit();
+
+  // The grid's size by the list's rules; the first activation sets the
+  // column widths by the grid's width.
+  int RowCount() const;
+  void SetRowCount(int rows);
+  void SetColumnWidths();
+
+  QString Cell(int row, int col) const;
+  void SetCell(int row, int col, const QString& text);
+
+  // Controls of the page.
+  QWidget* WLPnlToolBar = nullptr;
+  QToolButton* NewWLBtn = nullptr;
+  QToolButton* OpenWLBtn = nullptr;
+  QToolButton* SaveWLBtn = nullptr;
+  QToolButton* PrintWLSetUpBtn = nullptr;  // handled by the word list print page
+  QToolButton* PrintWLBtn = nullptr;       // handled by the word list print page
+  QToolButton* CopyBtn = nullptr;
+  QToolButton* CutBtn = nullptr;
+  QToolButton* PasteBtn = nullptr;
+  QToolButton* UnDoWLBtn = nullptr;
+  QToolButton* ReDoWLBtn = nullptr;
+  QToolButton* SearchWLBtn = nullptr;
+  QToolButton* ReplaceWLBtn = nullptr;
+  QToolButton* SpellBtn = nullptr;
+  QToolButton* DeleteWLBtn = nullptr;
+  QToolButton* ManipulateWLBtn = nullptr;
+  QToolButton* ForeignWLBtn = nullptr;
+  QToolButton* MergeWLBtn = nullptr;
+  QToolButton* HelpWLBtn = nullptr;
+  QToolButton* GoToActivitiesBtn = nullptr;
+  QWidget* WLPnlInfoBar = nullptr;
+  QLineEdit* EdtWLTopic = nullptr;
+  QLineEdit* EdtWLInfo = nullptr;
+  QTableWidget* WLTable = nullptr;
+  GridCellDelegate* WLTableEditor = nullptr;
+  QUndoStack* WLTableUndoRedo = nullptr;
+
+  // The file name the save dialog offers.
+  std::string SaveWLDlgFileName;
+
+  // The remembered cell, in list rows (see above).
+  int WLCellRow = 0;
+  int WLCellCol = 0;
+  bool WLCellPicked = false;
 
  private:
+  void BuildPage();
+  void BuildToolBar();
+  void BuildInfoBar();
+  void BuildTable();
+  void ConnectCommands();
+  void ConnectFocusEvents();
+
+  bool PageShown() const;
+  void ShowGridPage();
+  void ClearCells();
+  void SetRowsFor(int entries);
+  void WriteRowNumbers();
+  void FinishEditing();
+  void EditCell(const QModelIndex& index, const QString& text);
+  void ShowRefusal(const QString& message);
+  void RunSearchDialog(bool findOnly);
+
+  std::string DialogFolder() const;
+  void TakeChosenFolder(const std::string& folder);
+  void WriteHtmlTable(const std::string& path);
+  void RestoreRowsAfterSave();
+  void OpenSudokuFile(const std::string& path);
+
   TMainForm& form_;
 };
 

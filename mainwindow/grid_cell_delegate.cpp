@@ -1,0 +1,76 @@
+#include "mainwindow/grid_cell_delegate.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+#include "platform/cp1252.h"
+
+namespace lexivane {
+namespace {
+
+// Refuses what a cell cannot hold and remembers why, for the message.
+class CellValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    reason_ = CellTextRefusal(input);
+    return reason_.isEmpty() ? Acceptable : Invalid;
+  }
+  QString TakeReason() const { return std::exchange(reason_, QString()); }
+
+ private:
+  mutable QString reason_;
+};
+
+}  // namespace
+
+QString CellTextRefusal(const QString& text) {
+  if (text.contains(u'\n') || text.contains(u'\r')) return "A cell cannot hold a line break.";
+  std::string bytes;
+  const auto bad = TryUtf16ToCp1252(text.toStdU16String(), bytes);
+  if (!bad) return {};
+  const qsizetype at = static_cast<qsizetype>(*bad);
+  const int width = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+  return "The character \"" + text.mid(at, width) +
+         "\" cannot be stored: word lists and instructions hold only Windows-1252 characters.";
+}
+
+GridCellDelegate::GridCellDelegate(MaxLength maxLength, QObject* parent)
+    : QStyledItemDelegate(parent), max_length_(std::move(maxLength)) {}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex& index) const {
+  auto* edit = new QLineEdit(parent);
+  edit->setFrame(false);
+  const int limit = max_length_ ? max_length_(index.column()) : 0;
+  if (limit > 0) edit->setMaxLength(limit);
+  auto* validator = new CellValidator(edit);
+  edit->setValidator(validator);
+  QObject::connect(edit, &QLineEdit::inputRejected, edit, [this, validator] {
+    const QString reason = validator->TakeReason();
+    if (!reason.isEmpty() && refused_) refused_(reason);
+  });
+  editor_ = edit;
+  return edit;
+}
+
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+  const QString text = static_cast<QLineEdit*>(editor)->text();
+  if (commit_)
+    commit_(index, text);
+  else
+    model->setData(index, text, Qt::EditRole);
+}
+
+void GridCellDelegate::CommitOpenEditor() {
+  if (editor_ != nullptr && !editor_->isHidden()) emit commitData(editor_);
+}
+
+void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  if (option->state & QStyle::State_HasFocus) option->font.setBold(true);
+}
+
+}  // namespace lexivane

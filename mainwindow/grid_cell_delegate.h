@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+namespace lexivane {
+
+// The in-place cell editor of the program's grids: one line of text that
+// Windows-1252 can hold, at most the column's length. The current cell is
+// drawn bold.
+class GridCellDelegate : public QStyledItemDelegate {
+ public:
+  // The longest text a column takes; 0 for no limit.
+  using MaxLength = std::function<int(int column)>;
+  // Stores an edited text instead of the plain model write (e.g. as an
+  // undoable step).
+  using Commit = std::function<void(const QModelIndex& index, const QString& text)>;
+  // Told why a typed or pasted text was refused.
+  using Refused = std::function<void(const QString& message)>;
+
+  GridCellDelegate(MaxLength maxLength, QObject* parent);
+
+  void SetCommit(Commit commit) { commit_ = std::move(commit); }
+  void SetRefused(Refused refused) { refused_ = std::move(refused); }
+
+  // The editor open now, or null.
+  QWidget* OpenEditor() const { return editor_; }
+  // Hands the text of the open editor to the grid; the editor stays open.
+  void CommitOpenEditor();
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+ private:
+  MaxLength max_length_;
+  Commit commit_;
+  Refused refused_;
+  mutable QPointer<QWidget> editor_;
+};
+
+// Why `text` cannot go into a cell ("" when it can): a line break, or a
+// character that Windows-1252 cannot hold.
+QString CellTextRefusal(const QString& text);
+
+}  // namespace lexivane

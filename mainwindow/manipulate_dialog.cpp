@@ -1,0 +1,61 @@
+#include "mainwindow/manipulate_dialog.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "mainwindow/dialog_facade.h"
+
+namespace lexivane {
+
+int ManipChoice = 0;
+
+TManipulateDlg::TManipulateDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName("ManipulateDlg");
+  setWindowTitle("Manipulate Word List");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(184, 214);
+  auto* group = new QGroupBox(this);
+  group->setGeometry(8, 8, 169, 161);
+  auto* items = new QVBoxLayout(group);
+  items->setContentsMargins(6, 4, 6, 4);
+  items->setSpacing(0);
+  RGManipulate = new QButtonGroup(this);
+  const char* captions[] = {"No Change",           "Clues - to Lower Case", "Clues - to Upper Case",
+                            "Words - to Lower Case", "Words - to Upper Case", "Sort Words by Length",
+                            "Alphabetize Words",   "Randomize Word Order"};
+  for (int i = 0; i < 8; ++i) {
+    auto* item = new QRadioButton(captions[i], group);
+    items->addWidget(item);
+    RGManipulate->addButton(item, i);
+  }
+  RGManipulate->button(0)->setChecked(true);
+  auto* OKBtn = new QPushButton("OK", this);
+  OKBtn->setGeometry(8, 180, 80, 25);
+  OKBtn->setDefault(true);
+  auto* CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn->setGeometry(97, 180, 80, 25);
+  connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+}
+
+void TManipulateDlg::OKBtnClick() {
+  ManipChoice = RGManipulate->checkedId();
+  accept();
+}
+
+void TManipulateDlg::CancelBtnClick() {
+  ManipChoice = 0;
+  reject();
+}
+
+int RunManipulateDialog() {
+  TManipulateDlg dialog;
+  // Esc and the title bar close it without either button.
+  if (Dialogs().Exec(dialog) != QDialog::Accepted) ManipChoice = 0;
+  return ManipChoice;
+}
+
+}  // namespace lexivane

@@ -1,0 +1,300 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QUndoStack>
+
+#include "data/globals.h"
+#include "data/sudoku_file.h"
+#include "data/wordlist_wl.h"
+#include "data/wordlist_wlc.h"
+#include "mainwindow/dialog_facade.h"
+#include "mainwindow/grid_cells.h"
+#include "mainwindow/html_table.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/page_preview.h"
+#include "mainwindow/puzzle_area.h"
+#include "mainwindow/word_list_area.h"
+#include "pages/qt_text.h"
+#include "platform/cp1252.h"
+#include "platform/file_io.h"
+
+namespace lexivane {
+namespace {
+
+// A filter of a file dialog: the description, and its pattern also in
+// capitals, since lists come from machines whose file names ignore case.
+QString Filter(const QString& description, const QString& pattern) {
+  QString patterns = pattern + " " + pattern.toUpper();
+  if (pattern.endsWith("?")) {
+    const QString bare = pattern.chopped(1);
+    patterns += " " + bare + " " + bare.toUpper();
+  }
+  return description + " (" + patterns + ")";
+}
+
+const QString& OpenFilter() {
+  static const QString filter = QStringList{
+      Filter("Word List Files (*.wlc)", "*.wl?"),
+      Filter("Comma Separated Values (*.csv)", "*.csv"),
+      Filter("Sudoku Files (*.sud)", "*.sud")}.join(";;");
+  return filter;
+}
+
+const QString& SaveFilter() {
+  static const QString filter = QStringList{
+      Filter("Word List Files (*.wlc)", "*.wl?"),
+      Filter("Comma Separated Values (*.csv)", "*.csv"),
+      Filter("HTML Word List (*.htm)", "*.htm"),
+      Filter("Sudoku Files (*.sud)", "*.sud")}.join(";;");
+  return filter;
+}
+
+const QString& ImportFilter() {
+  static const QString filter = QStringList{
+      Filter("Comma Separated Values (*.csv)", "*.csv"),
+      Filter("Text Files(*.txt)", "*.txt"),
+      "All Files (*.*) (*)"}.join(";;");
+  return filter;
+}
+
+// A chosen path in its parts: the folder ending in "/", the file name, and
+// the file name's extension from its last dot, in lower case.
+struct ChosenFile {
+  std::string folder;
+  std::string name;
+  std::string ext;
+};
+
+ChosenFile SplitChosenPath(const QString& path) {
+  const std::string full = FromQString(path);
+  const std::size_t slash = full.rfind('/');
+  ChosenFile chosen;
+  chosen.folder = slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
+  chosen.name = slash == std::string::npos ? full : full.substr(slash + 1);
+  const std::size_t dot = chosen.name.rfind('.');
+  if (dot != std::string::npos) chosen.ext = Cp1252LowerCase(chosen.name.substr(dot));
+  return chosen;
+}
+
+constexpr int kSudokuLineLength = 81;
+
+}  // namespace
+
+std::string WordListArea::DialogFolder() const {
+  return StripTrailingBackslash(WLDrive.empty() ? DocumentsDir : WLDrive);
+}
+
+void WordListArea::TakeChosenFolder(const std::string& folder) {
+  WLDrive = folder == DocumentsDir ? std::string() : folder;
+}
+
+void WordListArea::ShowGridPage() {
+  form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
+  form_.WLEditControl->setCurrentWidget(form_.WLGridPg);
+}
+
+void WordListArea::AskSaveChanges() {
+  if (WLModified > 0 && Dialogs().AskYesNo("Save Word List changes before proceeding?")) {
+    SaveWLDlgFileName = WLName1.empty() ? std::string() : WLName1 + ".wlc";
+    SaveWordListAs();
+  }
+  WLModified = 0;
+}
+
+void WordListArea::EnsureWordList() {
+  if (WLWordList.empty()) WLModified = 0;
+  GridToWordList();
+  AskSaveChanges();
+  if (WLWordList.empty()) OpenWLBtnClick();
+}
+
+void WordListArea::LoadWordListFile() {
+  if (WordListExt == ".wlc")
+    ReadWordListWLC();
+  else
+    ReadWordListWL();
+  form_.UpdateStatusBar();
+  WordListToGrid();
+  WLTableUndoRedo->clear();
+}
+
+void WordListArea::NewWLBtnClick() {
+  GridToWordList();
+  AskSaveChanges();
+  ClearWordLists();
+  WLWordList.clear();
+  WLClueList.clear();
+  EdtWLTopic->clear();
+  EdtWLInfo->clear();
+  ClearCells();
+  SetRowCount(201);
+  WriteRowNumbers();
+  WLTableClickCell(1, 1);
+}
+
+void WordListArea::OpenWLBtnClick() {
+  const std::string suggested = WLName1.empty() ? std::string() : "/" + WLName1 + ".wlc";
+  const QString path =
+      Dialogs().OpenFileName("Open Word List", ToQString(DialogFolder() + suggested), OpenFilter());
+  if (path.isEmpty()) return;
+  const ChosenFile chosen = SplitChosenPath(path);
+  if (chosen.ext == ".wlc" || chosen.ext == ".wl") {
+    // The list in the grid is about to be replaced: offer to keep its changes.
+    GridToWordList();
+    AskSaveChanges();
+    WordListExt = chosen.ext;
+    ClearWordLists();
+    WLName1 = RemoveFileExt(chosen.name);
+    WLDrive = chosen.folder;
+    LoadWordListFile();
+    ShowGridPage();
+  } else {
+    OpenSudokuFile(FromQString(path));
+  }
+  TakeChosenFolder(chosen.folder);
+}
+
+void WordListArea::OpenSudokuFile(const std::string& path) {
+  CurActivity = kActSudoku;
+  SudFileName = path;
+  ReadSudokuFile();
+  if (SudPuzzleLine.size() != kSudokuLineLength || SudSecondLine.size() != kSudokuLineLength) {
+    Dialogs().ErrorBox("File is not a valid Sudoku puzzle!");
+    return;
+  }
+  ActPageReady = 0;
+  form_.ShowPage(form_.PrintActPg, ToQString(ProductTitle + " - Sudoku"));
+  form_.Puzzle->LoadActivityOptions();
+  form_.Preview->RefreshActivityPreview();
+  PrevActivity = kActSudoku;
+}
+
+void WordListArea::SaveWLBtnClick() {
+  if (CurActivity == kActSudoku) {
+    SaveSudokuAs();
+    return;
+  }
+  SaveWLDlgFileName = WLName1.empty() ? std::string() : WLName1 + ".wlc";
+  SaveWordListAs();
+}
+
+void WordListArea::SaveAs1Click() {
+  if (CurActivity == kActSudoku) {
+    SaveSudokuAs();
+    return;
+  }
+  SaveWLDlgFileName.clear();
+  SaveWordListAs();
+}
+
+void WordListArea::SaveWordListAs() {
+  const std::string suggested = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
+  const QString path =
+      Dialogs().SaveFileName(QString(), ToQString(DialogFolder() + suggested), SaveFilter());
+  if (path.isEmpty()) return;
+  GridToWordList();
+  const ChosenFile chosen = SplitChosenPath(path);
+  WLDrive = chosen.folder;
+  if (WLWordList.size() < 2) {
+    Dialogs().ErrorBox("No words. Can not save Word List");
+  } else {
+    WLName1 = RemoveFileExt(chosen.name);
+    WLWordCount = static_cast<int>(WLWordList.size()) - 1;
+    const std::string ext = chosen.ext.empty() ? ".wlc" : chosen.ext;
+    if (ext == ".wlc") {
+      SetRowCount(static_cast<int>(WLWordList.size()));
+      WordListExt = ".wlc";
+      WriteWordListWLC();
+      WLTableUndoRedo->clear();
+      RestoreRowsAfterSave();
+    } else if (ext == ".htm") {
+      SetRowCount(static_cast<int>(WLWordList.size()));
+      WriteHtmlTable(FromQString(path));
+      RestoreRowsAfterSave();
+    } else {
+      WriteWordListWL();
+      WLTableUndoRedo->clear();
+    }
+  }
+  TakeChosenFolder(chosen.folder);
+  form_.UpdateStatusBar();
+}
+
+void WordListArea::RestoreRowsAfterSave() {
+  const int count = static_cast<int>(WLWordList.size());
+  SetRowCount(count >= 201 ? count + 10 : 201);
+  WriteRowNumbers();
+}
+
+void WordListArea::WriteHtmlTable(const std::string& path) {
+  std::vector<std::vector<std::string>> rows{{"Cnt", "Word", "Clue - Definition"}};
+  for (int row = 1; row < RowCount(); ++row)
+    rows.push_back({FromQString(Cell(row, 0)), FromQString(Cell(row, 1)),
+                    FromQString(Cell(row, 2))});
+  WriteFileAtomically(path, HtmlTablePage(WLTopic, rows));
+}
+
+void WordListArea::SaveSudokuAs() {
+  const QString path = Dialogs().SaveFileName(QString(), ToQString(DialogFolder()), SaveFilter());
+  if (path.isEmpty()) return;
+  const ChosenFile chosen = SplitChosenPath(path);
+  WLDrive = chosen.folder;
+  SudFileName = WLDrive + RemoveFileExt(chosen.name) + ".sud";
+  WriteSudokuFile();
+  TakeChosenFolder(chosen.folder);
+}
+
+void WordListArea::MergeWLBtnClick() {
+  MergeName.clear();
+  const QString path =
+      Dialogs().OpenFileName("Open Word List", ToQString(DialogFolder()), OpenFilter());
+  if (path.isEmpty()) return;
+  // Words typed since the last commit would otherwise be overwritten.
+  GridToWordList();
+  const ChosenFile chosen = SplitChosenPath(path);
+  MergeName = RemoveFileExt(chosen.name);
+  WordListExt = chosen.ext;
+  WLDrive = chosen.folder;
+  if (chosen.ext == ".wlc")
+    MergeWordListWLC();
+  else if (chosen.ext == ".wl")
+    MergeWordListWL();
+  WordListToGrid();
+  TakeChosenFolder(chosen.folder);
+}
+
+void WordListArea::Import1Click() {
+  ShowGridPage();
+  const QString path =
+      Dialogs().OpenFileName("Import Word List", ToQString(DialogFolder()), ImportFilter());
+  if (path.isEmpty()) return;
+  GridToWordList();
+  AskSaveChanges();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ClearWordLists();
+  MergeName = FromQString(path);
+  ImportWordList();
+  form_.StatusWL->setText(ToQString(WLName1));
+  form_.StatusJ->clear();
+  form_.StatusWC->clear();
+  WordListToGrid();
+  WLTableUndoRedo->clear();
+  QApplication::restoreOverrideCursor();
+}
+
+void WordListArea::Close1Click() {
+  GridToWordList();
+  AskSaveChanges();
+  ClearWordLists();
+  EdtWLTopic->clear();
+  EdtWLInfo->clear();
+  ClearCells();
+  SetRowCount(201);
+  form_.StatusWL->clear();
+  form_.StatusJ->clear();
+  form_.StatusWC->clear();
+}
+
+}  // namespace lexivane

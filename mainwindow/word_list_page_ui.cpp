@@ -1,0 +1,140 @@
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include "mainwindow/grid_cell_delegate.h"
+#include "mainwindow/hints.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/word_list_area.h"
+
+namespace lexivane {
+namespace {
+
+constexpr int kRowHeight = 21;
+constexpr int kMaxWordLength = 30;
+constexpr int kMaxClueLength = 150;
+
+QToolButton* ToolButton(QWidget* bar, const char* name, const QString& caption,
+                        const QString& hint) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(name);
+  button->setText(caption);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setAutoRaise(true);
+  SetHint(button, hint);
+  bar->layout()->addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+void WordListArea::BuildPage() {
+  auto* column = new QVBoxLayout(form_.WLGridPg);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  BuildToolBar();
+  BuildInfoBar();
+  BuildTable();
+  column->addWidget(WLPnlToolBar);
+  column->addWidget(WLPnlInfoBar);
+  column->addWidget(WLTable, 1);
+}
+
+void WordListArea::BuildToolBar() {
+  WLPnlToolBar = new QWidget(form_.WLGridPg);
+  WLPnlToolBar->setObjectName("WLPnlToolBar");
+  WLPnlToolBar->setFixedHeight(36);
+  auto* row = new QHBoxLayout(WLPnlToolBar);
+  row->setContentsMargins(2, 2, 2, 2);
+  row->setSpacing(0);
+  QWidget* bar = WLPnlToolBar;
+  NewWLBtn = ToolButton(bar, "NewWLBtn", "New", "New|New Word List Clear Grid");
+  OpenWLBtn = ToolButton(bar, "OpenWLBtn", "Open", "Open|Open existing Quenfar Word List");
+  SaveWLBtn = ToolButton(bar, "SaveWLBtn", "Save", "Save|Save displayed Quenfar Word List");
+  PrintWLSetUpBtn = ToolButton(bar, "PrintWLSetUpBtn", "SetUp", "Print SetUp");
+  PrintWLBtn = ToolButton(bar, "PrintWLBtn", "Print", "Print");
+  CopyBtn = ToolButton(bar, "CopyBtn", "Copy", "Copy to Clipboard");
+  CutBtn = ToolButton(bar, "CutBtn", "Cut", "Cut");
+  PasteBtn = ToolButton(bar, "PasteBtn", "Paste", "Paste to Clipboard");
+  UnDoWLBtn = ToolButton(bar, "UnDoWLBtn", "Undo", "UdDo|UnDo Editing Changes");
+  ReDoWLBtn = ToolButton(bar, "ReDoWLBtn", "Redo", "ReDo Editing Change");
+  SearchWLBtn = ToolButton(bar, "SearchWLBtn", "Find", "Find");
+  ReplaceWLBtn = ToolButton(bar, "ReplaceWLBtn", "Replace", "Find and Replace");
+  SpellBtn = ToolButton(bar, "SpellBtn", "Spell", "Spell Check|Spell Check Words and Clues");
+  DeleteWLBtn = ToolButton(bar, "DeleteWLBtn", "Delete",
+                           "Delete word & clue|Delete Word & Clue in Current Row");
+  ManipulateWLBtn = ToolButton(bar, "ManipulateWLBtn", "Sort", "Manipulate Words & Clues");
+  ForeignWLBtn = ToolButton(bar, "ForeignWLBtn", QString::fromUtf8("\xc3\x89\xc3\xa7"),
+                            "Special Characters|Insert Special Characters at Current Cursor "
+                            "Position");
+  MergeWLBtn = ToolButton(bar, "MergeWLBtn", "Merge",
+                          "Merge|Merge New Word List into Displayed Word List");
+  HelpWLBtn = ToolButton(bar, "HelpWLBtn", "Help", "Word List Help");
+  row->addStretch(1);
+  GoToActivitiesBtn = ToolButton(bar, "GoToActivitiesBtn", "Go To Activities",
+                                 "Create Activities from this word list");
+  GoToActivitiesBtn->setAutoRaise(false);
+}
+
+void WordListArea::BuildInfoBar() {
+  WLPnlInfoBar = new QWidget(form_.WLGridPg);
+  WLPnlInfoBar->setObjectName("WLPnlInfoBar");
+  WLPnlInfoBar->setFixedHeight(29);
+  auto* row = new QHBoxLayout(WLPnlInfoBar);
+  row->setContentsMargins(4, 2, 4, 2);
+  EdtWLTopic = new QLineEdit(WLPnlInfoBar);
+  EdtWLTopic->setObjectName("EdtWLTopic");
+  EdtWLTopic->setFixedWidth(169);
+  EdtWLInfo = new QLineEdit(WLPnlInfoBar);
+  EdtWLInfo->setObjectName("EdtWLInfo");
+  EdtWLInfo->setFixedWidth(305);
+  row->addWidget(new QLabel("Topic:", WLPnlInfoBar));
+  row->addWidget(EdtWLTopic);
+  row->addSpacing(12);
+  row->addWidget(new QLabel("Extra Info:", WLPnlInfoBar));
+  row->addWidget(EdtWLInfo);
+  row->addStretch(1);
+}
+
+void WordListArea::BuildTable() {
+  WLTable = new QTableWidget(200, 3, form_.WLGridPg);
+  WLTable->setObjectName("WLTable");
+  WLTable->setHorizontalHeaderLabels({"Cnt", "Word", "Clue - Definition"});
+  QFont bold = WLTable->horizontalHeader()->font();
+  bold.setBold(true);
+  WLTable->horizontalHeader()->setFont(bold);
+  WLTable->horizontalHeader()->setStretchLastSection(true);
+  WLTable->horizontalHeader()->setSectionsClickable(false);
+  WLTable->verticalHeader()->hide();
+  WLTable->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  WLTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  WLTable->setColumnWidth(0, 40);
+  WLTable->setColumnWidth(1, 160);
+  WLTable->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  WLTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  WLTable->setTabKeyNavigation(true);
+  WLTable->setWordWrap(false);
+  WLTableEditor = new GridCellDelegate(
+      [](int col) { return col == 1 ? kMaxWordLength : col == 2 ? kMaxClueLength : 0; }, WLTable);
+  WLTableEditor->SetCommit([this](const QModelIndex& index, const QString& text) {
+    EditCell(index, text);
+  });
+  WLTableEditor->SetRefused([this](const QString& message) { ShowRefusal(message); });
+  WLTable->setItemDelegate(WLTableEditor);
+  WLTableUndoRedo = new QUndoStack(WLTable);
+  WriteRowNumbers();
+}
+
+void WordListArea::SetColumnWidths() {
+  WLTable->setColumnWidth(0, 40);
+  WLTable->setColumnWidth(1, 160);
+  WLTable->setColumnWidth(2, WLTable->width() - 230);
+}
+
+}  // namespace lexivane
