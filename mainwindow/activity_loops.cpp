@@ -11,6 +11,8 @@
 #include "mainwindow/area_calls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/print_job.h"
+#include "mainwindow/puzzle_area.h"
+#include "mainwindow/puzzle_options_ui.h"
 #include "pages/page_model.h"
 
 namespace lexivane {
@@ -180,7 +182,9 @@ void PrintShownActivity(const ActivityLoopEnv& env, PrintJob& job) {
 
 void RunActivityForms(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints& points) {
   if (IsWordPuzzle(CurActivity)) {
-    const int forms = CWPForms;
+    // Words added from another list cannot be rebuilt from a start cell:
+    // the layout on screen is then the one form.
+    const int forms = PuzzleArea::LayoutExtendedByAddition() ? 1 : CWPForms;
     for (int f = 1; f <= forms; ++f) {
       if (!WordPuzzleForm(env, sink, points, f, forms)) return;
     }
@@ -203,8 +207,7 @@ void RenumberLayout() {
 
 void ShowPlacedWordCounts(TMainForm& form) {
   const QString count = QString::number(PuzPlacedCount);
-  // The label belongs to the puzzle page's options.
-  if (auto* label = form.findChild<QLabel*>("PuzWdCntLbl")) label->setText(count + " Words");
+  form.Puzzle->Options().PuzWdCntLbl->setText(count + " Words");
   form.StatusWC->setText(count + " Words Used");
 }
 
