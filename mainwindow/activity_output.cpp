@@ -51,8 +51,6 @@ ActivityOutput::ActivityOutput(TMainForm& form) : form_(form), calls_(FormAreaCa
 
 ActivityOutput::~ActivityOutput() = default;
 
-void ActivityOutput::UseAreaCalls(std::unique_ptr<AreaCalls> calls) { calls_ = std::move(calls); }
-
 void ActivityOutput::ConnectControls() {
   PuzzlePageUi& ui = *form_.Puz;
   const auto connect = [this](QToolButton* button, void (ActivityOutput::*handler)()) {

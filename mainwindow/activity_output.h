@@ -29,8 +29,6 @@ class ActivityOutput {
   void ProgCopyBmpBtnClick();
   void ProgCopyTxtBtnClick();
 
-  // Puts other routines in place of the preview's and the puzzle page's.
-  void UseAreaCalls(std::unique_ptr<AreaCalls> calls);
 
  private:
   void ConnectControls();

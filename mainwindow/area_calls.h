@@ -7,8 +7,7 @@ namespace lexivane {
 class TMainForm;
 
 // The routines of the preview, puzzle and word list areas that printing
-// and export run. The window's own areas answer them; tests may put
-// lighter stand-ins in their place.
+// and export run, in one place.
 class AreaCalls {
  public:
   virtual ~AreaCalls() = default;

@@ -39,10 +39,6 @@ WordListPrintArea::WordListPrintArea(TMainForm& form) : form_(form), calls_(Form
 
 WordListPrintArea::~WordListPrintArea() = default;
 
-void WordListPrintArea::UseAreaCalls(std::unique_ptr<AreaCalls> calls) {
-  calls_ = std::move(calls);
-}
-
 void WordListPrintArea::FillFontControls() {
   const QSignalBlocker nameBlocker(Bar.ListFontName);
   const QSignalBlocker sizeBlocker(Bar.WLFontSize);

@@ -30,8 +30,6 @@ class WordListPrintArea {
   void ListFontNameChange();
   void EditWLBtnClick();
 
-  // Puts other routines in place of the preview's and the word list's.
-  void UseAreaCalls(std::unique_ptr<AreaCalls> calls);
 
   WordListPrintToolBar Bar;
 
