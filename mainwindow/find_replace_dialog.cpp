@@ -32,6 +32,7 @@ GridSearchDialog::GridSearchDialog(Mode mode, QTableWidget* grid, QUndoStack* un
   auto* form = new QFormLayout;
   FindEdit = new QLineEdit;
   form->addRow("Find what:", FindEdit);
+  connect(FindEdit, &QLineEdit::textChanged, this, [this] { found_any_ = false; });
   if (replacing) {
     ReplaceEdit = new QLineEdit;
     form->addRow("Replace with:", ReplaceEdit);

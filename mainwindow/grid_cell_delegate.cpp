@@ -35,6 +35,15 @@ QString CellTextRefusal(const QString& text) {
          "\" cannot be stored: word lists and instructions hold only Windows-1252 characters.";
 }
 
+void RefuseWhatCellsCannotHold(QLineEdit* edit, GridCellDelegate::Refused refused) {
+  auto* validator = new CellValidator(edit);
+  edit->setValidator(validator);
+  QObject::connect(edit, &QLineEdit::inputRejected, edit, [validator, refused] {
+    const QString reason = validator->TakeReason();
+    if (!reason.isEmpty() && refused) refused(reason);
+  });
+}
+
 GridCellDelegate::GridCellDelegate(MaxLength maxLength, QObject* parent)
     : QStyledItemDelegate(parent), max_length_(std::move(maxLength)) {}
 
@@ -44,11 +53,8 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   edit->setFrame(false);
   const int limit = max_length_ ? max_length_(index.column()) : 0;
   if (limit > 0) edit->setMaxLength(limit);
-  auto* validator = new CellValidator(edit);
-  edit->setValidator(validator);
-  QObject::connect(edit, &QLineEdit::inputRejected, edit, [this, validator] {
-    const QString reason = validator->TakeReason();
-    if (!reason.isEmpty() && refused_) refused_(reason);
+  RefuseWhatCellsCannotHold(edit, [this](const QString& message) {
+    if (refused_) refused_(message);
   });
   editor_ = edit;
   return edit;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QLineEdit;
+
 namespace lexivane {
 
 // The in-place cell editor of the program's grids: one line of text that
@@ -44,6 +46,9 @@ class GridCellDelegate : public QStyledItemDelegate {
   Refused refused_;
   mutable QPointer<QWidget> editor_;
 };
+
+// Makes `edit` refuse what a cell cannot hold, telling `refused` why.
+void RefuseWhatCellsCannotHold(QLineEdit* edit, GridCellDelegate::Refused refused);
 
 // Why `text` cannot go into a cell ("" when it can): a line break, or a
 // character that Windows-1252 cannot hold.

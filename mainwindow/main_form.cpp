@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
@@ -68,7 +68,8 @@ void FreeSharedLists() {
 // The design size, in the middle of the screen.
 void PlaceInScreenCentre(QWidget& window) {
   const QRect screen = window.screen()->availableGeometry();
-  window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(795, 602), screen));
+  window.setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(795, 602), screen));
 }
 
 }  // namespace
@@ -177,6 +178,8 @@ void TMainForm::BuildStatusBar() {
   StatusJ = new QLabel;
   StatusWC = new QLabel;
   StatusReg = new QLabel;
+  for (QLabel* pane : {StatusWL, StatusJ, StatusWC, StatusReg})
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   const int widths[] = {181, 106, 91};
   QLabel* fixed[] = {StatusWL, StatusJ, StatusWC};
   for (int i = 0; i < 3; ++i) {

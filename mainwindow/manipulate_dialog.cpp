@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -16,9 +17,10 @@ TManipulateDlg::TManipulateDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("ManipulateDlg");
   setWindowTitle("Manipulate Word List");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(184, 214);
+  // At least its design size; the desktop's font may need more room.
+  setMinimumSize(184, 214);
   auto* group = new QGroupBox(this);
-  group->setGeometry(8, 8, 169, 161);
+  group->setMinimumSize(169, 161);
   auto* items = new QVBoxLayout(group);
   items->setContentsMargins(6, 4, 6, 4);
   items->setSpacing(0);
@@ -33,10 +35,16 @@ TManipulateDlg::TManipulateDlg(QWidget* parent) : QDialog(parent) {
   }
   RGManipulate->button(0)->setChecked(true);
   auto* OKBtn = new QPushButton("OK", this);
-  OKBtn->setGeometry(8, 180, 80, 25);
   OKBtn->setDefault(true);
   auto* CancelBtn = new QPushButton("Cancel", this);
-  CancelBtn->setGeometry(97, 180, 80, 25);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(OKBtn);
+  buttons->addWidget(CancelBtn);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(8, 8, 8, 8);
+  column->addWidget(group);
+  column->addLayout(buttons);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
 }

@@ -59,10 +59,14 @@ void StoreMargin(float& margin, const QDoubleSpinBox& control) {
 
 PagePreview::PagePreview(TMainForm& form) : form_(form) {
   PuzzlePageUi& ui = *form_.Puz;
-  ConnectCommand(ui.ProgLMargin, &QDoubleSpinBox::valueChanged, this, [this] { ProgLMarginChange(); });
-  ConnectCommand(ui.ProgRMargin, &QDoubleSpinBox::valueChanged, this, [this] { ProgRMarginChange(); });
-  ConnectCommand(ui.ProgTMargin, &QDoubleSpinBox::valueChanged, this, [this] { ProgTMarginChange(); });
-  ConnectCommand(ui.ProgBMargin, &QDoubleSpinBox::valueChanged, this, [this] { ProgBMarginChange(); });
+  const auto connectMargin = [this](QDoubleSpinBox* control, void (PagePreview::*handler)()) {
+    ConnectCommand(control, &QDoubleSpinBox::valueChanged, this,
+                   [this, handler] { (this->*handler)(); });
+  };
+  connectMargin(ui.ProgLMargin, &PagePreview::ProgLMarginChange);
+  connectMargin(ui.ProgRMargin, &PagePreview::ProgRMarginChange);
+  connectMargin(ui.ProgTMargin, &PagePreview::ProgTMarginChange);
+  connectMargin(ui.ProgBMargin, &PagePreview::ProgBMarginChange);
   ui.PActPaintBox->SetPaintHandler([this](QPainter& painter) { PActPaintBoxPaint(painter); });
   form_.WLCanvas->WLPaintBox->SetPaintHandler(
       [this](QPainter& painter) { WLPaintBoxPaint(painter); });

@@ -5,9 +5,13 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+
+#include <functional>
+#include <utility>
 
 #include "data/globals.h"
 #include "data/settings.h"
@@ -45,6 +49,29 @@ void OnChosen(QRadioButton* button, QObject* context, Handler handler) {
 
 int Flag(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
 
+// A spin edit or check box that stores its setting, then runs `then`.
+void StoreSpin(QSpinBox* edit, QObject* context, int& setting, std::function<void()> then) {
+  OnSpin(edit, context, [edit, &setting, then] {
+    setting = edit->value();
+    if (then) then();
+  });
+}
+
+void StoreCheck(QCheckBox* box, QObject* context, int& setting, std::function<void()> then) {
+  OnCheck(box, context, [box, &setting, then] {
+    setting = Flag(box);
+    then();
+  });
+}
+
+// The font box shows the installed stand-in of a font the system lacks
+// ("Liberation Sans" for "Arial"); the stored name is kept while it is the
+// font the box shows.
+std::string ChosenFontName(const QString& family) {
+  if (QFontInfo(QFont(ToQString(WLFontName))).family() == family) return WLFontName;
+  return FromQString(family);
+}
+
 }  // namespace
 
 void PuzzleArea::ConnectOptionHandlers() {
@@ -53,7 +80,7 @@ void PuzzleArea::ConnectOptionHandlers() {
   auto refresh = [preview] { preview->RefreshActivityPreview(); };
   ConnectCommand(page.ProgFontName, &QFontComboBox::currentFontChanged, &form_,
                  [font = page.ProgFontName, refresh] {
-                   WLFontName = FromQString(font->currentFont().family());
+                   WLFontName = ChosenFontName(font->currentFont().family());
                    refresh();
                  });
   OnCheck(page.PActBoldCBox, &form_, [box = page.PActBoldCBox, refresh] {
@@ -73,18 +100,6 @@ void PuzzleArea::ConnectPuzOptionHandlers() {
   PuzzleOptionsUi& ui = *ui_;
   PagePreview* preview = form_.Preview.get();
   auto refresh = [preview] { preview->RefreshActivityPreview(); };
-  auto spinRefresh = [this, refresh](QSpinBox* edit, int& setting) {
-    OnSpin(edit, &form_, [edit, &setting, refresh] {
-      setting = edit->value();
-      refresh();
-    });
-  };
-  auto checkRefresh = [this, refresh](QCheckBox* box, int& setting) {
-    OnCheck(box, &form_, [box, &setting, refresh] {
-      setting = Flag(box);
-      refresh();
-    });
-  };
   int copy = 1;
   for (QRadioButton* button : {ui.PuzStudentRB, ui.PuzTeacherRB, ui.PuzBothRB}) {
     OnChosen(button, &form_, [copy = copy++, refresh] {
@@ -94,19 +109,19 @@ void PuzzleArea::ConnectPuzOptionHandlers() {
       refresh();
     });
   }
-  OnSpin(ui.PuzNumSpinner, &form_, [edit = ui.PuzNumSpinner] { CWPForms = edit->value(); });
+  StoreSpin(ui.PuzNumSpinner, &form_, CWPForms, nullptr);
   ConnectCommand(ui.PuzBGStyleCMB, &QComboBox::currentIndexChanged, &form_,
                  [box = ui.PuzBGStyleCMB, refresh] {
                    CWPShading = box->currentIndex();
                    refresh();
                  });
-  spinRefresh(ui.PuzGridFontSize, CWPFontSize);
+  StoreSpin(ui.PuzGridFontSize, &form_, CWPFontSize, refresh);
   ConnectCommand(ui.PuzColGutter, &QDoubleSpinBox::valueChanged, &form_,
                  [edit = ui.PuzColGutter, refresh] {
                    Gutter = static_cast<float>(edit->value());
                    refresh();
                  });
-  spinRefresh(ui.CWPClueSpinner, CWPClueCol);
+  StoreSpin(ui.CWPClueSpinner, &form_, CWPClueCol, refresh);
   ConnectCommand(ui.HelpLetterEdit, &QLineEdit::textChanged, &form_,
                  [edit = ui.HelpLetterEdit, refresh] {
                    CWPLetter = FromQString(edit->text());
@@ -118,15 +133,15 @@ void PuzzleArea::ConnectPuzOptionHandlers() {
     ShrinkActivityToOnePage();
     SyncShrinkControls();
   });
-  checkRefresh(ui.PuzFullHeadCBox, HeadSpacing);
-  checkRefresh(ui.PuzRemDirCBox, CWPRemDir);
-  checkRefresh(ui.PuzRectangleCBox, CWPGrid);
-  checkRefresh(ui.PuzBodySpaceCBox, BodySpacing);
+  StoreCheck(ui.PuzFullHeadCBox, &form_, HeadSpacing, refresh);
+  StoreCheck(ui.PuzRemDirCBox, &form_, CWPRemDir, refresh);
+  StoreCheck(ui.PuzRectangleCBox, &form_, CWPGrid, refresh);
+  StoreCheck(ui.PuzBodySpaceCBox, &form_, BodySpacing, refresh);
   OnSpin(ui.PuzTotalColumns, &form_,
          [this, edit = ui.PuzTotalColumns] { GridSizeChanged(CWPTotalCols, edit->value()); });
   OnSpin(ui.PuzTotalRows, &form_,
          [this, edit = ui.PuzTotalRows] { GridSizeChanged(CWPTotalRows, edit->value()); });
-  spinRefresh(ui.PuzLineWidthSpinner, CWPLine);
+  StoreSpin(ui.PuzLineWidthSpinner, &form_, CWPLine, refresh);
 }
 
 // Once a puzzle is built, every change of its size builds it again; the
@@ -153,24 +168,18 @@ void PuzzleArea::ConnectSudokuOptionHandlers() {
       refresh();
     });
   }
-  auto gatedCheck = [this, refresh](QCheckBox* box, int& setting) {
-    OnCheck(box, &form_, [box, &setting, refresh] {
+  // Gated: while the options load, these store nothing.
+  for (auto [box, setting] : {std::pair<QCheckBox*, int*>{ui.SudRemDirCBox, &CWPRemDir},
+                              {ui.SudHelpGridCBox, &SudHelp}}) {
+    OnCheck(box, &form_, [box, setting, refresh] {
       if (ActPageReady == 0) return;
-      setting = Flag(box);
+      *setting = Flag(box);
       refresh();
     });
-  };
-  gatedCheck(ui.SudRemDirCBox, CWPRemDir);
-  gatedCheck(ui.SudHelpGridCBox, SudHelp);
-  OnSpin(ui.SudNumSpinner, &form_, [edit = ui.SudNumSpinner] { SudForms = edit->value(); });
-  auto spinRefresh = [this, refresh](QSpinBox* edit, int& setting) {
-    OnSpin(edit, &form_, [edit, &setting, refresh] {
-      setting = edit->value();
-      refresh();
-    });
-  };
-  spinRefresh(ui.SudGridFontSize, SudFontSize);
-  spinRefresh(ui.SudLineWidthSpinner, SudLine);
+  }
+  StoreSpin(ui.SudNumSpinner, &form_, SudForms, nullptr);
+  StoreSpin(ui.SudGridFontSize, &form_, SudFontSize, refresh);
+  StoreSpin(ui.SudLineWidthSpinner, &form_, SudLine, refresh);
   int level = 1;
   for (QRadioButton* button : {ui.SudEasyRB, ui.SudMediumRB, ui.SudHardRB, ui.SudVeryHardRB}) {
     OnChosen(button, &form_, [this, level = level++] {

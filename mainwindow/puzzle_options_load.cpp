@@ -15,6 +15,7 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
+#include "mainwindow/control_visibility.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_kinds.h"
@@ -54,7 +55,7 @@ void PuzzleArea::LoadActivityOptions() {
   page.ProgPgNumLbl->show();
   page.ProgPrevPageBtn->setEnabled(true);
   page.ProgNextPageBtn->setEnabled(true);
-  page.ProgNewActBtn->show();
+  SetControlVisible(page.ProgNewActBtn, true);
 
   page.ProgTMargin->setValue(TopMargin);
   page.ProgLMargin->setValue(LeftMargin);
@@ -63,9 +64,9 @@ void PuzzleArea::LoadActivityOptions() {
 
   page.ProgFontName->setCurrentFont(QFont(ToQString(WLFontName)));
   if (WLFontBold == 1) page.PActBoldCBox->setChecked(true);
-  page.PActBoldCBox->show();
+  SetControlVisible(page.PActBoldCBox, true);
   page.FontSizeLbl->setText("Size:");
-  page.ProgPrnMultiBtn->show();
+  SetControlVisible(page.ProgPrnMultiBtn, true);
 
   if (CWPOptimize == 1) ui.PuzOptimizeCBox->setChecked(true);
   ui.PuzFullHeadCBox->setChecked(HeadSpacing == 1);
@@ -96,7 +97,7 @@ void PuzzleArea::LoadPuzOptions() {
   PuzzlePageUi& page = Page();
   PuzzleOptionsUi& ui = *ui_;
   page.PrnActSetNBook->setCurrentWidget(page.PuzPg);
-  page.PActBoldCBox->hide();
+  SetControlVisible(page.PActBoldCBox, false);
   page.FontSizeLbl->setText("Clue Font Size:");
   page.ProgFontSize->setValue(CWCFontSize);
   CheckChoice(WhichForm, {ui.PuzStudentRB, ui.PuzTeacherRB, ui.PuzBothRB});
@@ -121,7 +122,7 @@ void PuzzleArea::LoadSudokuOptions() {
   PuzzlePageUi& page = Page();
   PuzzleOptionsUi& ui = *ui_;
   page.PrnActSetNBook->setCurrentWidget(page.SudokuPg);
-  page.PActBoldCBox->hide();
+  SetControlVisible(page.PActBoldCBox, false);
   page.FontSizeLbl->setText("Head Font Size:");
   page.ProgFontSize->setValue(CWCFontSize);
   page.ProgPgNumLbl->hide();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,12 +28,12 @@ QSpinBox* SpinEdit(QWidget* parent, int minimum, int maximum) {
   return edit;
 }
 
-// A spin edit with its label in the next free row of `grid`.
+// A control with its label at `cell` of `grid`, two of them to a row.
 template <typename Edit>
-Edit* AddLabelled(QGridLayout* grid, const QString& label, Edit* edit) {
-  const int row = grid->rowCount();
-  grid->addWidget(new QLabel(label, edit->parentWidget()), row, 0);
-  grid->addWidget(edit, row, 1);
+Edit* AddLabelled(QGridLayout* grid, int cell, const QString& label, Edit* edit) {
+  const int row = cell / 2, column = cell % 2 * 2;
+  grid->addWidget(new QLabel(label, edit->parentWidget()), row, column);
+  grid->addWidget(edit, row, column + 1);
   return edit;
 }
 
@@ -91,28 +92,48 @@ QWidget* CopyAndFormsRow(QWidget* page, PuzzleOptionsUi& ui) {
   return row;
 }
 
-void BuildPuzPage(QWidget* page, PuzzleOptionsUi& ui) {
+// The option page's controls go on a frameless scroll area, so a large
+// desktop font never makes the window taller than its design size.
+QWidget* ScrolledContents(QWidget* page) {
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(page);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* contents = new QWidget;
+  scroll->setWidget(contents);
+  layout->addWidget(scroll);
+  return contents;
+}
+
+void BuildPuzPage(QWidget* options, PuzzleOptionsUi& ui) {
+  QWidget* page = ScrolledContents(options);
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(CandidateRow(page, ui));
   column->addWidget(CopyAndFormsRow(page, ui));
 
   auto* grid = new QGridLayout;
-  ui.PuzNumSpinner = AddLabelled(grid, "Forms:", SpinEdit(page, 1, 40));
-  ui.HelpLetterEdit = AddLabelled(grid, "Help Letter", new QLineEdit(page));
-  ui.HelpLetterEdit->setMaxLength(1);
-  ui.PuzBGStyleCMB = AddLabelled(grid, "Unused Squares", new QComboBox(page));
-  for (const char* name : kShadingNames) ui.PuzBGStyleCMB->addItem(name);
-  ui.PuzGridFontSize = AddLabelled(grid, "Grid Font Size", SpinEdit(page, 8, 24));
-  ui.PuzColGutter = AddLabelled(grid, "Gutter Width", new QDoubleSpinBox(page));
+  ui.PuzNumSpinner = AddLabelled(grid, 0, "Forms:", SpinEdit(page, 1, 40));
+  ui.CWPClueSpinner = AddLabelled(grid, 1, "Clue Columns", SpinEdit(page, 1, 4));
+  ui.PuzGridFontSize = AddLabelled(grid, 2, "Grid Font Size", SpinEdit(page, 8, 24));
+  ui.PuzLineWidthSpinner = AddLabelled(grid, 3, "Line Width", SpinEdit(page, 1, 4));
+  ui.PuzTotalColumns = AddLabelled(grid, 4, "Tot.Columns", SpinEdit(page, 3, 36));
+  ui.PuzTotalRows = AddLabelled(grid, 5, "Total Rows", SpinEdit(page, 3, 20));
+  ui.PuzColGutter = AddLabelled(grid, 6, "Gutter Width", new QDoubleSpinBox(page));
   ui.PuzColGutter->setDecimals(1);
   ui.PuzColGutter->setSingleStep(0.1);
   ui.PuzColGutter->setRange(0.1, 2.0);
-  ui.CWPClueSpinner = AddLabelled(grid, "Clue Columns", SpinEdit(page, 1, 4));
-  ui.PuzTotalColumns = AddLabelled(grid, "Tot.Columns", SpinEdit(page, 3, 36));
-  ui.PuzTotalRows = AddLabelled(grid, "Total Rows", SpinEdit(page, 3, 20));
-  ui.PuzLineWidthSpinner = AddLabelled(grid, "Line Width", SpinEdit(page, 1, 4));
+  ui.HelpLetterEdit = AddLabelled(grid, 7, "Help Letter", new QLineEdit(page));
+  ui.HelpLetterEdit->setMaxLength(1);
   column->addLayout(grid);
+  auto* shading = new QHBoxLayout;
+  ui.PuzBGStyleCMB = new QComboBox(page);
+  for (const char* name : kShadingNames) ui.PuzBGStyleCMB->addItem(name);
+  shading->addWidget(new QLabel("Unused Squares", page));
+  shading->addWidget(ui.PuzBGStyleCMB, 1);
+  column->addLayout(shading);
 
   ui.AddWLtoCWPBtn = new QPushButton("Add More Puzzle Words", page);
   SetHint(ui.AddWLtoCWPBtn, "Add words from another word list");
@@ -133,7 +154,8 @@ QGroupBox* LevelButtons(QWidget* page, PuzzleOptionsUi& ui) {
   return box;
 }
 
-void BuildSudokuPage(QWidget* page, PuzzleOptionsUi& ui) {
+void BuildSudokuPage(QWidget* options, PuzzleOptionsUi& ui) {
+  QWidget* page = ScrolledContents(options);
   auto* column = new QVBoxLayout(page);
   column->setContentsMargins(0, 0, 0, 0);
   auto* row = new QHBoxLayout;
@@ -142,9 +164,9 @@ void BuildSudokuPage(QWidget* page, PuzzleOptionsUi& ui) {
   column->addLayout(row);
 
   auto* grid = new QGridLayout;
-  ui.SudNumSpinner = AddLabelled(grid, "Forms:", SpinEdit(page, 1, 40));
-  ui.SudGridFontSize = AddLabelled(grid, "Grid Font Size", SpinEdit(page, 8, 24));
-  ui.SudLineWidthSpinner = AddLabelled(grid, "Line Width", SpinEdit(page, 1, 3));
+  ui.SudNumSpinner = AddLabelled(grid, 0, "Forms:", SpinEdit(page, 1, 40));
+  ui.SudGridFontSize = AddLabelled(grid, 2, "Grid Font Size", SpinEdit(page, 8, 24));
+  ui.SudLineWidthSpinner = AddLabelled(grid, 4, "Line Width", SpinEdit(page, 1, 3));
   column->addLayout(grid);
   ui.SudRemDirCBox = new QCheckBox("Remove Directions", page);
   ui.SudHelpGridCBox = new QCheckBox("Include Help Grid", page);

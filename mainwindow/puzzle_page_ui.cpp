@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,11 +36,12 @@ QDoubleSpinBox* MarginEdit(QWidget* parent, double maximum) {
   return edit;
 }
 
+// A tool bar, so that on a narrow window the controls that do not fit stay
+// reachable through its extension button.
 void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
-  ui.ProgPnlToolBar = new QWidget(page);
-  auto* row = new QHBoxLayout(ui.ProgPnlToolBar);
-  row->setContentsMargins(2, 2, 2, 2);
-  QWidget* bar = ui.ProgPnlToolBar;
+  auto* bar = new QToolBar(page);
+  bar->setMovable(false);
+  ui.ProgPnlToolBar = bar;
   ui.ProgNewActBtn = Button(bar, "New", "New|New activity");
   ui.ProgSaveActBtn = Button(bar, "Save", "Save|Save displayed activity");
   ui.ProgPrnSetBtn = Button(bar, "Print SetUp", "Print SetUp");
@@ -51,6 +53,8 @@ void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
   ui.ProgPrevPageBtn = Button(bar, "Previous", "Previous Page|Display previous page");
   ui.ProgNextPageBtn = Button(bar, "Next", "Next Page|Display next page");
   ui.ProgFontName = new QFontComboBox(bar);
+  ui.ProgFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ui.ProgFontName->setMinimumContentsLength(12);
   ui.PActBoldCBox = new QCheckBox("Bold", bar);
   ui.FontSizeLbl = new QLabel("Size:", bar);
   ui.ProgFontSize = new QSpinBox(bar);
@@ -61,8 +65,7 @@ void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
            ui.ProgPrnAbortBtn, ui.ProgPreviewBtn, ui.ProgCopyBmpBtn, ui.ProgCopyTxtBtn,
            ui.ProgPrevPageBtn, ui.ProgNextPageBtn, ui.ProgFontName, ui.PActBoldCBox,
            ui.FontSizeLbl, ui.ProgFontSize, ui.ProgHelpBtn, ui.EditWLBtn2})
-    row->addWidget(control);
-  row->addStretch(1);
+    bar->addWidget(control);
 }
 
 void BuildKindButtons(QVBoxLayout* column, PuzzlePageUi& ui) {

@@ -39,15 +39,22 @@ std::optional<WordSpan> NextWord(const std::string& text, std::size_t from) {
 }  // namespace
 
 bool SpellCheckTexts(const std::vector<std::string*>& texts) {
+  return SpellCheckTexts(texts, [](std::size_t) {});
+}
+
+bool SpellCheckTexts(const std::vector<std::string*>& texts,
+                     const std::function<void(std::size_t)>& showing) {
   Speller speller;
   speller.Ignore("WLTable");
   speller.Ignore("InstTable");
-  for (std::string* text : texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    std::string* text = texts[i];
     std::size_t from = 0;
     while (const auto span = NextWord(*text, from)) {
       const std::string word = text->substr(span->start, span->length);
       from = span->start + span->length;
       if (speller.Known(word)) continue;
+      showing(i);
       SpellDialog dialog(word, *text, speller.Suggestions(word));
       switch (Dialogs().Exec(dialog)) {
         case SpellDialog::Change: {

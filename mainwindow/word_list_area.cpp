@@ -11,6 +11,7 @@
 
 #include "data/globals.h"
 #include "mainwindow/command_runner.h"
+#include "mainwindow/grid_cell_delegate.h"
 #include "mainwindow/help.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/puzzle_area.h"
@@ -31,7 +32,13 @@ WordListArea::WordListArea(TMainForm& form) : form_(form) {
   ConnectFocusEvents();
 }
 
-WordListArea::~WordListArea() = default;
+// The window outlives its areas: its widgets may still report an edit or a
+// focus change while they are torn down.
+WordListArea::~WordListArea() {
+  QObject::disconnect(focus_watch_);
+  WLTableEditor->SetCommit(nullptr);
+  WLTableEditor->SetRefused(nullptr);
+}
 
 void WordListArea::ConnectCommands() {
   QObject* context = &form_;
@@ -87,15 +94,21 @@ void WordListArea::ConnectCommands() {
 }
 
 void WordListArea::ConnectFocusEvents() {
-  QObject::connect(qApp, &QApplication::focusChanged, &form_, [this](QWidget* old, QWidget* now) {
-    // Focus moving to another window (a dialog) is no exit, as on the desktop.
-    if (now == nullptr || now->window() != &form_) return;
-    if (Inside(old, WLTable) && !Inside(now, WLTable)) WLTableExit();
-    const bool wasIn = Inside(old, form_.WLGridPage);
-    const bool isIn = Inside(now, form_.WLGridPage);
-    if (!wasIn && isIn) RunCommand([this] { WLGridPageEnter(); });
-    if (wasIn && !isIn) RunCommand([this] { WLGridPageExit(); });
-  });
+  focus_watch_ = QObject::connect(qApp, &QApplication::focusChanged, &form_,
+                                  [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
+}
+
+// As on the desktop, only moves between controls of the window count:
+// focus going to a dialog or another program is no exit. A page hidden by
+// a command loses the focus without handing it on; that is an exit too.
+void WordListArea::FocusMoved(QWidget* old, QWidget* now) {
+  const bool pageHidden = now == nullptr && !form_.WLGridPage->isVisible();
+  if (now != nullptr ? now->window() != &form_ : !pageHidden) return;
+  if (Inside(old, WLTable) && !Inside(now, WLTable)) WLTableExit();
+  const bool wasIn = Inside(old, form_.WLGridPage);
+  const bool isIn = Inside(now, form_.WLGridPage);
+  if (!wasIn && isIn) RunCommand([this] { WLGridPageEnter(); });
+  if (wasIn && !isIn) RunCommand([this] { WLGridPageExit(); });
 }
 
 bool WordListArea::PageShown() const {

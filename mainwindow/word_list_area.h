@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 
 #include <string>
@@ -118,6 +119,7 @@ class WordListArea {
   void BuildTable();
   void ConnectCommands();
   void ConnectFocusEvents();
+  void FocusMoved(QWidget* old, QWidget* now);
 
   bool PageShown() const;
   void ShowGridPage();
@@ -136,6 +138,7 @@ class WordListArea {
   void OpenSudokuFile(const std::string& path);
 
   TMainForm& form_;
+  QMetaObject::Connection focus_watch_;
 };
 
 }  // namespace lexivane

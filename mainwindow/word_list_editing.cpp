@@ -101,7 +101,12 @@ void WordListArea::SpellBtnClick() {
     for (int col = 1; col <= 2; ++col) cells.push_back(FromQString(Cell(row, col)));
   std::vector<std::string*> texts{&topic, &info};
   for (std::string& cell : cells) texts.push_back(&cell);
-  SpellCheckTexts(texts);
+  constexpr std::size_t kBoxes = 2;  // the topic and the extra information come first
+  SpellCheckTexts(texts, [this](std::size_t i) {
+    if (i < kBoxes) return;
+    const auto cell = static_cast<int>(i - kBoxes);
+    WLTable->setCurrentCell(cell / 2, 1 + cell % 2);
+  });
   // What was corrected before a Cancel is kept.
   EdtWLTopic->setText(ToQString(topic));
   EdtWLInfo->setText(ToQString(info));
@@ -173,11 +178,13 @@ void WordListArea::ForeignWLBtnClick() {
       WLTable->setCurrentCell(WLCellRow - 1, WLCellCol);
       WLTable->editItem(WLTable->item(WLCellRow - 1, WLCellCol));
     }
-    GridSetCaret(WLTable, WLCellCol, WLCellRow - 1, caret.value_or(0) + 1);
-  }
+      GridSetCaret(WLTable, WLCellCol, WLCellRow - 1, caret.value_or(0) + 1);
+    }
   WLTable->viewport()->update();
   WLTableClickCell(WLCellRow, WLCellCol);
-  WLTable->setFocus();
+  // Focusing the grid itself would close its cell editor.
+  QWidget* editor = WLTableEditor->OpenEditor();
+  (editor != nullptr && !editor->isHidden() ? editor : WLTable)->setFocus();
 }
 
 }  // namespace lexivane

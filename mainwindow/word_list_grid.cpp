@@ -53,18 +53,20 @@ void WordListArea::ClearCells() {
     for (int col = 0; col < 3; ++col) SetCell(row, col, QString());
 }
 
-// The number column is part of the grid's frame: it cannot be chosen or
-// edited.
+// The number column is part of the grid's frame: it cannot be chosen,
+// edited or reached with Tab.
 void WordListArea::WriteRowNumbers() {
   const QBrush frame = WLTable->palette().button();
+  const QBrush ink = WLTable->palette().windowText();
   QFont bold = WLTable->font();
   bold.setBold(true);
   for (int row = 0; row < WLTable->rowCount(); ++row) {
     QTableWidgetItem* item = WLTable->item(row, 0);
     if (item == nullptr) {
       item = new QTableWidgetItem;
-      item->setFlags(Qt::ItemIsEnabled);
+      item->setFlags(Qt::NoItemFlags);
       item->setBackground(frame);
+      item->setForeground(ink);
       item->setFont(bold);
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       WLTable->setItem(row, 0, item);

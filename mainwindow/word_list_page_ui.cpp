@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@ constexpr int kRowHeight = 21;
 constexpr int kMaxWordLength = 30;
 constexpr int kMaxClueLength = 150;
 
-QToolButton* ToolButton(QWidget* bar, const char* name, const QString& caption,
+QToolButton* ToolButton(QToolBar* bar, const char* name, const QString& caption,
                         const QString& hint) {
   auto* button = new QToolButton(bar);
   button->setObjectName(name);
@@ -27,7 +28,7 @@ QToolButton* ToolButton(QWidget* bar, const char* name, const QString& caption,
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setAutoRaise(true);
   SetHint(button, hint);
-  bar->layout()->addWidget(button);
+  bar->addWidget(button);
   return button;
 }
 
@@ -50,9 +51,12 @@ void WordListArea::BuildToolBar() {
   WLPnlToolBar->setObjectName("WLPnlToolBar");
   WLPnlToolBar->setFixedHeight(36);
   auto* row = new QHBoxLayout(WLPnlToolBar);
-  row->setContentsMargins(2, 2, 2, 2);
-  row->setSpacing(0);
-  QWidget* bar = WLPnlToolBar;
+  row->setContentsMargins(0, 0, 4, 0);
+  // A narrow window folds the buttons that do not fit into the bar's menu.
+  auto* bar = new QToolBar(WLPnlToolBar);
+  bar->setFloatable(false);
+  bar->setMovable(false);
+  row->addWidget(bar, 1);
   NewWLBtn = ToolButton(bar, "NewWLBtn", "New", "New|New Word List Clear Grid");
   OpenWLBtn = ToolButton(bar, "OpenWLBtn", "Open", "Open|Open existing Quenfar Word List");
   SaveWLBtn = ToolButton(bar, "SaveWLBtn", "Save", "Save|Save displayed Quenfar Word List");
@@ -75,10 +79,11 @@ void WordListArea::BuildToolBar() {
   MergeWLBtn = ToolButton(bar, "MergeWLBtn", "Merge",
                           "Merge|Merge New Word List into Displayed Word List");
   HelpWLBtn = ToolButton(bar, "HelpWLBtn", "Help", "Word List Help");
-  row->addStretch(1);
-  GoToActivitiesBtn = ToolButton(bar, "GoToActivitiesBtn", "Go To Activities",
-                                 "Create Activities from this word list");
-  GoToActivitiesBtn->setAutoRaise(false);
+  GoToActivitiesBtn = new QToolButton(WLPnlToolBar);
+  GoToActivitiesBtn->setObjectName("GoToActivitiesBtn");
+  GoToActivitiesBtn->setText("Go To Activities");
+  SetHint(GoToActivitiesBtn, "Create Activities from this word list");
+  row->addWidget(GoToActivitiesBtn);
 }
 
 void WordListArea::BuildInfoBar() {
@@ -93,6 +98,8 @@ void WordListArea::BuildInfoBar() {
   EdtWLInfo = new QLineEdit(WLPnlInfoBar);
   EdtWLInfo->setObjectName("EdtWLInfo");
   EdtWLInfo->setFixedWidth(305);
+  for (QLineEdit* edit : {EdtWLTopic, EdtWLInfo})
+    RefuseWhatCellsCannotHold(edit, [this](const QString& message) { ShowRefusal(message); });
   row->addWidget(new QLabel("Topic:", WLPnlInfoBar));
   row->addWidget(EdtWLTopic);
   row->addSpacing(12);

@@ -135,6 +135,16 @@ TEST(MainFormTest, PagesInOrderBehindCommandsAndTheWelcomePage) {
   EXPECT_EQ(form.size(), QSize(795, 602));
 }
 
+// Every page must fit the design size, or the window opens wider than it.
+TEST(MainFormTest, ShownWindowKeepsItsDesignSize) {
+  TMainForm form;
+  form.show();
+  QApplication::processEvents();
+  EXPECT_LE(form.minimumSizeHint().width(), 795);
+  EXPECT_LE(form.minimumSizeHint().height(), 602);
+  EXPECT_EQ(form.size(), QSize(795, 602));
+}
+
 TEST(MainFormTest, PageCommandsShowTheirPageAndCaption) {
   TMainForm form;
   CurActivity = kActCrossword;
@@ -251,7 +261,8 @@ class SaveAllSettingsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SaveAllSettingsTest, KeepsTheWindowGeometryOnlyWithFormLocation) {
   const int formLocation = GetParam();
-  WriteText(SettingsFile(), "[Preferences]\r\nFormLocation=" + std::to_string(formLocation) + "\r\n");
+  WriteText(SettingsFile(),
+            "[Preferences]\r\nFormLocation=" + std::to_string(formLocation) + "\r\n");
   TMainForm form;
   form.setGeometry(120, 90, 700, 500);
   form.SaveAllSettings1->trigger();

@@ -1,8 +1,11 @@
 #include "mainwindow/page_preview.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include "data/settings.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/paint_box.h"
+#include "mainwindow/preview_geometry.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_page_ui.h"
 #include "pages/page_model.h"
@@ -89,6 +93,28 @@ INSTANTIATE_TEST_SUITE_P(Papers, FittedPreviewTest,
                          [](const auto& info) {
                            return QPageSize::key(info.param.paper).toStdString();
                          });
+
+TEST_F(PagePreviewTest, ScrollBoxReachesTheBottomEdgeOfALongPage) {
+  UsePdfPrinter(QPageSize::Legal, 0.25);
+  form_.MainPageControl->setCurrentWidget(form_.PrintActPg);
+  form_.show();
+  Preview().ApplyPageGeometry();
+  QApplication::processEvents();
+  QScrollBar* bar = Ui().PActScrollBox->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  const QWidget* viewport = Ui().PActScrollBox->viewport();
+  const QPoint bottom = Ui().PActPaintBox->mapTo(viewport, QPoint(0, ActPreviewHeight - 1));
+  EXPECT_GT(bar->maximum(), 0);
+  EXPECT_LT(bottom.y(), viewport->height());
+  EXPECT_EQ(Ui().PActPaintBox->mapTo(Ui().PActScrollBox->widget(), QPoint(0, 0)).y(), 8);
+}
+
+TEST(PreviewGeometryTest, PanelNarrowerThanTheScrollBarStillGetsAPicture) {
+  const PreviewGeometry g = FitPreview(false, 12, 96, 8.5, 11.0);
+  EXPECT_EQ(g.width, 1);
+  EXPECT_EQ(g.height, 1);
+  EXPECT_GE(g.pixPerInchX, 0);
+}
 
 TEST_F(PagePreviewTest, LetterPaperIn546PixelPanelIs61PixelsPerInch) {
   Preview().ApplyPageGeometry();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/globals.h"
+#include "engine/puzzle_grid.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/puzzle_area.h"
+#include "mainwindow/puzzle_options_ui.h"
+#include "mainwindow/puzzle_page_ui.h"
+#include "mainwindow/word_list_area.h"
+#include "pages/printer.h"
+#include "tests/support/scripted_dialogs.h"
+
+namespace lexivane::test {
+
+// The real window on a letter-size PDF printer with a scripted facade, and
+// the word lists of tests/fixtures/wordlists.
+class PuzzlePageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QPrinter& printer = Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    form_.Puz->PActCanvasPnl->setFixedWidth(546);
+    // The window's state that outlives a window within one test program.
+    ActPageReady = 0;
+    PuzPlacedCount = 0;
+    ResizeNoticeShown = false;
+  }
+
+  static std::string ListFolder() { return std::string(LEXIVANE_FIXTURES) + "/wordlists/"; }
+  static QString ListPath(const std::string& file) {
+    return QString::fromStdString(ListFolder() + file);
+  }
+
+  // Opens a ".wlc" list of the fixtures as the loaded word list.
+  void LoadList(const std::string& name) {
+    WLDrive = ListFolder();
+    WLName1 = name;
+    WordListExt = ".wlc";
+    form_.WordList->LoadWordListFile();
+  }
+
+  // Loads the option controls for `activity` as a new activity does.
+  void LoadOptions(int activity) {
+    CurActivity = activity;
+    ActPageReady = 0;
+    form_.Puzzle->LoadActivityOptions();
+  }
+
+  PuzzlePageUi& Page() { return *form_.Puz; }
+  PuzzleOptionsUi& Opt() { return form_.Puzzle->Options(); }
+  PuzzleArea& Puzzle() { return *form_.Puzzle; }
+
+  ScriptedDialogsScope dialogs_;
+  TMainForm form_;
+};
+
+}  // namespace lexivane::test
