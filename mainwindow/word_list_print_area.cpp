@@ -16,6 +16,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/paint_box.h"
 #include "mainwindow/puzzle_page_ui.h"
+#include "mainwindow/word_list_area.h"
 #include "mainwindow/word_list_printing.h"
 #include "pages/page_model.h"
 #include "pages/printer.h"
@@ -62,6 +63,9 @@ void WordListPrintArea::ConnectControls() {
   click(form_.Puz->EditWLBtn2, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
   click(form_.PrintWordList1, &QAction::triggered, &WordListPrintArea::PrintWLBtnClick);
   click(form_.PrinterSetUp1, &QAction::triggered, &WordListPrintArea::PrintWLSetUpBtnClick);
+  click(form_.WordList->PrintWLBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLBtnClick);
+  click(form_.WordList->PrintWLSetUpBtn, &QToolButton::clicked,
+        &WordListPrintArea::PrintWLSetUpBtnClick);
   // The help of the puzzle page's kind, as its own help button gives it.
   QObject::connect(Bar.RzToolbarButton24, &QToolButton::clicked, form_.Puz->ProgHelpBtn,
                    &QToolButton::click);

@@ -109,9 +109,14 @@ TEST_F(WordListPrintTest, NoListLoadedGivesANotice) {
             (QStringList{"No Word List in Memory", "No Word List in Memory"}));
 }
 
-TEST_F(WordListPrintTest, EditWordListGoesBackToTheGrid) {
+TEST_F(WordListPrintTest, GridToolbarLeadsToThePrintPageAndEditWordListBack) {
   LoadWords(3);
-  ShowPrintPage();
+  form_.WordList->PrintWLBtn->click();
+  EXPECT_EQ(form_.MainPageControl->currentWidget(), form_.WLGridPage);
+  EXPECT_EQ(form_.WLEditControl->currentWidget(), form_.WLPrintPg);
+  EXPECT_EQ(WLPageNo, 1);
+  dialogs_->AnswerPrinterSetup(false);
+  form_.WordList->PrintWLSetUpBtn->click();
   Bar().EditWLBtn->click();
   EXPECT_EQ(form_.MainPageControl->currentWidget(), form_.WLGridPage);
   EXPECT_EQ(form_.WLEditControl->currentWidget(), form_.WLGridPg);
