@@ -10,6 +10,8 @@ namespace lexivane::test {
 namespace {
 
 // Letters of a filled-in grid come out of the PDF one to a line.
+using Kind = ScriptedDialogs::Kind;
+
 bool HasGridLetters(const QString& pageText) {
   static const QRegularExpression letterLine("^[A-Z]$", QRegularExpression::MultilineOption);
   return pageText.contains(letterLine);
@@ -54,6 +56,19 @@ TEST_F(ActivityPrintTest, AbortDuringPageOneLeavesPageTwoOut) {
   PrintTo(Ui().ProgPrnSingleBtn, file);
   EXPECT_EQ(PdfPageCount(file), 1);
   EXPECT_EQ(StopRequested, 0);
+}
+
+TEST_F(ActivityPrintTest, PrintPressedDuringAJobIsRefusedAndTheJobGoesOn) {
+  ShowTwoPageCrossword();
+  const QString file = Path("one.pdf");
+  ClickAtPoint(Ui().ProgPrnAbortBtn, 1);
+  ClickAtPoint(Ui().ProgPrnSingleBtn, 1);
+  dialogs_->ChooseSave(file);
+  dialogs_->ExpectError();
+  Ui().ProgPrnSingleBtn->click();
+  EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"A print job is already running."});
+  // The Abort pressed just before it still stops the job before page 1.
+  EXPECT_TRUE(PdfPageTexts(file).join("").trimmed().isEmpty());
 }
 
 TEST_F(ActivityPrintTest, AbortDuringTheStudentCopyPrintsThatCopyWhole) {
