@@ -116,14 +116,14 @@ bool WordPuzzleForm(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints
     PuzBuildLayout();
   }
   BothCopiesGuard copies;
-  for (int c = 1; c <= 2; ++c) {
+  const int copyCount = copies.Both() ? 2 : 1;
+  for (int c = 1; c <= copyCount; ++c) {
     if (copies.Both()) {
       if (points.StopHere()) break;
       WhichForm = c;
     }
     PrepareWordPuzzleCopy(env);
     WordPuzzlePages(env, sink, points, f, !copies.Both());
-    if (!copies.Both()) break;
   }
   env.calls.SyncShrinkControls();
   return true;
