@@ -60,7 +60,6 @@ class PuzzleArea {
   void StepPage(int step);
   void DrawWantedPage();
   void GridSizeChanged(int& setting, int value);
-  bool ReadAddedWords(const struct AddedListFile& file);
 
   TMainForm& form_;
   std::unique_ptr<PuzzleOptionsUi> ui_;
