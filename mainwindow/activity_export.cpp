@@ -12,7 +12,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/picture_file.h"
 #include "pages/page_model.h"
-#include "pages/text_export.h"
+#include "plaintext/text_export.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text.h"

@@ -22,7 +22,7 @@
 #include "pages/page_model.h"
 #include "pages/printer.h"
 #include "pages/qt_text.h"
-#include "pages/text_export.h"
+#include "plaintext/text_export.h"
 #include "platform/errors.h"
 
 namespace lexivane {

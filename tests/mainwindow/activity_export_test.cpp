@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/activity_output.h"
-#include "pages/text_export.h"
+#include "plaintext/text_export.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "tests/mainwindow/output_fixture.h"
