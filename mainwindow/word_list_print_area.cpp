@@ -1,12 +1,195 @@
 #include "mainwindow/word_list_print_area.h"
 
-#include "mainwindow/not_built.h"
+#include <QAction>
+#include <QFontComboBox>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "data/globals.h"
+#include "data/settings.h"
+#include "mainwindow/area_calls.h"
+#include "mainwindow/command_runner.h"
+#include "mainwindow/dialog_facade.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/paint_box.h"
+#include "mainwindow/puzzle_page_ui.h"
+#include "mainwindow/word_list_area.h"
+#include "mainwindow/word_list_printing.h"
+#include "pages/page_model.h"
+#include "pages/printer.h"
+#include "pages/qt_text.h"
+#include "pages/word_list_page.h"
 
 namespace lexivane {
+namespace {
 
-WordListPrintArea::WordListPrintArea(TMainForm& form) : form_(form) {}
+const char kNoWordList[] = "No Word List in Memory";
+
+bool WordListLoaded() { return WLWordList.size() >= 2; }
+
+}  // namespace
+
+WordListPrintArea::WordListPrintArea(TMainForm& form) : form_(form), calls_(FormAreaCalls(form)) {
+  BuildWordListPrintToolBar(form_.WLCanvas->ToolBarPnl, Bar);
+  FillFontControls();
+  ConnectControls();
+}
+
 WordListPrintArea::~WordListPrintArea() = default;
 
-void WordListPrintArea::RefreshWordListPreview() { NotBuilt("Word list printing"); }
+void WordListPrintArea::FillFontControls() {
+  const QSignalBlocker nameBlocker(Bar.ListFontName);
+  const QSignalBlocker sizeBlocker(Bar.WLFontSize);
+  Bar.ListFontName->setCurrentFont(QFont(ToQString(WLFontName)));
+  Bar.WLFontSize->setValue(WLFontSize);
+}
+
+void WordListPrintArea::ConnectControls() {
+  const auto click = [this](auto* sender, auto signal, void (WordListPrintArea::*handler)()) {
+    ConnectCommand(sender, signal, &form_, [this, handler] { (this->*handler)(); });
+  };
+  click(Bar.WLPrintBtn, &QToolButton::clicked, &WordListPrintArea::WLPrintBtnClick);
+  click(Bar.WLCancelPrnBtn, &QToolButton::clicked, &WordListPrintArea::WLCancelPrnBtnClick);
+  click(Bar.WLPreviewBtn, &QToolButton::clicked, &WordListPrintArea::WLPreviewBtnClick);
+  click(Bar.WLPrevPageBtn, &QToolButton::clicked, &WordListPrintArea::WLPrevPageBtnClick);
+  click(Bar.WLNextPageBtn, &QToolButton::clicked, &WordListPrintArea::WLNextPageBtnClick);
+  click(Bar.EditWLBtn, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
+  click(Bar.ListFontName, &QFontComboBox::currentFontChanged,
+        &WordListPrintArea::ListFontNameChange);
+  click(Bar.WLFontSize, &QSpinBox::valueChanged, &WordListPrintArea::WLFontSizeChange);
+  click(form_.Puz->EditWLBtn2, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
+  click(form_.PrintWordList1, &QAction::triggered, &WordListPrintArea::PrintWLBtnClick);
+  click(form_.PrinterSetUp1, &QAction::triggered, &WordListPrintArea::PrintWLSetUpBtnClick);
+  click(form_.WordList->PrintWLBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLBtnClick);
+  click(form_.WordList->PrintWLSetUpBtn, &QToolButton::clicked,
+        &WordListPrintArea::PrintWLSetUpBtnClick);
+  // The help of the puzzle page's kind, as its own help button gives it.
+  QObject::connect(Bar.RzToolbarButton24, &QToolButton::clicked, form_.Puz->ProgHelpBtn,
+                   &QToolButton::click);
+  QObject::connect(form_.WLEditControl, &QStackedWidget::currentChanged, &form_, [this] {
+    if (!showingPage_ && form_.WLEditControl->currentWidget() == form_.WLPrintPg)
+      RunCommand([this] { WLPrintPgEnter(); });
+  });
+}
+
+void WordListPrintArea::DrawPreviewPage() {
+  QImage& bitmap = form_.WLBitmap;
+  if (!bitmap.isNull()) {
+    QPainter painter(&bitmap);
+    DrawWordListPage(painter, WLPageNo, bitmap.width(), bitmap.height(), WLPrintMode,
+                     WLPixPerInchX, WLPixPerInchY);
+  }
+  form_.update();
+  form_.WLCanvas->WLPaintBox->update();
+}
+
+void WordListPrintArea::PaginateWordList() {
+  WLPrintMode = kCountPages;
+  WLPageNo = 0;
+  WLPageCount = 0;
+  calls_->ApplyPageGeometry();
+  DrawPreviewPage();
+  const bool paging = WLPageCount > 1;
+  Bar.WLPrevPageBtn->setEnabled(paging);
+  Bar.WLNextPageBtn->setEnabled(paging);
+}
+
+void WordListPrintArea::RefreshWordListPreview() {
+  WLPrintMode = kCountPages;
+  PaginateWordList();
+  WLPrintMode = kPreviewPage;
+  WLPageNo = 1;
+  DrawPreviewPage();
+}
+
+void WordListPrintArea::PrintWLBtnClick() {
+  if (!WordListLoaded()) {
+    Dialogs().Notice(kNoWordList);
+    return;
+  }
+  calls_->EnsureWordList();
+  calls_->GridToWordList();
+  if (WLModified != 0) calls_->SaveWordList();
+  {
+    showingPage_ = true;
+    form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
+    form_.WLEditControl->setCurrentWidget(form_.WLPrintPg);
+    showingPage_ = false;
+  }
+  RefreshWordListPreview();
+}
+
+void WordListPrintArea::PrintWLSetUpBtnClick() {
+  if (!WordListLoaded()) {
+    Dialogs().Notice(kNoWordList);
+    return;
+  }
+  Dialogs().PrinterSetup(Printer());
+}
+
+void WordListPrintArea::WLPrintPgEnter() {
+  calls_->EnsureWordList();
+  if (WLWordList.empty()) return;
+  WLPrintMode = kPreviewPage;
+  calls_->ApplyPageGeometry();
+  RefreshWordListPreview();
+}
+
+void WordListPrintArea::WLPrintBtnClick() {
+  if (!PrintWordListPages(form_.windowTitle())) return;
+  StopRequested = 0;
+  calls_->ApplyPageGeometry();
+  WLPageNo = 1;
+  WLPrintMode = kPreviewPage;
+  DrawPreviewPage();
+}
+
+void WordListPrintArea::WLCancelPrnBtnClick() { StopRequested = 1; }
+
+void WordListPrintArea::WLPreviewBtnClick() {
+  WLPreviewFullSize = WLPreviewFullSize == 1 ? 0 : 1;
+  WLPrintMode = kPreviewPage;
+  calls_->ApplyPageGeometry();
+  RefreshWordListPreview();
+}
+
+void WordListPrintArea::WLPrevPageBtnClick() {
+  if (WLPageNo <= 1) {
+    Dialogs().Beep();
+    return;
+  }
+  --WLPageNo;
+  WLPrintMode = kPreviewPage;
+  DrawPreviewPage();
+}
+
+void WordListPrintArea::WLNextPageBtnClick() {
+  if (WLPageNo >= WLPageCount) {
+    Dialogs().Beep();
+    return;
+  }
+  ++WLPageNo;
+  WLPrintMode = kPreviewPage;
+  DrawPreviewPage();
+}
+
+void WordListPrintArea::WLFontSizeChange() {
+  WLFontSize = Bar.WLFontSize->value();
+  RefreshWordListPreview();
+}
+
+void WordListPrintArea::ListFontNameChange() {
+  WLFontName = FromQString(Bar.ListFontName->currentFont().family());
+  form_.Puz->ProgFontName->setCurrentFont(Bar.ListFontName->currentFont());
+  RefreshWordListPreview();
+}
+
+void WordListPrintArea::EditWLBtnClick() {
+  form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
+  form_.WLEditControl->setCurrentWidget(form_.WLGridPg);
+}
 
 }  // namespace lexivane

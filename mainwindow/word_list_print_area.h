@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
+
+#include "mainwindow/word_list_print_toolbar.h"
+
 namespace lexivane {
 
+class AreaCalls;
 class TMainForm;
 
 // The word list print page: its toolbar, preview and print loop.
@@ -11,9 +16,32 @@ class WordListPrintArea {
   ~WordListPrintArea();
 
   void RefreshWordListPreview();
+  void PaginateWordList();
+
+  void PrintWLBtnClick();
+  void PrintWLSetUpBtnClick();
+  void WLPrintPgEnter();
+  void WLPrintBtnClick();
+  void WLCancelPrnBtnClick();
+  void WLPreviewBtnClick();
+  void WLPrevPageBtnClick();
+  void WLNextPageBtnClick();
+  void WLFontSizeChange();
+  void ListFontNameChange();
+  void EditWLBtnClick();
+
+
+  WordListPrintToolBar Bar;
 
  private:
+  void ConnectControls();
+  void FillFontControls();
+  // Draws page WLPageNo into the preview in mode WLPrintMode.
+  void DrawPreviewPage();
+
   TMainForm& form_;
+  std::unique_ptr<AreaCalls> calls_;
+  bool showingPage_ = false;
 };
 
 }  // namespace lexivane

@@ -14,8 +14,17 @@ void ExpectInReadOnlyFolder(const std::filesystem::path& folder,
   namespace fs = std::filesystem;
   const auto readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                         fs::perms::others_read | fs::perms::others_exec;
-  for (fs::path p = folder; !p.empty() && p != TempHome().parent_path(); p = p.parent_path())
+  // Open the way down from the home folder only: never touch what lies
+  // outside it, such as /tmp itself.
+  const fs::path home = TempHome();
+  const fs::path inside = folder.lexically_relative(home);
+  if (home.empty() || inside.empty() || *inside.begin() == "..") {
+    ADD_FAILURE() << folder << " is not inside the test's home " << home;
+    return;
+  }
+  for (fs::path p = folder; p != home && p != p.parent_path(); p = p.parent_path())
     fs::permissions(p, readable);
+  fs::permissions(home, readable);
   // Only the folder may stop the write: its files stay writable for whoever
   // runs the attempt, so a check on the file itself cannot stand in for it.
   for (const auto& entry : fs::directory_iterator(folder))

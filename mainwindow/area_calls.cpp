@@ -1,0 +1,36 @@
+#include "mainwindow/area_calls.h"
+
+#include <QAction>
+
+#include "mainwindow/main_form.h"
+#include "mainwindow/page_preview.h"
+#include "mainwindow/puzzle_area.h"
+#include "mainwindow/word_list_area.h"
+
+namespace lexivane {
+namespace {
+
+class FormCalls : public AreaCalls {
+ public:
+  explicit FormCalls(TMainForm& form) : form_(form) {}
+
+  void ApplyPageGeometry() override { form_.Preview->ApplyPageGeometry(); }
+  void RefreshActivityPreview() override { form_.Preview->RefreshActivityPreview(); }
+  void ShrinkActivityToOnePage() override { form_.Puzzle->ShrinkActivityToOnePage(); }
+  void SyncShrinkControls() override { form_.Puzzle->SyncShrinkControls(); }
+  void ProgNewActBtnClick() override { form_.Puzzle->ProgNewActBtnClick(); }
+  void EnsureWordList() override { form_.WordList->EnsureWordList(); }
+  void GridToWordList() override { form_.WordList->GridToWordList(); }
+  void SaveWordList() override { form_.Save1->trigger(); }
+
+ private:
+  TMainForm& form_;
+};
+
+}  // namespace
+
+std::unique_ptr<AreaCalls> FormAreaCalls(TMainForm& form) {
+  return std::make_unique<FormCalls>(form);
+}
+
+}  // namespace lexivane
