@@ -132,7 +132,6 @@ class TMainForm : public QMainWindow {
   QImage WLBitmap;
 
  protected:
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

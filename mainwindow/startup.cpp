@@ -1,17 +1,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QSpinBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/command_runner.h"
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/instructions_page.h"
+#include "mainwindow/word_list_print_area.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/page_preview.h"
 #include "mainwindow/puzzle_page_ui.h"
@@ -145,13 +147,6 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TMainForm::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  // Activation work may open modal dialogs: run it after the event.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    QTimer::singleShot(0, this, [this] { RunCommand([this] { FormActivate(); }); });
-}
-
 }  // namespace lexivane
 
 namespace lexivane {
@@ -190,6 +185,9 @@ void TMainForm::InitGrids() {
   Settings->Instructions->SetColumnWidths();
   Settings->InstructionsToGrid();
 }
-void TMainForm::InitWordListPrintFont() {}
+void TMainForm::InitWordListPrintFont() {
+  WLPrint->Bar.ListFontName->setCurrentFont(QFont(ToQString(WLFontName)));
+  WLPrint->Bar.WLFontSize->setValue(WLFontSize);
+}
 
 }  // namespace lexivane
