@@ -10,6 +10,8 @@ class QUrl;
 
 namespace lexivane {
 
+class TTips;
+
 // Every message box, file or folder dialog, printer dialog, dialog of our
 // own and beep of the program goes through this one facade, so tests can
 // answer them from a script and never block on a real dialog.
@@ -36,6 +38,9 @@ class DialogFacade {
 
   // Runs one of the program's own modal dialogs; returns its result code.
   virtual int Exec(QDialog& dialog) = 0;
+
+  // The tips of the day dialog, run modally.
+  virtual void ShowTips(TTips& tips) = 0;
 
   virtual void Beep() = 0;
   // Opens a web address or a local help page in the desktop's browser;

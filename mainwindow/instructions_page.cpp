@@ -86,6 +86,12 @@ void InstructionsPage::BuildToolBar() {
   row->addStretch(1);
 }
 
+void InstructionsPage::SetColumnWidths() {
+  InstTable->setColumnWidth(kNumberCol, 45);
+  InstTable->setColumnWidth(kTitleCol, 150);
+  InstTable->setColumnWidth(kTextCol, InstTable->width() - 225);
+}
+
 void InstructionsPage::BuildTable() {
   InstTable = new QTableWidget(InstRowCount, 3, form_.InstructionsPg);
   InstTable->setObjectName("InstTable");

@@ -19,6 +19,8 @@ class InstructionsPage : public QObject {
   explicit InstructionsPage(TMainForm& form);
 
   void InstructionsToGrid();
+  // The widths the grid takes at the window's first activation.
+  void SetColumnWidths();
   void SaveInstBtnClick();
   void SpellInstBtnClick();
   void ForeignInstBtnClick();

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
+#include "mainwindow/command_runner.h"
 #include "mainwindow/main_form.h"
 
 int main(int argc, char** argv) {
@@ -8,7 +10,13 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Lexivane");
   QApplication::setApplicationDisplayName("Lexivane");
   lexivane::TMainForm window;
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) window.CommandLineList = arguments.at(1);
   QApplication::setWindowIcon(QIcon(":/lexivane/lexivane.png"));
   window.show();
+  // The first activation's work opens dialogs of its own: run it once the
+  // window is up and the event loop runs.
+  QTimer::singleShot(0, &window,
+                     [&window] { lexivane::RunCommand([&window] { window.FormActivate(); }); });
   return QApplication::exec();
 }

@@ -86,6 +86,7 @@ TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
   BuildPages();
   BuildStatusBar();
   FormCreate();
+  CreateTips();
   CreateAreas();
   ConnectOwnCommands();
 }
@@ -194,6 +195,7 @@ void TMainForm::ConnectOwnCommands() {
   ConnectCommand(Instructions1, &QAction::triggered, this, [this] { Instructions1Click(); });
   ConnectCommand(About1, &QAction::triggered, this, [this] { About1Click(); });
   ConnectCommand(SaveAllSettings1, &QAction::triggered, this, [this] { SaveAllSettings1Click(); });
+  ConnectCommand(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
 }
 
 void TMainForm::UpdateStatusBar() {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -18,6 +19,7 @@ class PagePreview;
 class PuzzleArea;
 class SettingsPages;
 class TPrintObject;
+class TTips;
 class WordListArea;
 class WordListPrintArea;
 struct PuzzlePageUi;
@@ -40,6 +42,17 @@ class TMainForm : public QMainWindow {
   void Instructions1Click();
   void About1Click();
   void SaveAllSettings1Click();
+
+  // Start-up and shut-down.
+  void FormActivate();
+  void InitFormOnce();
+  void ShowTipsAtStart();
+  void AutoOpenWordList();
+  void Exit1Click();
+  void FormCloseQuery();
+  void FormClose();
+  // The word list named on the command line, if any.
+  QString CommandLineList;
 
   // The page control and its pages, in order.
   QStackedWidget* MainPageControl = nullptr;
@@ -109,12 +122,24 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<WordListPrintArea> WLPrint;
   std::unique_ptr<SettingsPages> Settings;
 
+  // The tips of the day.
+  TTips* Tips1 = nullptr;
+  void Tips1ShowAgainCheckBoxClick(bool AChecked);
+
   // Private state of the window, public for the areas and the tests.
   bool TipsShown = false;
   QImage ActBitmap;
   QImage WLBitmap;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void PlaceWindow();
+  void SetOuterSize(int width, int height);
+  void InitGrids();
+  void InitWordListPrintFont();
+  void TakeStartupListName();
   void FormCreate();
   void FormDestroy();
   void BuildPages();
@@ -123,6 +148,7 @@ class TMainForm : public QMainWindow {
   void BuildMainMenu();
   void ConnectOwnCommands();
   void CreateAreas();
+  void CreateTips();
 };
 
 extern TMainForm* MainForm;
@@ -130,5 +156,6 @@ extern TPrintObject* PrintObj;
 extern bool ResizeNoticeShown;
 extern bool InitDone;
 extern bool HintsOn;
+extern std::string WLPath;  // the list tried at start-up
 
 }  // namespace lexivane

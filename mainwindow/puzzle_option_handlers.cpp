@@ -18,6 +18,7 @@
 #include "engine/layout.h"
 #include "engine/puzzle_grid.h"
 #include "mainwindow/command_runner.h"
+#include "mainwindow/font_choice.h"
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/page_preview.h"
@@ -62,14 +63,6 @@ void StoreCheck(QCheckBox* box, QObject* context, int& setting, std::function<vo
     setting = Flag(box);
     then();
   });
-}
-
-// The font box shows the installed stand-in of a font the system lacks
-// ("Liberation Sans" for "Arial"); the stored name is kept while it is the
-// font the box shows.
-std::string ChosenFontName(const QString& family) {
-  if (QFontInfo(QFont(ToQString(WLFontName))).family() == family) return WLFontName;
-  return FromQString(family);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QUrl>
 
+#include "tips/tips.h"
+
 namespace lexivane {
 namespace {
 
@@ -51,6 +53,8 @@ bool QtDialogs::PrinterSetup(QPrinter& printer) {
 }
 
 int QtDialogs::Exec(QDialog& dialog) { return dialog.exec(); }
+
+void QtDialogs::ShowTips(TTips& tips) { tips.Execute(); }
 
 void QtDialogs::Beep() { QApplication::beep(); }
 

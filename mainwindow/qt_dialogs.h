@@ -17,6 +17,7 @@ class QtDialogs : public DialogFacade {
   QString FolderName(const QString& title, const QString& folder) override;
   bool PrinterSetup(QPrinter& printer) override;
   int Exec(QDialog& dialog) override;
+  void ShowTips(TTips& tips) override;
   void Beep() override;
   bool OpenUrl(const QUrl& url) override;
 };

@@ -4,23 +4,19 @@
 
 #include "data/globals.h"
 #include "mainwindow/command_runner.h"
+#include "mainwindow/dialog_facade.h"
 #include "mainwindow/help.h"
 #include "mainwindow/instructions_page.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/preferences_page.h"
 #include "mainwindow/version_check.h"
-#include "tips/main_window_tips.h"
-#include "tips/tips.h"
 
 namespace lexivane {
 
 SettingsPages::SettingsPages(TMainForm& form)
     : Instructions(new InstructionsPage(form)),
       Preferences(new PreferencesPage(form)),
-      Tips1(new TTips(&form)),
       form_(form) {
-  ConfigureMainWindowTips(*Tips1);
-  Tips1->Title = ProductTitle + " Helpful Tips";
   ConnectCommand(form_.Help2, &QAction::triggered, &form_, [this] { Help2Click(); });
   ConnectCommand(form_.ShowTips1, &QAction::triggered, &form_, [this] { ShowTips1Click(); });
   ConnectCommand(form_.CheckCurrentVersion1, &QAction::triggered, &form_,
@@ -34,7 +30,7 @@ void SettingsPages::FillPreferences() { Preferences->FillPreferences(); }
 
 void SettingsPages::Help2Click() { OpenHelpContext(kHelpContents); }
 
-void SettingsPages::ShowTips1Click() { Tips1->Execute(); }
+void SettingsPages::ShowTips1Click() { Dialogs().ShowTips(*form_.Tips1); }
 
 void SettingsPages::CheckCurrentVersion1Click() { lexivane::CheckCurrentVersion1Click(&form_); }
 

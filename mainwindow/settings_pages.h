@@ -5,7 +5,6 @@ namespace lexivane {
 class InstructionsPage;
 class PreferencesPage;
 class TMainForm;
-class TTips;
 
 // The instructions page, the preferences page, help and the version check.
 class SettingsPages {
@@ -24,8 +23,6 @@ class SettingsPages {
   // Owned by the window.
   InstructionsPage* Instructions = nullptr;
   PreferencesPage* Preferences = nullptr;
-  // The window's tips of the day, shown by Help > Show Tips and at start.
-  TTips* Tips1 = nullptr;
 
  private:
   TMainForm& form_;

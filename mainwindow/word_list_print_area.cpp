@@ -12,6 +12,7 @@
 #include "data/settings.h"
 #include "mainwindow/area_calls.h"
 #include "mainwindow/command_runner.h"
+#include "mainwindow/font_choice.h"
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/paint_box.h"
@@ -182,7 +183,7 @@ void WordListPrintArea::WLFontSizeChange() {
 }
 
 void WordListPrintArea::ListFontNameChange() {
-  WLFontName = FromQString(Bar.ListFontName->currentFont().family());
+  WLFontName = ChosenFontName(Bar.ListFontName->currentFont().family());
   form_.Puz->ProgFontName->setCurrentFont(Bar.ListFontName->currentFont());
   RefreshWordListPreview();
 }

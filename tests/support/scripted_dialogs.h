@@ -46,6 +46,7 @@ class ScriptedDialogs : public DialogFacade {
   bool AllAnswered() const { return script_.empty(); }
 
   int beeps = 0;
+  int tipsShown = 0;
   std::vector<QUrl> openedUrls;
   bool urlOpens = true;
 
@@ -59,6 +60,7 @@ class ScriptedDialogs : public DialogFacade {
   QString FolderName(const QString& title, const QString& folder) override;
   bool PrinterSetup(QPrinter& printer) override;
   int Exec(QDialog& dialog) override;
+  void ShowTips(TTips&) override { ++tipsShown; }
   void Beep() override { ++beeps; }
   bool OpenUrl(const QUrl& url) override;
 

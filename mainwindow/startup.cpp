@@ -1,0 +1,193 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QSpinBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStackedWidget>
+
+#include "data/globals.h"
+#include "data/settings.h"
+#include "mainwindow/command_runner.h"
+#include "mainwindow/dialog_facade.h"
+#include "mainwindow/instructions_page.h"
+#include "mainwindow/word_list_print_area.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/page_preview.h"
+#include "mainwindow/puzzle_page_ui.h"
+#include "mainwindow/settings_pages.h"
+#include "mainwindow/word_list_area.h"
+#include "pages/qt_text.h"
+#include "platform/cp1252.h"
+#include "platform/file_io.h"
+#include "tips/main_window_tips.h"
+#include "tips/tips.h"
+#include "tips/tips_errors.h"
+
+namespace lexivane {
+
+std::string WLPath;
+
+namespace {
+
+// True when some part of `frame` lies on one of the screens.
+bool OnSomeScreen(const QRect& frame) {
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().intersects(frame)) return true;
+  return false;
+}
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
+void TMainForm::SetOuterSize(int width, int height) {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  resize(width - frame.width(), height - frame.height());
+}
+
+void TMainForm::FormActivate() {
+  InitFormOnce();
+  ShowTipsAtStart();
+  AutoOpenWordList();
+}
+
+void TMainForm::InitFormOnce() {
+  if (InitDone) return;
+  setWindowTitle(ToQString(ProductTitle));
+  PlaceWindow();
+  Settings->FillPreferences();
+  InitGrids();
+  ProductName->setText(ToQString(ProductTitle));
+  // The page controls are stacks without tabs: only commands switch pages.
+  ResizeNoticeShown = false;
+  Puz->ProgLMargin->setValue(LeftMargin);
+  Puz->ProgRMargin->setValue(RightMargin);
+  Puz->ProgTMargin->setValue(TopMargin);
+  Puz->ProgBMargin->setValue(BottomMargin);
+  Preview->ApplyPageGeometry();
+  InitWordListPrintFont();
+  MainPageControl->setCurrentWidget(WLName1.empty() ? WLGridPage : PrintActPg);
+  InitDone = true;
+}
+
+void TMainForm::PlaceWindow() {
+  if (FormLocation == 0) {
+    MFHeight = 580;
+    MFWidth = 795;
+    SetOuterSize(MFWidth, MFHeight);
+    return;
+  }
+  SetOuterSize(MFWidth, MFHeight);
+  const QRect remembered(MFLeft, MFTop, MFWidth, MFHeight);
+  if (OnSomeScreen(remembered))
+    move(MFLeft, MFTop);
+  else
+    CentreOnScreen(*this);
+}
+
+void TMainForm::AutoOpenWordList() {
+  if (AutoOpenDone == 1) return;
+  try {
+    TakeStartupListName();
+    WLPath = WLDrive + WLName1 + WordListExt;
+    if (FileExists(FindFileIgnoringCase(WLPath))) WordList->LoadWordListFile();
+  } catch (const std::exception& error) {
+    Dialogs().Notice(ToQString("Word List Read Error\n" + WLPath));
+    Dialogs().ErrorBox(ToQString(error.what()));
+    ClearWordLists();
+  }
+  AutoOpenDone = 1;
+}
+
+// The list named on the command line, or else the last one used.
+void TMainForm::TakeStartupListName() {
+  const std::string path = FromQString(CommandLineList);
+  if (!path.empty()) {
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    WLDrive = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    WLName1 = RemoveFileExt(name);
+    const std::size_t dot = name.rfind('.');
+    WordListExt = dot == std::string::npos ? std::string() : Cp1252LowerCase(name.substr(dot));
+  } else if (AutoLoadWL == 1 && !WLName1.empty()) {
+    if (WLDrive.empty()) WLDrive = DocumentsDir;
+    WLDrive = AddTrailingBackslash(WLDrive);
+    if (WordListExt.empty()) WordListExt = ".wlc";
+  }
+}
+
+void TMainForm::Exit1Click() {
+  WordList->GridToWordList();
+  WordList->AskSaveChanges();
+  close();
+}
+
+void TMainForm::FormCloseQuery() {
+  // "Save Settings on Exit" saves too; one save when both ask for it.
+  if (FormLocation == 1 || AutoSave == 1) SaveAllSettings1Click();
+}
+
+void TMainForm::FormClose() {
+  WordList->GridToWordList();
+  WordList->AskSaveChanges();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  RunCommand([this] { FormCloseQuery(); });
+  RunCommand([this] { FormClose(); });
+  event->accept();
+}
+
+}  // namespace lexivane
+
+namespace lexivane {
+
+void TMainForm::CreateTips() {
+  Tips1 = new TTips(this);
+  ConfigureMainWindowTips(*Tips1);
+  Tips1->Title = ProductTitle + " Helpful Tips";
+  SetTipsErrorReporter(
+      [](QWidget*, const std::string& message) { Dialogs().ErrorBox(ToQString(message)); });
+  connect(Tips1, &TTips::OnShowAgainCheckBoxClick, this,
+          [this](QObject*, bool checked) { Tips1ShowAgainCheckBoxClick(checked); });
+}
+
+void TMainForm::ShowTipsAtStart() {
+  if (TipsShown) return;
+  if (ShowTips == 1) {
+    Tips1->Options |= ofShowAtStart;
+    Dialogs().ShowTips(*Tips1);
+  } else {
+    Tips1->Options &= ~TTipsOptions(ofShowAtStart);
+  }
+  TipsShown = true;
+}
+
+void TMainForm::Tips1ShowAgainCheckBoxClick(bool AChecked) {
+  if (AChecked)
+    Tips1->Options |= ofShowAtStart;
+  else
+    Tips1->Options &= ~TTipsOptions(ofShowAtStart);
+  ShowTips = AChecked ? 1 : 0;
+}
+
+void TMainForm::InitGrids() {
+  WordList->SetColumnWidths();
+  Settings->Instructions->SetColumnWidths();
+  Settings->InstructionsToGrid();
+}
+void TMainForm::InitWordListPrintFont() {
+  WLPrint->Bar.ListFontName->setCurrentFont(QFont(ToQString(WLFontName)));
+  WLPrint->Bar.WLFontSize->setValue(WLFontSize);
+}
+
+}  // namespace lexivane

@@ -1,0 +1,219 @@
+#include <QCloseEvent>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/globals.h"
+#include "data/settings.h"
+#include "mainwindow/main_form.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/temp_home.h"
+#include "tips/tips.h"
+
+namespace lexivane {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = test::ScriptedDialogs::Kind;
+
+fs::path SettingsFile() { return test::TempHome() / ".config/Quenfar/QUENFAR.INI"; }
+fs::path ListsFolder() { return test::TempHome() / "lists"; }
+fs::path DocumentsQuenfar() { return test::TempHome() / "Documents/Quenfar"; }
+
+void WriteSettings(const std::string& preferences, const std::string& general = {}) {
+  fs::create_directories(SettingsFile().parent_path());
+  std::ofstream(SettingsFile(), std::ios::binary)
+      << "[Preferences]\r\n" << preferences << "[General]\r\n" << general;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+fs::path CopyFixture(const std::string& fixture, const fs::path& to) {
+  fs::create_directories(to.parent_path());
+  fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists" / fixture, to,
+                fs::copy_options::overwrite_existing);
+  return to;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+  return text.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+TEST(StartupTest, FirstStartShowsTheWordListPageAndTheTipsAt795By580) {
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.FormActivate();
+  EXPECT_EQ(form.frameGeometry().size(), QSize(795, 580));
+  EXPECT_EQ(form.MainPageControl->currentWidget(), form.WLGridPage);
+  EXPECT_EQ(dialogs->tipsShown, 1);
+  EXPECT_TRUE(form.Tips1->Options.testFlag(ofShowAtStart));
+  EXPECT_EQ(form.windowTitle().toStdString(), ProductTitle);
+
+  form.FormActivate();  // a later activation changes nothing
+  EXPECT_EQ(dialogs->tipsShown, 1);
+}
+
+TEST(StartupTest, NoTipsWhenTheSettingIsOff) {
+  WriteSettings("ShowTips=0\r\n");
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.FormActivate();
+  EXPECT_EQ(dialogs->tipsShown, 0);
+  EXPECT_FALSE(form.Tips1->Options.testFlag(ofShowAtStart));
+}
+
+TEST(StartupTest, RememberedLocationPlacesTheWindowAndClosingKeepsWhereItWasMoved) {
+  WriteSettings("ShowTips=0\r\nFormLocation=1\r\nMFTop=50\r\nMFLeft=100\r\nMFHeight=700\r\n"
+                "MFWidth=900\r\n");
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.FormActivate();
+  EXPECT_EQ(form.frameGeometry(), QRect(100, 50, 900, 700));
+
+  form.move(120, 60);
+  form.close();
+  const std::string saved = ReadFile(SettingsFile());
+  EXPECT_TRUE(HasLine(saved, "MFLeft=120")) << saved;
+  EXPECT_TRUE(HasLine(saved, "MFTop=60")) << saved;
+  EXPECT_TRUE(HasLine(saved, "MFWidth=900")) << saved;
+}
+
+TEST(StartupTest, ARememberedPositionOffEveryScreenOpensCentredWithItsSize) {
+  WriteSettings("ShowTips=0\r\nFormLocation=1\r\nMFTop=-5000\r\nMFLeft=-5000\r\n"
+                "MFHeight=500\r\nMFWidth=640\r\n");
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.FormActivate();
+  EXPECT_EQ(form.frameGeometry().size(), QSize(640, 500));
+  EXPECT_GT(form.frameGeometry().left(), -1000);
+  EXPECT_GT(form.frameGeometry().top(), -1000);
+}
+
+TEST(StartupTest, ClosingWritesNothingWithoutLocationOrSaveOnExit) {
+  WriteSettings("ShowTips=1\r\nFormLocation=0\r\n");
+  std::ofstream(SettingsFile(), std::ios::app) << "[Printer]\r\nAutoSave=0\r\n";
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.FormActivate();
+  const std::string atStart = ReadFile(SettingsFile());
+  form.Tips1ShowAgainCheckBoxClick(false);
+  form.close();
+  EXPECT_EQ(ReadFile(SettingsFile()), atStart);
+}
+
+TEST(StartupTest, SaveOnExitKeepsTheClearedTipsBox) {
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.FormActivate();
+  form.Tips1ShowAgainCheckBoxClick(false);
+  EXPECT_EQ(ShowTips, 0);
+  EXPECT_FALSE(form.Tips1->Options.testFlag(ofShowAtStart));
+  form.close();  // "Save Settings on Exit" is on by default
+  EXPECT_TRUE(HasLine(ReadFile(SettingsFile()), "ShowTips=0"));
+}
+
+struct CommandLineCase {
+  const char* fixture;  // copied into the lists folder under `file`
+  const char* file;
+  const char* ext;
+  bool opens;
+};
+
+class StartupCommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(StartupCommandLineTest, TheListNamedOnTheCommandLine) {
+  const CommandLineCase& c = GetParam();
+  WriteSettings("ShowTips=0\r\n");
+  const fs::path path = ListsFolder() / c.file;
+  if (c.fixture[0] != '\0') CopyFixture(c.fixture, path);
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.CommandLineList = QString::fromStdString(path.string());
+  form.FormActivate();
+  EXPECT_EQ(WLDrive, ListsFolder().string() + "/");
+  EXPECT_EQ(WLName1, fs::path(c.file).stem().string());
+  EXPECT_EQ(WordListExt, c.ext);
+  EXPECT_EQ(WLWordCount > 0, c.opens);
+  EXPECT_TRUE(dialogs->Log().empty());
+  EXPECT_EQ(AutoOpenDone, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupCommandLineTest,
+    ::testing::Values(CommandLineCase{"farm.wlc", "farm.WLC", ".wlc", true},
+                      CommandLineCase{"animals.WL", "old.wl", ".wl", true},
+                      CommandLineCase{"", "missing.wlc", ".wlc", false}));
+
+TEST(StartupTest, AListTheUserMayNotReadGivesTheReadErrorAndEmptyLists) {
+  WriteSettings("ShowTips=0\r\n");
+  const fs::path path = CopyFixture("farm.wlc", ListsFolder() / "farm.wlc");
+  for (const fs::path& folder : {test::TempHome(), ListsFolder()})
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+  fs::permissions(path, fs::perms::owner_write);
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.CommandLineList = QString::fromStdString(path.string());
+  auto attempt = [&] {
+    dialogs->ExpectNotice();
+    dialogs->ExpectError();
+    form.FormActivate();
+    const QStringList notices = dialogs->Texts(Kind::Notice);
+    return notices.size() == 1 &&
+           notices[0] == QString::fromStdString("Word List Read Error\n" + path.string()) &&
+           dialogs->Texts(Kind::Error).size() == 1 && WLWordCount == 0 && WLWordList.empty() &&
+           WLName1 == "farm";
+  };
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(attempt());
+    return;
+  }
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const gid_t nobody = 65534;
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) std::_Exit(2);
+        std::_Exit(attempt() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(StartupTest, ARememberedNameAloneOpensFromTheDocumentsFolderOnThePuzzlePage) {
+  WriteSettings("ShowTips=0\r\n", "AutoLoadWL=1\r\nWLName1=farm\r\nWLDrive=\r\nWordListExt=\r\n");
+  CopyFixture("farm.wlc", DocumentsQuenfar() / "farm.wlc");
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.FormActivate();
+  EXPECT_EQ(WLDrive, DocumentsQuenfar().string() + "/");
+  EXPECT_EQ(WordListExt, ".wlc");
+  EXPECT_EQ(WLWordCount, 8);
+  EXPECT_EQ(form.MainPageControl->currentWidget(), form.PrintActPg);
+}
+
+TEST(StartupTest, ExitWithUnsavedChangesAsksOnceAndNoEndsTheProgram) {
+  WriteSettings("ShowTips=0\r\n");
+  const fs::path path = CopyFixture("farm.wlc", ListsFolder() / "farm.wlc");
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.CommandLineList = QString::fromStdString(path.string());
+  form.FormActivate();
+  ASSERT_EQ(WLWordCount, 8);
+  WLModified = 1;
+  dialogs->AnswerNo();
+  form.Exit1Click();
+  EXPECT_EQ(dialogs->Texts(Kind::Question),
+            QStringList{"Save Word List changes before proceeding?"});
+}
+
+}  // namespace
+}  // namespace lexivane
