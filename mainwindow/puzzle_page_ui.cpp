@@ -15,18 +15,11 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/hints.h"
+#include "mainwindow/tool_button.h"
 #include "mainwindow/paint_box.h"
 
 namespace lexivane {
 namespace {
-
-QToolButton* Button(QWidget* parent, const QString& caption, const QString& hint) {
-  auto* button = new QToolButton(parent);
-  button->setText(caption);
-  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  SetHint(button, hint);
-  return button;
-}
 
 QDoubleSpinBox* MarginEdit(QWidget* parent, double maximum) {
   auto* edit = new QDoubleSpinBox(parent);
@@ -42,24 +35,24 @@ void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
   auto* bar = new QToolBar(page);
   bar->setMovable(false);
   ui.ProgPnlToolBar = bar;
-  ui.ProgNewActBtn = Button(bar, "New", "New|New activity");
-  ui.ProgSaveActBtn = Button(bar, "Save", "Save|Save displayed activity");
-  ui.ProgPrnSetBtn = Button(bar, "Print SetUp", "Print SetUp");
-  ui.ProgPrnSingleBtn = Button(bar, "Print", "Print Page");
-  ui.ProgPrnAbortBtn = Button(bar, "Abort", "Abort Printing");
-  ui.ProgPreviewBtn = Button(bar, "Width", "Change Preview Width");
-  ui.ProgCopyBmpBtn = Button(bar, "Copy Picture", "Copy displayed page to clipboard");
-  ui.ProgCopyTxtBtn = Button(bar, "Copy Text", "Copy displayed page to clipboard");
-  ui.ProgPrevPageBtn = Button(bar, "Previous", "Previous Page|Display previous page");
-  ui.ProgNextPageBtn = Button(bar, "Next", "Next Page|Display next page");
+  ui.ProgNewActBtn = ToolButton(bar, "New", "New|New activity");
+  ui.ProgSaveActBtn = ToolButton(bar, "Save", "Save|Save displayed activity");
+  ui.ProgPrnSetBtn = ToolButton(bar, "Print SetUp", "Print SetUp");
+  ui.ProgPrnSingleBtn = ToolButton(bar, "Print", "Print Page");
+  ui.ProgPrnAbortBtn = ToolButton(bar, "Abort", "Abort Printing");
+  ui.ProgPreviewBtn = ToolButton(bar, "Width", "Change Preview Width");
+  ui.ProgCopyBmpBtn = ToolButton(bar, "Copy Picture", "Copy displayed page to clipboard");
+  ui.ProgCopyTxtBtn = ToolButton(bar, "Copy Text", "Copy displayed page to clipboard");
+  ui.ProgPrevPageBtn = ToolButton(bar, "Previous", "Previous Page|Display previous page");
+  ui.ProgNextPageBtn = ToolButton(bar, "Next", "Next Page|Display next page");
   ui.ProgFontName = new QFontComboBox(bar);
   ui.ProgFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   ui.ProgFontName->setMinimumContentsLength(12);
   ui.PActBoldCBox = new QCheckBox("Bold", bar);
   ui.FontSizeLbl = new QLabel("Size:", bar);
   ui.ProgFontSize = new QSpinBox(bar);
-  ui.ProgHelpBtn = Button(bar, "Help", "Help");
-  ui.EditWLBtn2 = Button(bar, "Edit Word List", "Edit Word List");
+  ui.ProgHelpBtn = ToolButton(bar, "Help", "Help");
+  ui.EditWLBtn2 = ToolButton(bar, "Edit Word List", "Edit Word List");
   for (QWidget* control : std::initializer_list<QWidget*>{
            ui.ProgNewActBtn, ui.ProgSaveActBtn, ui.ProgPrnSetBtn, ui.ProgPrnSingleBtn,
            ui.ProgPrnAbortBtn, ui.ProgPreviewBtn, ui.ProgCopyBmpBtn, ui.ProgCopyTxtBtn,
@@ -72,11 +65,11 @@ void BuildKindButtons(QVBoxLayout* column, PuzzlePageUi& ui) {
   auto* kinds = new QWidget(ui.RzPanel2);
   auto* row = new QHBoxLayout(kinds);
   row->setContentsMargins(0, 0, 0, 0);
-  ui.RzToolbarButton15 = Button(kinds, "Puz", "Crossword Puzzles");
-  ui.RzToolbarButton16 = Button(kinds, "Kkc", "Kriss Kross with Clues");
-  ui.RzToolbarButton17 = Button(kinds, "Kkf", "Kriss Kross First Letter");
-  ui.RzToolbarButton18 = Button(kinds, "Kkw", "Kriss Kross with Words");
-  ui.RzToolbarButton6 = Button(kinds, "Sud", "Sudoku Puzzle");
+  ui.RzToolbarButton15 = ToolButton(kinds, "Puz", "Crossword Puzzles");
+  ui.RzToolbarButton16 = ToolButton(kinds, "Kkc", "Kriss Kross with Clues");
+  ui.RzToolbarButton17 = ToolButton(kinds, "Kkf", "Kriss Kross First Letter");
+  ui.RzToolbarButton18 = ToolButton(kinds, "Kkw", "Kriss Kross with Words");
+  ui.RzToolbarButton6 = ToolButton(kinds, "Sud", "Sudoku Puzzle");
   for (QToolButton* button : {ui.RzToolbarButton15, ui.RzToolbarButton16, ui.RzToolbarButton17,
                               ui.RzToolbarButton18, ui.RzToolbarButton6})
     row->addWidget(button);
@@ -104,9 +97,9 @@ void BuildMargins(QVBoxLayout* column, PuzzlePageUi& ui) {
   auto* buttons = new QWidget(ui.RzPanel2);
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(0, 0, 0, 0);
-  ui.PrnActSaveSetBtn = Button(buttons, "Save Settings", "Save Settings");
-  ui.PrnActHelpBtn = Button(buttons, "Help", "Help");
-  ui.ProgPrnMultiBtn = Button(buttons, "Multiple Forms", "Multiple Forms");
+  ui.PrnActSaveSetBtn = ToolButton(buttons, "Save Settings", "Save Settings");
+  ui.PrnActHelpBtn = ToolButton(buttons, "Help", "Help");
+  ui.ProgPrnMultiBtn = ToolButton(buttons, "Multiple Forms", "Multiple Forms");
   row->addWidget(ui.PrnActSaveSetBtn);
   row->addWidget(ui.PrnActHelpBtn);
   row->addWidget(ui.ProgPrnMultiBtn);
