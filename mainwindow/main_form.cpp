@@ -179,8 +179,14 @@ void TMainForm::BuildStatusBar() {
   StatusJ = new QLabel;
   StatusWC = new QLabel;
   StatusReg = new QLabel;
-  for (QLabel* pane : {StatusWL, StatusJ, StatusWC, StatusReg})
+  // The panes' widths were made for this small face; the desktop's font
+  // would cut "25 Words Available" short.
+  QFont paneFont("Arial");
+  paneFont.setPointSize(8);
+  for (QLabel* pane : {StatusWL, StatusJ, StatusWC, StatusReg}) {
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setFont(paneFont);
+  }
   const int widths[] = {181, 106, 91};
   QLabel* fixed[] = {StatusWL, StatusJ, StatusWC};
   for (int i = 0; i < 3; ++i) {
