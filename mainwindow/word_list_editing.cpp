@@ -12,6 +12,7 @@
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/find_replace_dialog.h"
 #include "mainwindow/grid_caret.h"
+#include "mainwindow/grid_insert.h"
 #include "mainwindow/grid_cell_delegate.h"
 #include "mainwindow/grid_clipboard.h"
 #include "mainwindow/main_form.h"
@@ -165,21 +166,11 @@ void WordListArea::ForeignWLBtnClick() {
   if (code > 0) {
     FinishEditing();
     const QString c = ToQString(std::string(1, static_cast<char>(code)));
-    QString text = Cell(WLCellRow, WLCellCol);
-    if (!caret || *caret >= text.size())
-      text += c;
-    else
-      text.insert(*caret, c);
+    const QString text = TextWithInsert(Cell(WLCellRow, WLCellCol), caret, c);
     SetCellsUndoable(WLTable, *WLTableUndoRedo,
                      {{WLCellRow - 1, WLCellCol, Cell(WLCellRow, WLCellCol), text}}, "Character");
-    // A dialog on the desktop takes the focus and so closes the cell editor;
-    // open it again so the caret can follow the new character.
-    if (caret && !GridEditorSelStart(WLTable)) {
-      WLTable->setCurrentCell(WLCellRow - 1, WLCellCol);
-      WLTable->editItem(WLTable->item(WLCellRow - 1, WLCellCol));
-    }
-      GridSetCaret(WLTable, WLCellCol, WLCellRow - 1, caret.value_or(0) + 1);
-    }
+    CaretAfterInsert(WLTable, WLCellRow - 1, WLCellCol, caret);
+  }
   WLTable->viewport()->update();
   WLTableClickCell(WLCellRow, WLCellCol);
   // Focusing the grid itself would close its cell editor.

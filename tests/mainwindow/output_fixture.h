@@ -23,20 +23,12 @@
 #include "mainwindow/puzzle_page_ui.h"
 #include "pages/page_model.h"
 #include "pages/printer.h"
+#include "tests/mainwindow/pdf_printer.h"
 #include "tests/pages/built_layout_fixture.h"
 #include "tests/pages/puzzle_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace lexivane::test {
-
-inline void UsePdfPrinter(QPageSize::PageSizeId paper) {
-  QPrinter& printer = Printer();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setResolution(600);
-  printer.setPageSize(QPageSize(paper));
-  printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-  printer.setOutputFileName(QString());
-}
 
 inline QString RunTool(const QString& tool, const QStringList& arguments) {
   QProcess process;

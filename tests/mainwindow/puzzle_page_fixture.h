@@ -15,6 +15,7 @@
 #include "mainwindow/puzzle_page_ui.h"
 #include "mainwindow/word_list_area.h"
 #include "pages/printer.h"
+#include "tests/mainwindow/pdf_printer.h"
 #include "tests/support/scripted_dialogs.h"
 
 namespace lexivane::test {
@@ -24,11 +25,7 @@ namespace lexivane::test {
 class PuzzlePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QPrinter& printer = Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(600);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    UsePdfPrinter(QPageSize::Letter);
     form_.Puz->PActCanvasPnl->setFixedWidth(546);
     // The window's state that outlives a window within one test program.
     ActPageReady = 0;

@@ -1,7 +1,6 @@
 #include <QCloseEvent>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/main_form.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
 #include "tips/tips.h"
@@ -174,18 +174,7 @@ TEST(StartupTest, AListTheUserMayNotReadGivesTheReadErrorAndEmptyLists) {
            dialogs->Texts(Kind::Error).size() == 1 && WLWordCount == 0 && WLWordList.empty() &&
            WLName1 == "farm";
   };
-  if (::geteuid() != 0) {
-    EXPECT_TRUE(attempt());
-    return;
-  }
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        const gid_t nobody = 65534;
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) std::_Exit(2);
-        std::_Exit(attempt() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  test::ExpectWithoutRootRights(attempt);
 }
 
 TEST(StartupTest, ARememberedNameAloneOpensFromTheDocumentsFolderOnThePuzzlePage) {

@@ -35,6 +35,10 @@ void ExpectInReadOnlyFolder(const std::filesystem::path& folder,
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read |
                               fs::perms::others_exec);
+  ExpectWithoutRootRights(attempt);
+}
+
+void ExpectWithoutRootRights(const std::function<bool()>& attempt) {
   if (::geteuid() != 0) {
     EXPECT_TRUE(attempt());
     return;

@@ -12,4 +12,9 @@ namespace lexivane::test {
 void ExpectInReadOnlyFolder(const std::filesystem::path& folder,
                             const std::function<bool()>& attempt);
 
+// Runs `attempt` as a user without root's rights: as it is when the tests
+// run as another user, else in a child process that has given them up.
+// `attempt` returns whether it saw what the test expects.
+void ExpectWithoutRootRights(const std::function<bool()>& attempt);
+
 }  // namespace lexivane::test
