@@ -7,16 +7,10 @@
 
 namespace lexivane::layout {
 
-void CellFit::NoteLetter(int cell, int offset) {
-  if (cell == kCellEmpty) return;
-  offsets_[letter_count_] = offset;
-  letters_[letter_count_] = cell;
-  ++letter_count_;
-}
-
 template <bool kDown>
 void CellFit::MeasureLine(const FillContext& f, int cross_at, int fixed) {
   using L = Line<kDown>;
+  const LineBits& line = kDown ? f.masks.Down(fixed) : f.masks.Across(fixed);
   limit_ = L::Limit(f);
   letter_ = L::At(f.letter_grid, cross_at, fixed);
   positions_ = f.index->PositionsOf(letter_);
@@ -24,26 +18,26 @@ void CellFit::MeasureLine(const FillContext& f, int cross_at, int fixed) {
   left_ = 0;
   right_ = 0;
   letter_count_ = 0;
-  if (!L::CellOpen(f, cross_at, fixed)) return;
-  // Outwards from the cell while the cells are open, as far as the longest
-  // word could reach: a start (end) may lie on each, when the cell before
-  // (after) it holds no letter.
+  const std::uint64_t open = line.open & BitRange(1, limit_);
+  if ((open >> cross_at & 1) == 0) return;
+  // The open cells around the cell, as far as the longest word could reach.
   const int longest = std::clamp(f.longest_word, 1, kMaxWordLetters);
-  int low = cross_at;
-  for (;;) {
-    const int k = cross_at - low + 1;
-    if (L::EndFree(f, low - 1, fixed)) left_ |= std::uint32_t{1} << k;
-    if (k == longest || low == 1 || !L::CellOpen(f, low - 1, fixed)) break;
-    --low;
-    NoteLetter(L::At(f.letter_grid, low, fixed), low - cross_at);
-  }
-  int high = cross_at;
-  for (;;) {
-    const int r = high - cross_at;
-    if (L::EndFree(f, high + 1, fixed)) right_ |= std::uint64_t{1} << (63 - r);
-    if (r + 1 == longest || high == limit_ || !L::CellOpen(f, high + 1, fixed)) break;
-    ++high;
-    NoteLetter(L::At(f.letter_grid, high, fixed), high - cross_at);
+  const std::uint64_t closed_before = ~open & BitRange(0, cross_at - 1);
+  const std::uint64_t closed_after = ~open & BitRange(cross_at + 1, 63);
+  const int low = std::max(64 - std::countl_zero(closed_before), cross_at - longest + 1);
+  const int high = std::min(std::countr_zero(closed_after) - 1, cross_at + longest - 1);
+  // A start (end) may lie on each cell of the run whose cell before (after)
+  // holds no letter; bit k of left_ is the cell k - 1 before this one.
+  left_ = static_cast<std::uint32_t>((line.end_free_rev >> (63 - cross_at)) &
+                                     BitRange(1, cross_at - low + 1));
+  right_ = (line.end_free_rev << (cross_at + 1)) & BitRange(63 - (high - cross_at), 63);
+  std::uint64_t lettered = ~line.end_free & BitRange(low, high) & ~(std::uint64_t{1} << cross_at);
+  while (lettered != 0) {
+    const int at = std::countr_zero(lettered);
+    lettered &= lettered - 1;
+    offsets_[letter_count_] = at - cross_at;
+    letters_[letter_count_] = L::At(f.letter_grid, at, fixed);
+    ++letter_count_;
   }
   run_ = high - low + 1;
 }
@@ -57,15 +51,14 @@ void CellFit::Measure(const FillContext& f, int x, int y, bool down) {
 }
 
 bool CellFit::Candidates(const FillContext& f, int shortest, WordSet& words) const {
-  if (!f.index->WordsWithLetter(letter_, shortest, run_, words)) return false;
   if (left_ == 0 || right_ == 0) {
     words.fill(0);
-    return true;
+    return letter_ >= 0 && letter_ <= 255;
   }
   const int last_position = 31 - std::countl_zero(left_);
   const int most_after = 63 - std::countr_zero(right_);
-  f.index->KeepLetterWithin(letter_, last_position, most_after, words);
-  return true;
+  return f.index->WordsWithLetterWithin(letter_, shortest, run_, last_position, most_after,
+                                        f.waiting, words);
 }
 
 }  // namespace lexivane::layout

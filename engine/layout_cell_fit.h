@@ -19,8 +19,8 @@ class CellFit {
   // The longest word that could go through the cell; 0 when it is closed.
   int RunLength() const { return run_; }
 
-  // The words of shortest.. letters that may fit through the cell, from the
-  // letter index; false when the crossing letter is not a byte.
+  // The words still waiting, of shortest.. letters, that may fit through the
+  // cell, from the letter index; false when the crossing letter is not a byte.
   bool Candidates(const FillContext& f, int shortest, WordSet& words) const;
 
   // True when some start of the word fits through the cell, so that the
@@ -45,7 +45,6 @@ class CellFit {
  private:
   template <bool kDown>
   void MeasureLine(const FillContext& f, int cross_at, int fixed);
-  void NoteLetter(int cell, int offset);
 
   // A letter already in the run differs from the word's, with its letter k
   // on the cell.

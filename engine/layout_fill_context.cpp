@@ -25,6 +25,8 @@ SharedFill::SharedFill() : fill(SharedContext()) {
   fill.placed_dir = PuzPlacedDir;
   fill.restart_scan = PuzRestartScan == 1;
   fill.final_build = PuzFinalBuild == 1;
+  // Anyone may have written the shared grids since.
+  fill.masks_current = false;
 }
 
 SharedFill::~SharedFill() {

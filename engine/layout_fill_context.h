@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/layout_letter_index.h"
+#include "engine/layout_line_masks.h"
 #include "engine/layout_scan_memo.h"
 #include "engine/puzzle_grid.h"
 
@@ -57,6 +58,9 @@ struct FillContext {
   int longest_to_try = kMaxWordLetters;
 
   ScanMemo memo;
+  // The grids as bits; a fill that finds them out of date reads them anew.
+  LineMasks masks;
+  bool masks_current = false;
   // The words of the fill still waiting to be placed.
   WordSet waiting{};
   // The letter index the scan uses: the search's, shared by all its test

@@ -9,12 +9,12 @@ void Add(WordSet& words, int i) { words[i / 64] |= std::uint64_t{1} << (i % 64);
 
 }  // namespace
 
-void LetterIndex::Build(const WordLengths& lengths, const WordLetterTable& letters,
-                        int count) {
+void LetterIndex::Build(const WordLengths& lengths, const WordLetterTable& letters, int count) {
   for (auto& words : with_letter_) words.fill(0);
   for (auto& words : up_to_length_) words.fill(0);
   slot_.fill(-1);
   positions_.clear();
+  blocks_ = std::min<std::size_t>(std::max(count, 0) / 64 + 1, WordSet{}.size());
   for (int i = 1; i <= count; ++i) {
     const int len = lengths[i];
     if (len < 1 || len > kMaxWordLetters) continue;
@@ -44,31 +44,40 @@ void LetterIndex::Build(const WordLengths& lengths, const WordLetterTable& lette
   }
 }
 
-void LetterIndex::KeepLetterWithin(int letter, int last_position, int most_after,
-                                   WordSet& words) const {
-  if (letter < 0 || letter > 255 || slot_[letter] < 0) {
+template <typename... Sets>
+void LetterIndex::Keep(int shortest, int longest, const WordSet& among, WordSet& words,
+                       const Sets&... sets) const {
+  words.fill(0);
+  longest = std::min(longest, kMaxWordLetters);
+  shortest = std::max(shortest, 1);
+  if (shortest > longest) return;
+  const WordSet& up_to_longest = up_to_length_[longest];
+  const WordSet& too_short = up_to_length_[shortest - 1];
+  for (std::size_t block = 0; block < blocks_; ++block) {
+    const std::uint64_t fitting = among[block] & up_to_longest[block] & ~too_short[block];
+    words[block] = (fitting & ... & sets[block]);
+  }
+}
+
+bool LetterIndex::WordsWithLetter(int letter, int shortest, int longest, const WordSet& among,
+                                  WordSet& words) const {
+  if (letter < 0 || letter > 255) return false;
+  Keep(shortest, longest, among, words, with_letter_[letter]);
+  return true;
+}
+
+bool LetterIndex::WordsWithLetterWithin(int letter, int shortest, int longest, int last_position,
+                                        int most_after, const WordSet& among,
+                                        WordSet& words) const {
+  if (letter < 0 || letter > 255) return false;
+  if (slot_[letter] < 0) {
     words.fill(0);
-    return;
+    return true;
   }
   const LetterPlaces& at = positions_[slot_[letter]];
   last_position = std::clamp(last_position, 0, kMaxWordLetters + 1);
   most_after = std::clamp(most_after, 0, kMaxWordLetters + 1);
-  for (std::size_t block = 0; block < words.size(); ++block) {
-    words[block] &= at.from_start[last_position][block] & at.from_end[most_after][block];
-  }
-}
-
-bool LetterIndex::WordsWithLetter(int letter, int shortest, int longest,
-                                  WordSet& words) const {
-  if (letter < 0 || letter > 255) return false;
-  longest = std::min(longest, kMaxWordLetters);
-  shortest = std::max(shortest, 1);
-  for (std::size_t block = 0; block < words.size(); ++block) {
-    words[block] = 0;
-    if (shortest > longest) continue;
-    words[block] = with_letter_[letter][block] & up_to_length_[longest][block] &
-                   ~up_to_length_[shortest - 1][block];
-  }
+  Keep(shortest, longest, among, words, at.from_start[last_position], at.from_end[most_after]);
   return true;
 }
 

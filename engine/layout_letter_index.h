@@ -20,14 +20,17 @@ class LetterIndex {
   // Indexes the letters and lengths of words 1..count.
   void Build(const WordLengths& lengths, const WordLetterTable& letters, int count);
 
-  // The words holding the letter code with shortest..longest letters (as
-  // their lengths stood when indexed); false when the code is not a byte.
-  bool WordsWithLetter(int letter, int shortest, int longest, WordSet& words) const;
+  // The words of "among" holding the letter code with shortest..longest
+  // letters (as their lengths stood when indexed); false when the code is
+  // not a byte.
+  bool WordsWithLetter(int letter, int shortest, int longest, const WordSet& among,
+                       WordSet& words) const;
 
-  // Keeps the words that hold the letter code at some position up to
-  // last_position, and at some position with at most most_after letters
-  // after it.
-  void KeepLetterWithin(int letter, int last_position, int most_after, WordSet& words) const;
+  // The same, keeping only the words that hold the letter at some position
+  // up to last_position, and at some position with at most most_after
+  // letters after it.
+  bool WordsWithLetterWithin(int letter, int shortest, int longest, int last_position,
+                             int most_after, const WordSet& among, WordSet& words) const;
 
   // Per word, bit k set when its letter k is the letter code; null when no
   // word holds it.
@@ -49,6 +52,14 @@ class LetterIndex {
     std::array<WordSet, kMaxWordLetters + 2> from_end{};
   };
   std::vector<LetterPlaces> positions_;
+  // Blocks of WordSet that can hold an indexed word.
+  std::size_t blocks_ = 0;
+
+  // words := among & the words of shortest..longest letters & (each of the
+  // further sets), block by block; the blocks past the indexed words stay 0.
+  template <typename... Sets>
+  void Keep(int shortest, int longest, const WordSet& among, WordSet& words,
+            const Sets&... sets) const;
 };
 
 // Calls visit(i) for each word of the set in increasing order until it

@@ -37,11 +37,17 @@ struct Placement : Line<kDown> {
     f.memo.NoteCrossing(kDown ? fixed : along, kDown ? along : fixed, cross);
   }
 
+  static void SetLetter(FillContext& f, int along, int fixed, int letter) {
+    L::At(f.letter_grid, along, fixed) = letter;
+    f.masks.Set(kDown ? fixed : along, kDown ? along : fixed, letter,
+                L::At(f.dir_grid, along, fixed));
+  }
+
   // Writes the word; tells whether any of its letters was new.
   static bool Write(FillContext& f, int start, int fixed) {
     const int len = f.cur_len;
-    L::At(f.letter_grid, start - 1, fixed) = kCellBlock;
-    L::At(f.letter_grid, start + len, fixed) = kCellBlock;
+    SetLetter(f, start - 1, fixed, kCellBlock);
+    SetLetter(f, start + len, fixed, kCellBlock);
     bool any_new = false;
     for (int k = 1; k <= len; ++k) {
       const int along = start + k - 1;
@@ -58,6 +64,7 @@ struct Placement : Line<kDown> {
         cross = 0;
       }
       NoteCrossing(f, along, fixed, cross);
+      f.masks.Set(kDown ? fixed : along, kDown ? along : fixed, letter, dir);
       if (k >= 2 && k <= len - 1) {
         L::At(f.cross_grid, along, fixed - 1) = 0;
         L::At(f.cross_grid, along, fixed + 1) = 0;

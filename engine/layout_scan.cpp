@@ -86,9 +86,8 @@ void TryFittingWords(FillContext& f, const CellFit& fit) {
   const bool indexed =
       exact ? fit.Candidates(f, f.shortest_to_try, candidates)
             : f.index->WordsWithLetter(f.cross_letter, f.shortest_to_try, fit.RunLength(),
-                                       candidates);
+                                       f.waiting, candidates);
   if (!indexed) return TryWordsFrom(f, 1);
-  for (std::size_t block = 0; block < candidates.size(); ++block) candidates[block] &= f.waiting[block];
   const int writes = f.memo.Writes();
   int next = 1;  // the first word not yet tried
   bool placed = false;
@@ -133,13 +132,13 @@ void ScanPass(FillContext& f) {
     const bool across = cross == kDirAcross;
     const int shortest = cross == 0 ? kNothingToRetry : f.memo.ShortestWordToRetry(x, y);
     if (shortest == kNothingToRetry) {
-      f.memo.DropPending(cell);
+      f.memo.DropPending(x, y);
       continue;
     }
     if (CloseCell(f, x, y, across)) {
       cross = 0;
       f.memo.NoteCrossing(x, y, 0);
-      f.memo.DropPending(cell);
+      f.memo.DropPending(x, y);
       continue;
     }
     f.cur_col = x;
@@ -171,6 +170,10 @@ void FillGrid(FillContext& f) {
   f.waiting.fill(0);
   for (int i = 1; i <= f.fill_words; ++i) {
     if (f.word_len[i] != 0) f.waiting[i / 64] |= std::uint64_t{1} << (i % 64);
+  }
+  if (!f.masks_current) {
+    f.masks.Rebuild(f.letter_grid, f.dir_grid);
+    f.masks_current = true;
   }
   f.index = f.search_index;
   if (f.index == nullptr) {

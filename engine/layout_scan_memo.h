@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -23,9 +22,10 @@ class ScanMemo {
   // The crossing value of (x, y) became "cross". Only the cells open for a
   // crossing are ever waiting for an attempt.
   void NoteCrossing(int x, int y, int cross) {
-    const int cell = CellNumber(x, y);
-    SetBit(across_cells_, cell, cross == kDirAcross);
-    SetBit(down_cells_, ColumnCellNumber(x, y), cross == kDirDown);
+    const std::uint64_t bit = std::uint64_t{1} << x;
+    across_cells_[y] = cross == kDirAcross ? across_cells_[y] | bit : across_cells_[y] & ~bit;
+    down_cells_[y] = cross == kDirDown ? down_cells_[y] | bit : down_cells_[y] & ~bit;
+    if (cross != kDirAcross && cross != kDirDown) pending_[y] &= ~bit;
   }
 
   // A placement wrote the line of a word from first to last (its end cells
@@ -34,8 +34,9 @@ class ScanMemo {
 
   // The scan is about to try the words at (x, y).
   void NoteAttemptAt(int x, int y) {
-    distance_[CellNumber(x, y)] = kFar;
-    DropPending(CellNumber(x, y));
+    across_near_[y][x] = kFar;
+    down_near_[y][x] = kFar;
+    DropPending(x, y);
   }
 
   // Counts the writes of placements.
@@ -46,37 +47,24 @@ class ScanMemo {
   // tried yet, kNothingToRetry when nothing the attempts read has been
   // written since.
   int ShortestWordToRetry(int x, int y) const {
-    const int distance = distance_[CellNumber(x, y)];
+    const bool across = (across_cells_[y] >> x & 1) != 0;
+    const int distance = across ? across_near_[y][x] : down_near_[y][x];
     return distance <= reach_ ? distance : kNothingToRetry;
   }
 
   // The cells that may need a new attempt, in reading order: the first at or
   // after "from" (a cell number of CellNumber), -1 when there is none.
   int NextPendingCell(int from) const;
-  void DropPending(int cell) { SetBit(pending_, cell, false); }
+  void DropPending(int x, int y) { pending_[y] &= ~(std::uint64_t{1} << x); }
 
   static int CellNumber(int x, int y) { return y * kGridCols + x; }
-  static int ColumnCellNumber(int x, int y) { return x * kGridRows + y; }
 
  private:
   static constexpr std::uint8_t kFar = 255;
-  using CellSet = std::array<std::uint64_t, (kGridCols * kGridRows + 63) / 64>;
+  using Distances = std::array<std::array<std::uint8_t, kGridCols>, kGridRows>;
+  // One bit per column, per row.
+  using CellRows = std::array<std::uint64_t, kGridRows>;
 
-  static void SetBit(CellSet& cells, int cell, bool on) {
-    const std::uint64_t bit = std::uint64_t{1} << (cell % 64);
-    cells[cell / 64] = on ? cells[cell / 64] | bit : cells[cell / 64] & ~bit;
-  }
-
-  // Brings the cells open across in row y, columns low..high, to at most
-  // their distance from columns first..last; the same for the cells open
-  // down in column x, rows low..high, and rows first..last. The cells
-  // become pending.
-  void NearerAcross(int y, int low, int high, int first, int last);
-  void NearerDown(int x, int low, int high, int first, int last);
-  void Nearer(int cell, int distance) {
-    distance_[cell] = std::min(distance_[cell], static_cast<std::uint8_t>(distance));
-    SetBit(pending_, cell, true);
-  }
   void NoteRectangle(int left, int right, int top, int bottom);
 
   int writes_ = 0;
@@ -84,12 +72,14 @@ class ScanMemo {
   int cols_ = 1;
   int rows_ = 1;
   // Distance to the nearest write since the last attempt, as an attempt in
-  // the direction the cell is open for sees it: an across attempt along the
-  // rows y - 1 .. y + 1, a down attempt along the columns beside.
-  std::array<std::uint8_t, kGridCols * kGridRows> distance_{};
-  CellSet across_cells_{};  // open for an across word
-  CellSet down_cells_{};    // open for a down word, by ColumnCellNumber
-  CellSet pending_{};
+  // either direction sees it: an across attempt along the rows y - 1 .. y + 1,
+  // a down attempt along the columns beside. A cell reads the one of the
+  // direction it is open for.
+  Distances across_near_{};
+  Distances down_near_{};
+  CellRows across_cells_{};  // open for an across word
+  CellRows down_cells_{};    // open for a down word
+  CellRows pending_{};
 };
 
 }  // namespace lexivane::layout

@@ -43,6 +43,8 @@ void ClearGrids() { ClearGridTables(PuzLetterGrid, PuzStartGrid, PuzDirGrid, Puz
 
 void ClearGrids(FillContext& f) {
   ClearGridTables(f.letter_grid, f.start_grid, f.dir_grid, f.cross_grid);
+  f.masks.Clear();
+  f.masks_current = true;
 }
 
 void ClearWordTables() {

@@ -12,11 +12,15 @@
 namespace lexivane {
 namespace {
 
+// Letters about as often as in English words.
+constexpr std::string_view kLetters = "EEEEEAAAARRRIIIOOOTTTNNSSLCUDPMHGBFYWKVXZJQ";
+
 // A fixed generator of word lists: mostly 3..9 letters from a skewed
 // alphabet, now and then a word that can never be placed or a repeat.
 class ListMaker {
  public:
-  explicit ListMaker(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
+  explicit ListMaker(std::uint32_t seed, std::string_view letters = kLetters)
+      : letters_(letters), state_(seed * 2654435761u + 1) {}
 
   int Between(int low, int high) { return low + static_cast<int>(Next() % (high - low + 1)); }
 
@@ -30,7 +34,7 @@ class ListMaker {
       }
       const int len = kind == 2 ? 1 : kind == 3 ? Between(20, 32) : Between(2, 9);
       std::string word;
-      for (int k = 0; k < len; ++k) word.push_back(kLetters[Next() % kLetters.size()]);
+      for (int k = 0; k < len; ++k) word.push_back(letters_[Next() % letters_.size()]);
       words.push_back(word);
     }
     return words;
@@ -42,7 +46,7 @@ class ListMaker {
     return state_ >> 9;
   }
 
-  static constexpr std::string_view kLetters = "EEEEEAAAARRRIIIOOOTTTNNSSLCUDPMHGBFYWKVXZJQ";
+  std::string_view letters_;
   std::uint32_t state_;
 };
 
@@ -225,10 +229,16 @@ struct GridAndList {
   int words;
 };
 
-Outcome LayOut(std::uint32_t seed, Path path, const GridAndList* size = nullptr) {
+struct ListKind {
+  const GridAndList* size = nullptr;
+  std::string_view letters = kLetters;
+};
+
+Outcome LayOut(std::uint32_t seed, Path path, const ListKind& kind) {
   layout::SkipUnchangedCells = path != Path::kLiteral;
   layout::SearchThreads = path == Path::kThreads ? 4 : 1;
-  ListMaker maker(seed);
+  const GridAndList* size = kind.size;
+  ListMaker maker(seed, kind.letters);
   const int cols = maker.Between(3, 20);
   const int rows = maker.Between(3, 15);
   test::ResetLayout(size ? size->cols : cols, size ? size->rows : rows);
@@ -258,11 +268,11 @@ Outcome LayOut(std::uint32_t seed, Path path, const GridAndList* size = nullptr)
   return outcome;
 }
 
-void ExpectSameAsLiteral(std::uint32_t seed, const GridAndList* size = nullptr) {
+void ExpectSameAsLiteral(std::uint32_t seed, const ListKind& kind = {}) {
   SCOPED_TRACE("list " + std::to_string(seed));
-  const Outcome literal = LayOut(seed, Path::kLiteral, size);
+  const Outcome literal = LayOut(seed, Path::kLiteral, kind);
   for (const Path path : {Path::kOneThread, Path::kThreads}) {
-    const Outcome fast = LayOut(seed, path, size);
+    const Outcome fast = LayOut(seed, path, kind);
     EXPECT_EQ(fast.candidates, literal.candidates);
     EXPECT_TRUE(fast.grids == literal.grids);
     EXPECT_EQ(fast.placed, literal.placed);
@@ -279,7 +289,15 @@ TEST(LayoutInvariants, ScanThatTriesEveryCellLaysOutTheSame) {
 
 TEST(LayoutInvariants, LargestGridLaysOutTheSameAsTheLiteralScan) {
   const GridAndList largest{36, 20, 28};
-  ExpectSameAsLiteral(200, &largest);
+  ExpectSameAsLiteral(200, {&largest});
+}
+
+// A blank or a "#" in a word is written into the grid like any letter, where
+// the scan reads them as an empty or a blocked cell.
+TEST(LayoutInvariants, WordsHoldingBlanksAndHashesLayOutTheSame) {
+  for (std::uint32_t seed = 300; seed < 316; ++seed) {
+    ExpectSameAsLiteral(seed, {nullptr, "EEEAAARRIIOOTTNS #"});
+  }
 }
 
 }  // namespace
