@@ -33,14 +33,15 @@ void ScanMemo::Forget(int reach, int cols, int rows, const TPuzGrid& cross) {
   for (auto& row : across_near_) row.fill(0);
   for (auto& row : down_near_) row.fill(0);
   across_cells_.fill(0);
-  down_cells_.fill(0);
+  down_columns_.fill(0);
   pending_.fill(0);
   // Only the puzzle's cells are ever tried.
   for (int y = 1; y <= rows; ++y) {
     for (int x = 1; x <= cols; ++x) {
-      if (cross[x][y] != 0) NoteCrossing(x, y, cross[x][y]);
+      if (cross[x][y] == 0) continue;
+      NoteCrossing(x, y, cross[x][y]);
+      pending_[y] |= std::uint64_t{1} << x;
     }
-    pending_[y] = across_cells_[y] | down_cells_[y];
   }
 }
 
@@ -57,12 +58,13 @@ void ScanMemo::NoteRectangle(int left, int right, int top, int bottom) {
     VisitBits(cells, [&](int x) { Nearer(across_near_[y][x], Distance(x, left, right)); });
     pending_[y] |= cells;
   }
-  const std::uint64_t beside_cols = BitRange(std::max(1, left - 1), std::min(cols_, right + 1));
-  for (int y = std::max(1, top - reach_); y <= std::min(rows_, bottom + reach_); ++y) {
-    const std::uint64_t cells = down_cells_[y] & beside_cols;
-    const int distance = Distance(y, top, bottom);
-    VisitBits(cells, [&](int x) { Nearer(down_near_[y][x], distance); });
-    pending_[y] |= cells;
+  const std::uint64_t near_rows =
+      BitRange(std::max(1, top - reach_), std::min(rows_, bottom + reach_));
+  for (int x = std::max(1, left - 1); x <= std::min(cols_, right + 1); ++x) {
+    VisitBits(down_columns_[x] & near_rows, [&](int y) {
+      Nearer(down_near_[y][x], Distance(y, top, bottom));
+      pending_[y] |= std::uint64_t{1} << x;
+    });
   }
 }
 

@@ -24,7 +24,8 @@ class ScanMemo {
   void NoteCrossing(int x, int y, int cross) {
     const std::uint64_t bit = std::uint64_t{1} << x;
     across_cells_[y] = cross == kDirAcross ? across_cells_[y] | bit : across_cells_[y] & ~bit;
-    down_cells_[y] = cross == kDirDown ? down_cells_[y] | bit : down_cells_[y] & ~bit;
+    const std::uint64_t row_bit = std::uint64_t{1} << y;
+    down_columns_[x] = cross == kDirDown ? down_columns_[x] | row_bit : down_columns_[x] & ~row_bit;
     if (cross != kDirAcross && cross != kDirDown) pending_[y] &= ~bit;
   }
 
@@ -78,7 +79,8 @@ class ScanMemo {
   Distances across_near_{};
   Distances down_near_{};
   CellRows across_cells_{};  // open for an across word
-  CellRows down_cells_{};    // open for a down word
+  // Open for a down word, by column: one bit per row.
+  std::array<std::uint64_t, kGridCols> down_columns_{};
   CellRows pending_{};
 };
 
