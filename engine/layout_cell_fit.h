@@ -30,7 +30,8 @@ class CellFit {
   // cells are open and every letter already in them is its own.
   bool Fits(const FillContext& f, int word) const {
     const int len = f.word_len[word];
-    if (len < 2 || len > kMaxWordLetters || len > limit_ || len > run_) return false;
+    // The run is never longer than the grid's line.
+    if (len < 2 || len > kMaxWordLetters || len > run_) return false;
     if (positions_ == nullptr) return false;
     std::uint32_t sits =
         positions_[word] & left_ & static_cast<std::uint32_t>(right_ >> (63 - len));
