@@ -292,6 +292,49 @@ TEST(LayoutInvariants, LargestGridLaysOutTheSameAsTheLiteralScan) {
   ExpectSameAsLiteral(200, {&largest});
 }
 
+struct Fill {
+  std::vector<TPuzGrid> grids;
+  int placed = 0;
+  StringList words;
+
+  bool operator==(const Fill&) const = default;
+};
+
+Fill FillNow(bool literal, void (*fill)()) {
+  layout::SkipUnchangedCells = !literal;
+  PuzPlacedWords.clear();
+  PuzPlacedClues.clear();
+  fill();
+  layout::SkipUnchangedCells = true;
+  Fill done{{}, PuzPlacedCount, PuzPlacedWords};
+  for (const TPuzGrid* grid : {&PuzLetterGrid, &PuzStartGrid, &PuzDirGrid, &PuzCrossGrid}) {
+    done.grids.push_back(*grid);
+  }
+  return done;
+}
+
+// A whole search of the largest list on the largest grid takes the literal
+// scan many seconds: the fills of a few start cells, and a build, show it.
+TEST(LayoutInvariants, LargestListFillsTheSameAsTheLiteralScan) {
+  ListMaker maker(400);
+  test::ResetLayout(36, 20);
+  test::SetWords(maker.Words(kMaxWords - 2));
+  for (int i = 1; i <= ActWordCount; ++i) layout::LoadWord(i, ActWordList[i]);
+  for (const auto& [col, row] : {std::pair{12, 1}, {20, 10}, {36, 20}, {30, 4}}) {
+    SCOPED_TRACE("start cell " + std::to_string(col) + "," + std::to_string(row));
+    CWPStartCol = col;
+    CWPStartRow = row;
+    const Fill literal = FillNow(true, PuzTestLayout);
+    EXPECT_GT(literal.placed, 40);
+    EXPECT_TRUE(FillNow(false, PuzTestLayout) == literal);
+  }
+  PuzCandIndex = 1;
+  PuzCandScore[1] = 1;  // a layout shown, so the build goes ahead
+  const Fill literal = FillNow(true, PuzBuildLayout);
+  EXPECT_GT(literal.words.size(), 40u);
+  EXPECT_TRUE(FillNow(false, PuzBuildLayout) == literal);
+}
+
 // A blank or a "#" in a word is written into the grid like any letter, where
 // the scan reads them as an empty or a blocked cell.
 TEST(LayoutInvariants, WordsHoldingBlanksAndHashesLayOutTheSame) {
