@@ -20,14 +20,15 @@ void CellFit::MeasureLine(const FillContext& f, int cross_at, int fixed) {
   letter_count_ = 0;
   const std::uint64_t open = line.open & BitRange(1, limit_);
   if ((open >> cross_at & 1) == 0) return;
-  // The open cells around the cell, as far as the longest word could reach.
+  // The open cells around the cell, as far as the longest word could reach;
+  // cell 0 and the cells past the line are never open, so both searches end.
   const int longest = std::clamp(f.longest_word, 1, kMaxWordLetters);
   const std::uint64_t closed_before = ~open & BitRange(0, cross_at - 1);
   const std::uint64_t closed_after = ~open & BitRange(cross_at + 1, 63);
   const int low = std::max(64 - std::countl_zero(closed_before), cross_at - longest + 1);
   const int high = std::min(std::countr_zero(closed_after) - 1, cross_at + longest - 1);
   // A start (end) may lie on each cell of the run whose cell before (after)
-  // holds no letter; bit k of left_ is the cell k - 1 before this one.
+  // holds no letter. Bit k of left_: a start k - 1 cells before this one.
   left_ = static_cast<std::uint32_t>((line.end_free_rev >> (63 - cross_at)) &
                                      BitRange(1, cross_at - low + 1));
   right_ = (line.end_free_rev << (cross_at + 1)) & BitRange(63 - (high - cross_at), 63);

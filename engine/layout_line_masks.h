@@ -10,7 +10,8 @@
 // open cells through a crossing cell is read with a few bit operations.
 namespace lexivane::layout {
 
-// Bits first..last of a word of bits; none when first > last.
+// Bits first..last of a word of bits (0 <= first, last <= 63); none when
+// first > last.
 inline std::uint64_t BitRange(int first, int last) {
   if (first > last) return 0;
   return (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first);
@@ -39,7 +40,7 @@ class LineMasks {
 
   // Row "row" (1..rows) for words across, column "col" (1..cols) for words
   // down. A cell is open unless blocked, or a parallel word lies beside it
-  // and no crossing word holds it.
+  // and a crossing word alone does not hold it.
   LineBits Across(int row) const { return rows_.Line(row, kDirAcross, kDirDown); }
   LineBits Down(int col) const { return cols_.Line(col, kDirDown, kDirAcross); }
 

@@ -70,7 +70,9 @@ void TestLayoutHere(const layout::WordLengths& lengths, const layout::LetterInde
   layout::SharedFill shared;
   shared.fill.search_index = &index;
   layout::TestLayout(shared.fill, lengths, CWPStartCol, CWPStartRow);
+  // The index ends with the search.
   shared.fill.search_index = nullptr;
+  shared.fill.index = nullptr;
 }
 
 int FirstStartColumn(int cols) {

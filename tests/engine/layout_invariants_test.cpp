@@ -292,6 +292,17 @@ TEST(LayoutInvariants, LargestGridLaysOutTheSameAsTheLiteralScan) {
   ExpectSameAsLiteral(200, {&largest});
 }
 
+// Lines of one or two cells, the rows past 20 and long lists.
+TEST(LayoutInvariants, ThinAndTallGridsLayOutTheSame) {
+  const GridAndList shapes[] = {{1, 25, 12}, {2, 20, 20}, {36, 1, 15},
+                                {30, 2, 25}, {36, 25, 30}, {12, 24, 60}};
+  std::uint32_t seed = 500;
+  for (const GridAndList& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.cols) + "x" + std::to_string(shape.rows));
+    ExpectSameAsLiteral(seed++, {&shape});
+  }
+}
+
 struct Fill {
   std::vector<TPuzGrid> grids;
   int placed = 0;
