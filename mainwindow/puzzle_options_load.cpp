@@ -15,7 +15,6 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
-#include "mainwindow/control_visibility.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_kinds.h"
@@ -55,7 +54,7 @@ void PuzzleArea::LoadActivityOptions() {
   page.ProgPgNumLbl->show();
   page.ProgPrevPageBtn->setEnabled(true);
   page.ProgNextPageBtn->setEnabled(true);
-  SetControlVisible(page.ProgNewActBtn, true);
+  page.ProgNewActBtn->setVisible(true);
 
   page.ProgTMargin->setValue(TopMargin);
   page.ProgLMargin->setValue(LeftMargin);
@@ -64,9 +63,9 @@ void PuzzleArea::LoadActivityOptions() {
 
   page.ProgFontName->setCurrentFont(QFont(ToQString(WLFontName)));
   if (WLFontBold == 1) page.PActBoldCBox->setChecked(true);
-  SetControlVisible(page.PActBoldCBox, true);
+  page.PActBoldCBox->setVisible(true);
   page.FontSizeLbl->setText("Size:");
-  SetControlVisible(page.ProgPrnMultiBtn, true);
+  page.ProgPrnMultiBtn->setVisible(true);
 
   if (CWPOptimize == 1) ui.PuzOptimizeCBox->setChecked(true);
   ui.PuzFullHeadCBox->setChecked(HeadSpacing == 1);
@@ -97,7 +96,7 @@ void PuzzleArea::LoadPuzOptions() {
   PuzzlePageUi& page = Page();
   PuzzleOptionsUi& ui = *ui_;
   page.PrnActSetNBook->setCurrentWidget(page.PuzPg);
-  SetControlVisible(page.PActBoldCBox, false);
+  page.PActBoldCBox->setVisible(false);
   page.FontSizeLbl->setText("Clue Font Size:");
   page.ProgFontSize->setValue(CWCFontSize);
   CheckChoice(WhichForm, {ui.PuzStudentRB, ui.PuzTeacherRB, ui.PuzBothRB});
@@ -122,7 +121,7 @@ void PuzzleArea::LoadSudokuOptions() {
   PuzzlePageUi& page = Page();
   PuzzleOptionsUi& ui = *ui_;
   page.PrnActSetNBook->setCurrentWidget(page.SudokuPg);
-  SetControlVisible(page.PActBoldCBox, false);
+  page.PActBoldCBox->setVisible(false);
   page.FontSizeLbl->setText("Head Font Size:");
   page.ProgFontSize->setValue(CWCFontSize);
   page.ProgPgNumLbl->hide();

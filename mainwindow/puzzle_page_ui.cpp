@@ -10,10 +10,10 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "mainwindow/flow_layout.h"
 #include "mainwindow/hints.h"
 #include "mainwindow/tool_button.h"
 #include "mainwindow/paint_box.h"
@@ -29,11 +29,11 @@ QDoubleSpinBox* MarginEdit(QWidget* parent, double maximum) {
   return edit;
 }
 
-// A tool bar, so that on a narrow window the controls that do not fit stay
-// reachable through its extension button.
+// On a narrow window the controls wrap onto a second row.
 void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
-  auto* bar = new QToolBar(page);
-  bar->setMovable(false);
+  auto* bar = new QWidget(page);
+  auto* flow = new FlowLayout(bar);
+  flow->setContentsMargins(2, 2, 2, 2);
   ui.ProgPnlToolBar = bar;
   ui.ProgNewActBtn = ToolButton(bar, "New", "New|New activity");
   ui.ProgSaveActBtn = ToolButton(bar, "Save", "Save|Save displayed activity");
@@ -57,8 +57,10 @@ void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
            ui.ProgNewActBtn, ui.ProgSaveActBtn, ui.ProgPrnSetBtn, ui.ProgPrnSingleBtn,
            ui.ProgPrnAbortBtn, ui.ProgPreviewBtn, ui.ProgCopyBmpBtn, ui.ProgCopyTxtBtn,
            ui.ProgPrevPageBtn, ui.ProgNextPageBtn, ui.ProgFontName, ui.PActBoldCBox,
-           ui.FontSizeLbl, ui.ProgFontSize, ui.ProgHelpBtn, ui.EditWLBtn2})
-    bar->addWidget(control);
+           ui.FontSizeLbl, ui.ProgFontSize, ui.ProgHelpBtn, ui.EditWLBtn2}) {
+    if (auto* button = qobject_cast<QToolButton*>(control)) button->setAutoRaise(true);
+    flow->addWidget(control);
+  }
 }
 
 void BuildKindButtons(QVBoxLayout* column, PuzzlePageUi& ui) {

@@ -3,14 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "mainwindow/flow_layout.h"
 #include "mainwindow/grid_cell_delegate.h"
 #include "mainwindow/hints.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/tool_button.h"
 #include "mainwindow/word_list_area.h"
 
 namespace lexivane {
@@ -20,15 +21,12 @@ constexpr int kRowHeight = 21;
 constexpr int kMaxWordLength = 30;
 constexpr int kMaxClueLength = 150;
 
-QToolButton* ToolButton(QToolBar* bar, const char* name, const QString& caption,
+QToolButton* ToolButton(QWidget* bar, const char* name, const QString& caption,
                         const QString& hint) {
-  auto* button = new QToolButton(bar);
+  QToolButton* button = lexivane::ToolButton(bar, caption, hint);
   button->setObjectName(name);
-  button->setText(caption);
-  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setAutoRaise(true);
-  SetHint(button, hint);
-  bar->addWidget(button);
+  bar->layout()->addWidget(button);
   return button;
 }
 
@@ -49,13 +47,11 @@ void WordListArea::BuildPage() {
 void WordListArea::BuildToolBar() {
   WLPnlToolBar = new QWidget(form_.WLGridPg);
   WLPnlToolBar->setObjectName("WLPnlToolBar");
-  WLPnlToolBar->setFixedHeight(36);
   auto* row = new QHBoxLayout(WLPnlToolBar);
-  row->setContentsMargins(0, 0, 4, 0);
-  // A narrow window folds the buttons that do not fit into the bar's menu.
-  auto* bar = new QToolBar(WLPnlToolBar);
-  bar->setFloatable(false);
-  bar->setMovable(false);
+  row->setContentsMargins(2, 2, 4, 2);
+  // On a narrow window the buttons wrap onto a second row.
+  auto* bar = new QWidget(WLPnlToolBar);
+  new FlowLayout(bar);
   row->addWidget(bar, 1);
   NewWLBtn = ToolButton(bar, "NewWLBtn", "New", "New|New Word List Clear Grid");
   OpenWLBtn = ToolButton(bar, "OpenWLBtn", "Open", "Open|Open existing Quenfar Word List");
@@ -83,7 +79,7 @@ void WordListArea::BuildToolBar() {
   GoToActivitiesBtn->setObjectName("GoToActivitiesBtn");
   GoToActivitiesBtn->setText("Go To Activities");
   SetHint(GoToActivitiesBtn, "Create Activities from this word list");
-  row->addWidget(GoToActivitiesBtn);
+  row->addWidget(GoToActivitiesBtn, 0, Qt::AlignTop);
 }
 
 void WordListArea::BuildInfoBar() {
