@@ -63,6 +63,17 @@ TEST(PrintObjectTest, ProgramPrinterCanBeMeasuredWithoutAnyInstalledPrinter) {
   EXPECT_GE(print.RightOffsetInches(), 0.0f);
 }
 
+// Pens are counted in printer pixels: a one-pixel grid line has to show on
+// paper, and a sudoku's tripled box lines must come out about as thick as
+// the doubled ones of the screen (1.5 points at 96 pixels per inch).
+TEST(PrintObjectTest, ProgramPrinterDrawsLinesThatShowOnPaper) {
+  TPrintObject print;
+  print.MeasurePrinter();
+  const double point_per_pixel = 72.0 / print.LogPixelsX;
+  EXPECT_GE(point_per_pixel, 0.2);
+  EXPECT_NEAR(6 * point_per_pixel, 2 * 72.0 / 96, 0.1);
+}
+
 TEST(PrintObjectTest, PrinterThatReportsNothingUsableRaisesAClearError) {
   const PrinterReadings good{"Office", 600, 600, QRect(0, 0, 5100, 6600),
                              QRect(150, 150, 4800, 6300)};
