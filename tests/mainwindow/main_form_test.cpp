@@ -8,6 +8,9 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QFontComboBox>
+#include <QSpinBox>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +22,8 @@
 #include "data/settings.h"
 #include "data/wordlist_wlc.h"
 #include "mainwindow/command_runner.h"
+#include "mainwindow/puzzle_page_ui.h"
+#include "mainwindow/word_list_area.h"
 #include "pages/print_object.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
@@ -143,6 +148,34 @@ TEST(MainFormTest, ShownWindowKeepsItsDesignSize) {
   EXPECT_LE(form.minimumSizeHint().width(), 795);
   EXPECT_LE(form.minimumSizeHint().height(), 602);
   EXPECT_EQ(form.size(), QSize(795, 602));
+}
+
+// At the design size the tool bars of the word list and the puzzle pages
+// show every control, inside the window, none left out of reach.
+TEST(MainFormTest, ToolBarControlsAllShowAtTheDesignSize) {
+  TMainForm form;
+  form.show();
+  const PuzzlePageUi& puzzle = *form.Puz;
+  const std::pair<QWidget*, QWidget*> pages[] = {{form.WLGridPage, form.WordList->WLPnlToolBar},
+                                                  {form.PrintActPg, puzzle.ProgPnlToolBar}};
+  for (const auto& [page, bar] : pages) {
+    form.MainPageControl->setCurrentWidget(page);
+    QApplication::processEvents();
+    QList<QWidget*> controls;
+    for (QToolButton* button : bar->findChildren<QToolButton*>()) controls.append(button);
+    if (bar == puzzle.ProgPnlToolBar) {
+      for (QWidget* other : std::initializer_list<QWidget*>{
+               puzzle.ProgFontName, puzzle.FontSizeLbl, puzzle.ProgFontSize})
+        controls.append(other);
+    }
+    ASSERT_GT(controls.size(), 5);
+    for (QWidget* control : controls) {
+      const std::string name = control->metaObject()->className();
+      EXPECT_TRUE(control->isVisibleTo(&form)) << name;
+      EXPECT_TRUE(form.rect().contains(QRect(control->mapTo(&form, QPoint(0, 0)), control->size())))
+          << name;
+    }
+  }
 }
 
 TEST(MainFormTest, PageCommandsShowTheirPageAndCaption) {
