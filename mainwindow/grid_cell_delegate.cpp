@@ -1,5 +1,6 @@
 #include "mainwindow/grid_cell_delegate.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -57,6 +58,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     if (refused_) refused_(message);
   });
   editor_ = edit;
+  editor_index_ = index;
   return edit;
 }
 
@@ -71,6 +73,13 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 
 void GridCellDelegate::CommitOpenEditor() {
   if (editor_ != nullptr && !editor_->isHidden()) emit commitData(editor_);
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && object == editor_ && clicked_ &&
+      editor_index_.isValid())
+    clicked_(editor_index_);
+  return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -21,11 +22,14 @@ class GridCellDelegate : public QStyledItemDelegate {
   using Commit = std::function<void(const QModelIndex& index, const QString& text)>;
   // Told why a typed or pasted text was refused.
   using Refused = std::function<void(const QString& message)>;
+  // Told of a click into the open editor, which the grid itself never sees.
+  using Clicked = std::function<void(const QModelIndex& index)>;
 
   GridCellDelegate(MaxLength maxLength, QObject* parent);
 
   void SetCommit(Commit commit) { commit_ = std::move(commit); }
   void SetRefused(Refused refused) { refused_ = std::move(refused); }
+  void SetClicked(Clicked clicked) { clicked_ = std::move(clicked); }
 
   // The editor open now, or null.
   QWidget* OpenEditor() const { return editor_; }
@@ -39,12 +43,16 @@ class GridCellDelegate : public QStyledItemDelegate {
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+  // The grid makes the delegate watch its editors' events.
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   MaxLength max_length_;
   Commit commit_;
   Refused refused_;
+  Clicked clicked_;
   mutable QPointer<QWidget> editor_;
+  mutable QPersistentModelIndex editor_index_;
 };
 
 // Makes `edit` refuse what a cell cannot hold, telling `refused` why.

@@ -112,6 +112,8 @@ void InstructionsPage::BuildTable() {
     QMetaObject::invokeMethod(
         this, [message] { Dialogs().ErrorBox(message); }, Qt::QueuedConnection);
   });
+  InstTableEditor->SetClicked(
+      [this](const QModelIndex& index) { InstTableClickCell(index.row() + 1, index.column()); });
   InstTable->setItemDelegate(InstTableEditor);
   for (int r = 1; r <= InstRowCount; ++r) SetRow(r, QString());
 }

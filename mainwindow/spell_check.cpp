@@ -36,6 +36,19 @@ std::optional<WordSpan> NextWord(const std::string& text, std::size_t from) {
   return WordSpan{start, end - start};
 }
 
+// One checker for the program's run, so that the words passed with "Ignore
+// All" stay passed in every later check. Made at the first check: a missing
+// dictionary is reported at each try.
+Speller& RunSpeller() {
+  static Speller& speller = []() -> Speller& {
+    static Speller made;
+    made.Ignore("WLTable");
+    made.Ignore("InstTable");
+    return made;
+  }();
+  return speller;
+}
+
 }  // namespace
 
 bool SpellCheckTexts(const std::vector<std::string*>& texts) {
@@ -44,9 +57,7 @@ bool SpellCheckTexts(const std::vector<std::string*>& texts) {
 
 bool SpellCheckTexts(const std::vector<std::string*>& texts,
                      const std::function<void(std::size_t)>& showing) {
-  Speller speller;
-  speller.Ignore("WLTable");
-  speller.Ignore("InstTable");
+  Speller& speller = RunSpeller();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     std::string* text = texts[i];
     std::size_t from = 0;

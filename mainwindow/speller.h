@@ -21,7 +21,7 @@ class Speller {
 
   bool Known(const std::string& word);
   std::vector<std::string> Suggestions(const std::string& word);
-  // Passes `word` for the rest of this check.
+  // Passes `word` for as long as this speller lives.
   void Ignore(const std::string& word);
   // Passes `word` from now on, also in later checks and runs.
   void AddToPersonal(const std::string& word);

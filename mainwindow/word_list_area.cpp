@@ -89,7 +89,9 @@ void WordListArea::ConnectCommands() {
       if (PageShown()) (this->*handler)();
     });
   }
-  QObject::connect(WLTable, &QTableWidget::cellClicked, context,
+  // A press is the click: a press that closes another cell's editor gives
+  // no click signal, yet the user clicked this cell.
+  QObject::connect(WLTable, &QTableWidget::cellPressed, context,
                    [this](int row, int col) { WLTableClickCell(row + 1, col); });
 }
 

@@ -111,9 +111,11 @@ void WordListArea::GridToWordList() {
     return;
   }
   GridEntries grid;
+  bool rowsMove = false;  // an entry below a row without a word moves up
   for (int row = 1; row < RowCount(); ++row) {
     const QString wordCell = Cell(row, 1);
     if (wordCell.isEmpty()) continue;
+    if (static_cast<int>(grid.words.size()) != row) rowsMove = true;
     const std::string word = Trim(FromQString(wordCell));
     if (word.size() > kMaxWordLength)
       Dialogs().ErrorBox(ToQString(word + "\nMaximum word length is 30 characters"));
@@ -146,6 +148,7 @@ void WordListArea::GridToWordList() {
     ClearCells();
     WLWordCount = static_cast<int>(WLWordList.size()) - 1;
     WordListToGrid();
+    if (rowsMove) WLTableUndoRedo->clear();
   }
 }
 
@@ -174,6 +177,8 @@ void WordListArea::DeleteWLBtnClick() {
     SetCell(i, 1, ToQString(kept.words[i]));
     SetCell(i, 2, ToQString(kept.clues[i]));
   }
+  // The edits remembered name rows that now hold other entries.
+  WLTableUndoRedo->clear();
 }
 
 }  // namespace lexivane

@@ -129,6 +129,8 @@ void WordListArea::BuildTable() {
     EditCell(index, text);
   });
   WLTableEditor->SetRefused([this](const QString& message) { ShowRefusal(message); });
+  WLTableEditor->SetClicked(
+      [this](const QModelIndex& index) { WLTableClickCell(index.row() + 1, index.column()); });
   WLTable->setItemDelegate(WLTableEditor);
   WLTableUndoRedo = new QUndoStack(WLTable);
   WriteRowNumbers();

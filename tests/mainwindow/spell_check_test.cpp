@@ -50,13 +50,12 @@ TEST_F(SpellCheckTest, ChecksTopicAndExtraInformationFirstAndStopsAtCancel) {
   EXPECT_EQ(Clue(1), "a smal pet");
 }
 
-TEST_F(SpellCheckTest, AddedWordsPassEveryLaterCheck) {
+TEST_F(SpellCheckTest, AddedAndIgnoredWordsPassEveryLaterCheck) {
   Load({{"Quenfarix", "a made-up zorblat"}});
   Answer("Quenfarix", SpellDialog::Add);
   Answer("zorblat", SpellDialog::IgnoreAll);
   wl.SpellBtnClick();
-  // Ignore All lasts one check; Add lasts.
-  Answer("zorblat", SpellDialog::Ignore);
+  // Ignore All lasts the program's run, Add for good: no question now.
   wl.SpellBtnClick();
   EXPECT_TRUE(Speller().Known("Quenfarix")) << "as after a restart";
   EXPECT_NE(ReadBytes(PersonalWordListPath()).find("Quenfarix"), std::string::npos);

@@ -107,6 +107,45 @@ TEST_F(WordListGridTest, DeleteClosesUpTheRowsAndLosesNothingElse) {
   EXPECT_EQ(WLClueList[249], "clue250");
 }
 
+// Undo takes back cell edits by row; once entries have moved up, an earlier
+// edit must not come back over the entry that now holds its row.
+TEST_F(WordListGridTest, UndoAfterEntriesMovedUpChangesNoEntry) {
+  const Entries four = {{"cat", "a pet"}, {"cow", "says moo"}, {"ox", "pulls carts"},
+                        {"hen", "lays eggs"}};
+  Show();
+  // Typing replaces the cell's text, which the open editor has chosen.
+  const auto edit = [this](int row, int col, const QString& text) {
+    QWidget* editor = EditCell(row, col);
+    if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the editor commits after its key press
+  };
+  const std::function<void()> moves[] = {
+      [this] {  // Delete of the first entry
+        wl.WLTableClickCell(1, 1);
+        dialogs->AnswerYes();
+        wl.DeleteWLBtnClick();
+      },
+      [&edit, this] {  // a word emptied, then the list committed
+        edit(1, 1, "");
+        wl.GridToWordList();
+      }};
+  for (const auto& move : moves) {
+    Load(four);
+    edit(3, 1, "oxen");
+    move();
+    ASSERT_EQ(Word(2), "oxen");
+    ASSERT_EQ(Word(3), "hen");
+    wl.UnDoWLBtnClick();
+    wl.UnDoWLBtnClick();
+    EXPECT_EQ(Word(1), "cow");
+    EXPECT_EQ(Word(2), "oxen");
+    EXPECT_EQ(Word(3), "hen");
+    EXPECT_EQ(Clue(3), "lays eggs");
+  }
+}
+
 TEST_F(WordListGridTest, DeleteAnsweredNoOrWithoutAChosenRowDeletesNothing) {
   Load(kThree);
   wl.DeleteWLBtnClick();  // the remembered row is still the title row
@@ -196,8 +235,10 @@ TEST_F(WordListGridTest, TabMovesBetweenTheTextCellsOnly) {
 
 TEST_F(WordListGridTest, ClickingACellRemembersIt) {
   Load(kThree);
+  Show();
   EXPECT_FALSE(wl.WLCellPicked);
-  wl.WLTable->cellClicked(1, 2);
+  const QRect cell = wl.WLTable->visualRect(wl.WLTable->model()->index(1, 2));
+  QTest::mouseClick(wl.WLTable->viewport(), Qt::LeftButton, {}, cell.center());
   EXPECT_EQ(wl.WLCellRow, 2);
   EXPECT_EQ(wl.WLCellCol, 2);
   EXPECT_TRUE(wl.WLCellPicked);

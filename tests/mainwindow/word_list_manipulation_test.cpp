@@ -122,6 +122,25 @@ TEST_F(WordListManipulationTest, PaletteInsertsAtTheCaretOfTheEditedCell) {
   EXPECT_TRUE(wl.WLCellPicked);
 }
 
+// Typing moves the editor on with Tab; a click into the open editor is the
+// cell the teacher means, though the grid never sees that click.
+TEST_F(WordListManipulationTest, PaletteInsertsIntoTheEditorClickedLast) {
+  Load({{"cafe", "a small restaurant"}, {"ros", ""}});
+  Show();
+  wl.WLTableClickCell(1, 2);
+  QWidget* editor = EditCell(2, 1);
+  ASSERT_NE(editor, nullptr);
+  QTest::mouseClick(editor, Qt::LeftButton);
+  QTest::keyClick(editor, Qt::Key_End);
+  dialogs->RunDialog([](QDialog& d) {
+    d.findChild<QToolButton*>("SpeedButton20")->click();  // é
+    return d.result();
+  });
+  wl.ForeignWLBtnClick();
+  EXPECT_EQ(wl.Cell(2, 1), QString::fromUtf8("ros\xc3\xa9"));
+  EXPECT_EQ(wl.Cell(1, 2), "a small restaurant");
+}
+
 TEST_F(WordListManipulationTest, PaletteAppendsToACellThatIsNotEdited) {
   Load({{"cafe", ""}});
   wl.WLTableClickCell(1, 2);
