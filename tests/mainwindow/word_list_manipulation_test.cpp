@@ -26,6 +26,14 @@ class WordListManipulationTest : public WordListPageTest {
     });
   }
   StringList Words() const { return StringList(WLWordList.begin() + 1, WLWordList.end()); }
+  // Opens the palette and clicks its button `name`.
+  void PickFromPalette(const char* name) {
+    dialogs->RunDialog([name](QDialog& d) {
+      d.findChild<QToolButton*>(name)->click();
+      return d.result();
+    });
+    wl.ForeignWLBtnClick();
+  }
 };
 
 struct ManipulationCase {
@@ -132,11 +140,7 @@ TEST_F(WordListManipulationTest, PaletteInsertsIntoTheEditorClickedLast) {
   ASSERT_NE(editor, nullptr);
   QTest::mouseClick(editor, Qt::LeftButton);
   QTest::keyClick(editor, Qt::Key_End);
-  dialogs->RunDialog([](QDialog& d) {
-    d.findChild<QToolButton*>("SpeedButton20")->click();  // é
-    return d.result();
-  });
-  wl.ForeignWLBtnClick();
+  PickFromPalette("SpeedButton20");  // é
   EXPECT_EQ(wl.Cell(2, 1), QString::fromUtf8("ros\xc3\xa9"));
   EXPECT_EQ(wl.Cell(1, 2), "a small restaurant");
 }
@@ -144,11 +148,7 @@ TEST_F(WordListManipulationTest, PaletteInsertsIntoTheEditorClickedLast) {
 TEST_F(WordListManipulationTest, PaletteAppendsToACellThatIsNotEdited) {
   Load({{"cafe", ""}});
   wl.WLTableClickCell(1, 2);
-  dialogs->RunDialog([](QDialog& d) {
-    d.findChild<QToolButton*>("SpeedButton90")->click();  // the last of row 9: (R)
-    return d.result();
-  });
-  wl.ForeignWLBtnClick();
+  PickFromPalette("SpeedButton90");  // the last of row 9: (R)
   dialogs->RunDialog([](QDialog& d) {
     static_cast<TLangForm&>(d).CancelBtn->click();
     return d.result();
