@@ -18,6 +18,16 @@ QWidget* Owner() { return QApplication::activeWindow(); }
 
 QString Title() { return QApplication::applicationDisplayName(); }
 
+// Filters written as a description that shows its own pattern, then the
+// patterns the dialog applies ("Word List Files (*.wlc) (*.wl? ...)"): the
+// dialog shows only the description.
+QFileDialog::Options FilterOptions(const QString& filter) {
+  for (const QString& entry : filter.split(";;")) {
+    if (entry.count('(') < 2) return {};
+  }
+  return QFileDialog::HideNameFilterDetails;
+}
+
 }  // namespace
 
 void QtDialogs::ErrorBox(const QString& text) {
@@ -35,12 +45,14 @@ bool QtDialogs::AskYesNo(const QString& text) {
 
 QString QtDialogs::OpenFileName(const QString& title, const QString& folder, const QString& filter,
                                 QString* selectedFilter) {
-  return QFileDialog::getOpenFileName(Owner(), title, folder, filter, selectedFilter);
+  return QFileDialog::getOpenFileName(Owner(), title, folder, filter, selectedFilter,
+                                      FilterOptions(filter));
 }
 
 QString QtDialogs::SaveFileName(const QString& title, const QString& pathSuggested,
                                 const QString& filter, QString* selectedFilter) {
-  return QFileDialog::getSaveFileName(Owner(), title, pathSuggested, filter, selectedFilter);
+  return QFileDialog::getSaveFileName(Owner(), title, pathSuggested, filter, selectedFilter,
+                                      FilterOptions(filter));
 }
 
 QString QtDialogs::FolderName(const QString& title, const QString& folder) {
