@@ -136,6 +136,7 @@ class TMainForm : public QMainWindow {
 
  private:
   void PlaceWindow();
+  void ShowStartPage();
   void SetOuterSize(int width, int height);
   void InitGrids();
   void InitWordListPrintFont();

@@ -16,6 +16,7 @@
 #include "mainwindow/word_list_print_area.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/page_preview.h"
+#include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_page_ui.h"
 #include "mainwindow/settings_pages.h"
 #include "mainwindow/word_list_area.h"
@@ -75,8 +76,22 @@ void TMainForm::InitFormOnce() {
   Puz->ProgBMargin->setValue(BottomMargin);
   Preview->ApplyPageGeometry();
   InitWordListPrintFont();
-  MainPageControl->setCurrentWidget(WLName1.empty() ? WLGridPage : PrintActPg);
+  ShowStartPage();
   InitDone = true;
+}
+
+// With a list remembered the puzzle page comes first, showing the options of
+// the last activity as when the teacher goes there without choosing one,
+// not the controls' bare limits.
+void TMainForm::ShowStartPage() {
+  if (WLName1.empty()) {
+    MainPageControl->setCurrentWidget(WLGridPage);
+    return;
+  }
+  CurActivity = kActNone;
+  PrevActivity = kActNone;
+  ActPageReady = 0;
+  Puzzle->LoadActivityOptions();
 }
 
 void TMainForm::PlaceWindow() {

@@ -1,4 +1,6 @@
 #include <QCloseEvent>
+#include <QLabel>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,9 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/puzzle_area.h"
+#include "mainwindow/puzzle_options_ui.h"
+#include "mainwindow/puzzle_page_ui.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
@@ -187,6 +192,25 @@ TEST(StartupTest, ARememberedNameAloneOpensFromTheDocumentsFolderOnThePuzzlePage
   EXPECT_EQ(WordListExt, ".wlc");
   EXPECT_EQ(WLWordCount, 8);
   EXPECT_EQ(form.MainPageControl->currentWidget(), form.PrintActPg);
+}
+
+// The puzzle page that comes first shows the last activity's saved options,
+// so a change there starts from them.
+TEST(StartupTest, ThePuzzlePageAtStartShowsTheSavedOptions) {
+  WriteSettings("ShowTips=0\r\n",
+                "FLastAct=17\r\nAutoLoadWL=1\r\nWLName1=farm\r\nWLDrive=\r\nWordListExt=\r\n"
+                "[Activity]\r\nCWPTotalCols=25\r\nCWPFontSize=16\r\n");
+  CopyFixture("farm.wlc", DocumentsQuenfar() / "farm.wlc");
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.FormActivate();
+  ASSERT_EQ(form.MainPageControl->currentWidget(), form.PrintActPg);
+  EXPECT_EQ(form.Puz->ProgTypeLbl->text(), "Choose Activity");
+  EXPECT_EQ(form.Puzzle->Options().PuzTotalColumns->value(), 25);
+  EXPECT_EQ(form.Puzzle->Options().PuzGridFontSize->value(), 16);
+  form.Puzzle->Options().PuzGridFontSize->setValue(17);
+  EXPECT_EQ(CWPTotalCols, 25);
+  EXPECT_EQ(CWPFontSize, 17);
 }
 
 TEST(StartupTest, ExitWithUnsavedChangesAsksOnceAndNoEndsTheProgram) {
