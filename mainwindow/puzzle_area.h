@@ -16,6 +16,9 @@ class PuzzleArea {
   ~PuzzleArea();
 
   void LoadActivityOptions();
+  // The puzzle page with no activity chosen: "Choose Activity" and the
+  // options of the last activity.
+  void ShowWithoutActivity();
   void BuildWordPuzzleActivity();
   void PresentPuzzleCandidate();
   void BuildSudokuActivity();

@@ -34,6 +34,13 @@ void CheckChoice(int choice, std::initializer_list<QRadioButton*> buttons) {
 
 }  // namespace
 
+void PuzzleArea::ShowWithoutActivity() {
+  CurActivity = kActNone;
+  PrevActivity = kActNone;
+  ActPageReady = 0;
+  LoadActivityOptions();
+}
+
 void PuzzleArea::LoadActivityOptions() {
   if (ActPageReady != 0) return;
   PuzzlePageUi& page = Page();

@@ -88,10 +88,7 @@ void TMainForm::ShowStartPage() {
     MainPageControl->setCurrentWidget(WLGridPage);
     return;
   }
-  CurActivity = kActNone;
-  PrevActivity = kActNone;
-  ActPageReady = 0;
-  Puzzle->LoadActivityOptions();
+  Puzzle->ShowWithoutActivity();
 }
 
 void TMainForm::PlaceWindow() {

@@ -146,11 +146,8 @@ void WordListArea::EditWordList1Click() {
 void WordListArea::GoToActivitiesBtnClick() {
   EnsureWordList();
   if (WLWordList.empty()) return;
-  CurActivity = kActNone;
   form_.setWindowTitle(ToQString(WLName1));
-  PrevActivity = kActNone;
-  ActPageReady = 0;
-  form_.Puzzle->LoadActivityOptions();
+  form_.Puzzle->ShowWithoutActivity();
 }
 
 void WordListArea::HelpWLBtnClick() { OpenHelpContext(3010); }
