@@ -138,10 +138,12 @@ void PuzzleArea::ConnectPuzOptionHandlers() {
 }
 
 // Once a puzzle is built, every change of its size builds it again; the
-// first one in a run says how to finish resizing.
+// first one in a run says how to finish resizing. The size is kept also
+// while no word is placed, or a size that fits no word could not be left.
 void PuzzleArea::GridSizeChanged(int& setting, int value) {
-  if (ActPageReady == 0 || PuzPlacedCount == 0) return;
+  if (ActPageReady == 0) return;
   setting = value;
+  if (PuzPlacedCount == 0) return;
   if (!ResizeNoticeShown) {
     Dialogs().Notice("Click Activity button when resizing is finished.");
     ResizeNoticeShown = true;

@@ -121,6 +121,9 @@ void BuildPuzPage(QWidget* options, PuzzleOptionsUi& ui) {
   ui.PuzLineWidthSpinner = AddLabelled(grid, 3, "Line Width", SpinEdit(page, 1, 4));
   ui.PuzTotalColumns = AddLabelled(grid, 4, "Tot.Columns", SpinEdit(page, 3, 36));
   ui.PuzTotalRows = AddLabelled(grid, 5, "Total Rows", SpinEdit(page, 3, 20));
+  // Each size rebuilds the puzzle: typed digits count once the number is
+  // finished, not "3" on the way to "30".
+  for (QSpinBox* size : {ui.PuzTotalColumns, ui.PuzTotalRows}) size->setKeyboardTracking(false);
   ui.PuzColGutter = AddLabelled(grid, 6, "Gutter Width", new QDoubleSpinBox(page));
   ui.PuzColGutter->setDecimals(1);
   ui.PuzColGutter->setSingleStep(0.1);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include "data/settings.h"
@@ -107,6 +108,30 @@ TEST_F(PuzzleOptionHandlersTest, GridSizeNoticeOncePerRunAndARebuildOnEveryChang
   EXPECT_EQ(CWPTotalRows, 12);
   EXPECT_EQ(PuzCandIndex, 1);
   EXPECT_EQ(dialogs_->Log().size(), 1u);
+}
+
+// No word of the long list fits three columns: the puzzle comes out empty,
+// and the teacher must still be able to size it back. A typed "30" is one
+// size, not 3 on the way.
+TEST_F(PuzzleOptionHandlersTest, ASizeThatFitsNoWordCanBeLeftAndTypedSizesCountWhenFinished) {
+  LoadList("long");
+  form_.CrosswordPuzzle1->trigger();
+  ASSERT_GT(PuzPlacedCount, 0);
+  dialogs_->ExpectNotice();
+  Opt().PuzTotalColumns->setValue(3);
+  ASSERT_EQ(PuzPlacedCount, 0);
+  Opt().PuzTotalColumns->setValue(20);
+  EXPECT_EQ(CWPTotalCols, 20);
+  form_.CrosswordPuzzle1->trigger();
+  EXPECT_GT(PuzPlacedCount, 0);
+
+  QLineEdit* typed = Opt().PuzTotalColumns->findChild<QLineEdit*>();
+  ASSERT_NE(typed, nullptr);
+  typed->selectAll();
+  QTest::keyClicks(typed, "30");
+  QTest::keyClick(typed, Qt::Key_Return);
+  EXPECT_EQ(CWPTotalCols, 30);
+  EXPECT_GT(PuzPlacedCount, 0);
 }
 
 TEST_F(PuzzleOptionHandlersTest, PageButtonsStepThroughPagesAndBeepAtTheEnds) {
