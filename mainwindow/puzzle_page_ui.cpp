@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "mainwindow/flow_layout.h"
 #include "mainwindow/hints.h"
 #include "mainwindow/tool_button.h"
 #include "mainwindow/paint_box.h"
@@ -29,11 +28,8 @@ QDoubleSpinBox* MarginEdit(QWidget* parent, double maximum) {
   return edit;
 }
 
-// On a narrow window the controls wrap onto a second row.
 void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
   auto* bar = new QWidget(page);
-  auto* flow = new FlowLayout(bar);
-  flow->setContentsMargins(2, 2, 2, 2);
   ui.ProgPnlToolBar = bar;
   ui.ProgNewActBtn = ToolButton(bar, "New", "New|New activity");
   ui.ProgSaveActBtn = ToolButton(bar, "Save", "Save|Save displayed activity");
@@ -53,14 +49,7 @@ void BuildToolBar(QWidget* page, PuzzlePageUi& ui) {
   ui.ProgFontSize = new QSpinBox(bar);
   ui.ProgHelpBtn = ToolButton(bar, "Help", "Help");
   ui.EditWLBtn2 = ToolButton(bar, "Edit Word List", "Edit Word List");
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           ui.ProgNewActBtn, ui.ProgSaveActBtn, ui.ProgPrnSetBtn, ui.ProgPrnSingleBtn,
-           ui.ProgPrnAbortBtn, ui.ProgPreviewBtn, ui.ProgCopyBmpBtn, ui.ProgCopyTxtBtn,
-           ui.ProgPrevPageBtn, ui.ProgNextPageBtn, ui.ProgFontName, ui.PActBoldCBox,
-           ui.FontSizeLbl, ui.ProgFontSize, ui.ProgHelpBtn, ui.EditWLBtn2}) {
-    if (auto* button = qobject_cast<QToolButton*>(control)) button->setAutoRaise(true);
-    flow->addWidget(control);
-  }
+  LayOutToolBar(bar);
 }
 
 void BuildKindButtons(QVBoxLayout* column, PuzzlePageUi& ui) {

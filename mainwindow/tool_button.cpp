@@ -2,6 +2,7 @@
 
 #include <QToolButton>
 
+#include "mainwindow/flow_layout.h"
 #include "mainwindow/hints.h"
 
 namespace lexivane {
@@ -12,6 +13,15 @@ QToolButton* ToolButton(QWidget* parent, const QString& caption, const QString& 
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   SetHint(button, hint);
   return button;
+}
+
+void LayOutToolBar(QWidget* bar) {
+  auto* flow = new FlowLayout(bar);
+  flow->setContentsMargins(2, 2, 2, 2);
+  for (QWidget* control : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* button = qobject_cast<QToolButton*>(control)) button->setAutoRaise(true);
+    flow->addWidget(control);
+  }
 }
 
 }  // namespace lexivane

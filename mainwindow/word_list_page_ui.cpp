@@ -7,7 +7,6 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include "mainwindow/flow_layout.h"
 #include "mainwindow/grid_cell_delegate.h"
 #include "mainwindow/hints.h"
 #include "mainwindow/main_form.h"
@@ -25,8 +24,6 @@ QToolButton* ToolButton(QWidget* bar, const char* name, const QString& caption,
                         const QString& hint) {
   QToolButton* button = lexivane::ToolButton(bar, caption, hint);
   button->setObjectName(name);
-  button->setAutoRaise(true);
-  bar->layout()->addWidget(button);
   return button;
 }
 
@@ -48,10 +45,8 @@ void WordListArea::BuildToolBar() {
   WLPnlToolBar = new QWidget(form_.WLGridPg);
   WLPnlToolBar->setObjectName("WLPnlToolBar");
   auto* row = new QHBoxLayout(WLPnlToolBar);
-  row->setContentsMargins(2, 2, 4, 2);
-  // On a narrow window the buttons wrap onto a second row.
+  row->setContentsMargins(0, 0, 2, 0);
   auto* bar = new QWidget(WLPnlToolBar);
-  new FlowLayout(bar);
   row->addWidget(bar, 1);
   NewWLBtn = ToolButton(bar, "NewWLBtn", "New", "New|New Word List Clear Grid");
   OpenWLBtn = ToolButton(bar, "OpenWLBtn", "Open", "Open|Open existing Quenfar Word List");
@@ -75,6 +70,7 @@ void WordListArea::BuildToolBar() {
   MergeWLBtn = ToolButton(bar, "MergeWLBtn", "Merge",
                           "Merge|Merge New Word List into Displayed Word List");
   HelpWLBtn = ToolButton(bar, "HelpWLBtn", "Help", "Word List Help");
+  LayOutToolBar(bar);
   GoToActivitiesBtn = new QToolButton(WLPnlToolBar);
   GoToActivitiesBtn->setObjectName("GoToActivitiesBtn");
   GoToActivitiesBtn->setText("Go To Activities");

@@ -1,7 +1,6 @@
 #include "mainwindow/word_list_print_toolbar.h"
 
 #include <QFontComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
@@ -11,8 +10,6 @@
 
 namespace lexivane {
 void BuildWordListPrintToolBar(QWidget* panel, WordListPrintToolBar& bar) {
-  auto* row = new QHBoxLayout(panel);
-  row->setContentsMargins(2, 2, 2, 2);
   bar.WLPrintBtn = ToolButton(panel, "Print", "Print Page");
   bar.WLCancelPrnBtn = ToolButton(panel, "Abort", "Abort Printing");
   bar.WLPreviewBtn = ToolButton(panel, "Width", "Preview Width");
@@ -20,18 +17,13 @@ void BuildWordListPrintToolBar(QWidget* panel, WordListPrintToolBar& bar) {
   bar.WLNextPageBtn = ToolButton(panel, "Next", "Next Page|Display next page");
   bar.ListFontName = new QFontComboBox(panel);
   SetHint(bar.ListFontName, "Font Name|Activity font name - for clues");
-  auto* sizeLabel = new QLabel("Size:", panel);
+  new QLabel("Size:", panel);
   bar.WLFontSize = new QSpinBox(panel);
   bar.WLFontSize->setRange(8, 24);
   SetHint(bar.WLFontSize, "Font Size|Activity font size");
   bar.EditWLBtn = ToolButton(panel, "Edit Word List", "Edit Word List");
   bar.RzToolbarButton24 = ToolButton(panel, "Help", "Help");
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           bar.WLPrintBtn, bar.WLCancelPrnBtn, bar.WLPreviewBtn, bar.WLPrevPageBtn,
-           bar.WLNextPageBtn, bar.ListFontName, sizeLabel, bar.WLFontSize, bar.EditWLBtn,
-           bar.RzToolbarButton24})
-    row->addWidget(control);
-  row->addStretch(1);
+  LayOutToolBar(panel);
 }
 
 }  // namespace lexivane
