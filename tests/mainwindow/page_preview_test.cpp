@@ -18,19 +18,16 @@
 #include "mainwindow/puzzle_page_ui.h"
 #include "pages/page_model.h"
 #include "pages/printer.h"
+#include "tests/mainwindow/pdf_printer.h"
 #include "tests/pages/puzzle_fixture.h"
 #include "tests/pages/page_surface.h"
 
 namespace lexivane {
 namespace {
 
+// The printer at a resolution of its own, which the tests read back.
 void UsePdfPrinter(QPageSize::PageSizeId paper, double unprintableInches) {
-  QPrinter& printer = Printer();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setResolution(1200);
-  printer.setPageSize(QPageSize(paper));
-  const double m = unprintableInches;
-  printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Inch);
+  test::UsePdfPrinter(paper, unprintableInches, 1200);
 }
 
 bool HasInk(const QImage& image) {

@@ -9,14 +9,17 @@
 
 namespace lexivane::test {
 
-// The program's printer as a 600 dpi PDF printer on `paper` with quarter-inch
-// unprintable margins, so pages measure the same on every machine.
-inline void UsePdfPrinter(QPageSize::PageSizeId paper) {
+// The program's printer as a PDF printer of `dotsPerInch` on `paper` with
+// unprintable margins of `unprintableInches`, so pages measure the same on
+// every machine.
+inline void UsePdfPrinter(QPageSize::PageSizeId paper, double unprintableInches = 0.25,
+                          int dotsPerInch = 600) {
   QPrinter& printer = Printer();
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setResolution(600);
+  printer.setResolution(dotsPerInch);
   printer.setPageSize(QPageSize(paper));
-  printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+  const double m = unprintableInches;
+  printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Inch);
   printer.setOutputFileName(QString());
 }
 
