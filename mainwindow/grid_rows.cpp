@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 namespace lexivane {
 namespace {
 
@@ -38,16 +37,27 @@ class RowsCommand : public QUndoCommand {
   std::function<void(const GridRows&)> put_;
 };
 
-}  // namespace
-
-bool SameEntriesInEachRow(const GridRows& before, const GridRows& after) {
+// Whether each row of `after` holds what `seen` makes of the same row of
+// `before`.
+template <typename Before>
+bool EachRowHolds(const GridRows& before, const GridRows& after, Before seen) {
   const std::size_t rows = static_cast<std::size_t>(std::max(before.count, after.count));
   for (std::size_t i = 0; i < rows; ++i) {
-    if (Trimmed(At(before.words, i)) != At(after.words, i) ||
-        Trimmed(At(before.clues, i)) != At(after.clues, i))
+    if (seen(At(before.words, i)) != At(after.words, i) ||
+        seen(At(before.clues, i)) != At(after.clues, i))
       return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool SameEntriesInEachRow(const GridRows& before, const GridRows& after) {
+  return EachRowHolds(before, after, Trimmed);
+}
+
+bool SameTextsInEachRow(const GridRows& before, const GridRows& after) {
+  return EachRowHolds(before, after, [](const QString& text) { return text; });
 }
 
 QUndoCommand* RowsStep(GridRows before, GridRows after,

@@ -24,6 +24,10 @@ struct GridRows {
 // row then still belongs to the entry in it.
 bool SameEntriesInEachRow(const GridRows& before, const GridRows& after);
 
+// Whether every row of `after` holds what the same row of `before` held;
+// the number of rows aside.
+bool SameTextsInEachRow(const GridRows& before, const GridRows& after);
+
 // One undoable step that turns the rows from `before` into `after` through
 // `put`, which shows the rows it is given.
 QUndoCommand* RowsStep(GridRows before, GridRows after,

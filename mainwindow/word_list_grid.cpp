@@ -86,7 +86,8 @@ void WordListArea::PutRows(const GridRows& rows) {
 void WordListArea::ShowRows(const GridRows& rows, const QString& stepName) {
   GridRows shown = ShownRows();
   if (rows == shown) return;
-  if (!stepName.isEmpty()) {
+  // Only a change of texts is worth a step; more or fewer empty rows are not.
+  if (!stepName.isEmpty() && !SameTextsInEachRow(shown, rows)) {
     WLTableUndoRedo->push(RowsStep(std::move(shown), rows,
                                    [this](const GridRows& r) { PutRows(r); }, stepName));
     return;
