@@ -36,8 +36,8 @@ class WordListArea {
   void DeleteWLBtnClick();
 
   // File commands.
-  // Both false when the teacher cancelled the save dialog: the command that
-  // asked must not go on, or the unsaved changes are lost.
+  // False when the teacher cancelled the save dialog (as SaveWordListAs):
+  // the command that asked must not go on, or the unsaved changes are lost.
   bool AskSaveChanges();
   void EnsureWordList();
   void LoadWordListFile();
