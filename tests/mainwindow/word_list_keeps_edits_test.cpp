@@ -184,7 +184,8 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
        kTwo},
       {"a failed save keeps the empty rows to type in", kTwo,
        [this] {
-         dialogs->ChooseSave(QString::fromStdString((Documents() / "missing/animals.wlc").string()));
+         dialogs->ChooseSave(
+             QString::fromStdString((Documents() / "missing/animals.wlc").string()));
          dialogs->ExpectError();
          form.Save1->trigger();
          EXPECT_EQ(wl.RowCount(), 201);

@@ -33,7 +33,8 @@ constexpr int kSequences = 300;  // LEXIVANE_EDIT_SEQUENCES asks for more
 constexpr std::size_t kWordLimit = 30;  // typing stops here; a commit reports longer words
 constexpr std::size_t kClueTyped = 150;
 constexpr std::size_t kClueReported = 120;
-constexpr int kRowsUsed = 12;  // rows the steps touch; the grid always has more
+constexpr std::size_t kRowsUsed = 12;  // rows the steps touch below the loaded entries
+constexpr std::size_t kMaxRandomized = 200;
 
 using Row = std::array<std::string, 2>;  // word and clue, Windows-1252
 using Rows = std::vector<Row>;
@@ -206,7 +207,9 @@ class RandomEditsTest : public WordListPageTest {
   // Texts made to find faults: blanks, quotes, commas, accented letters,
   // characters Windows-1252 lacks, and now and then one over the limits.
   QString Text(bool withUnmappable) {
-    static const QString kChars = QString::fromUtf8("aabbxyz AZ,\"\xc3\xa9\xc3\x89\xc3\x9f\xc3\xbf\xc5\x93\xe2\x82\xac");
+    static const QString kChars = QString::fromUtf8(
+        "aabbxyz AZ,\"\xc3\xa9\xc3\x89\xc3\x9f\xc3\xbf\xc5\x93\xe2\x82\xac");  // é É ß ÿ œ €
+    // ł ☃ Ω
     static const QString kUnmappable = QString::fromUtf8("\xc5\x82\xe2\x98\x83\xce\xa9");
     std::size_t length = Pick(0, 7);
     if (Pick(0, 12) == 0) length = Pick(0, 1) == 0 ? Pick(25, 40) : Pick(110, 165);
@@ -217,6 +220,11 @@ class RandomEditsTest : public WordListPageTest {
       text += pool[static_cast<qsizetype>(Pick(0, static_cast<std::size_t>(pool.size()) - 1))];
     }
     return text;
+  }
+  // A row among the loaded entries and some below them, one the grid has.
+  std::size_t PickRow() {
+    const std::size_t rows = std::min(rows_used, static_cast<std::size_t>(wl.RowCount() - 1));
+    return Pick(0, rows - 1);
   }
   std::size_t Pick(std::size_t low, std::size_t high) {
     return std::uniform_int_distribution<std::size_t>(low, high)(rng);
@@ -251,7 +259,7 @@ class RandomEditsTest : public WordListPageTest {
   // Typing over a cell's text: the first character taken replaces it, then
   // typing stops at the column's limit.
   void TypeStep() {
-    const std::size_t row = Pick(0, kRowsUsed - 1);
+    const std::size_t row = PickRow();
     const int col = static_cast<int>(Pick(1, 2));
     const QString typed = Text(true);
     Note("type r" + std::to_string(row) + " c" + std::to_string(col) + " [" +
@@ -275,7 +283,7 @@ class RandomEditsTest : public WordListPageTest {
       for (std::size_t j = 0; j < cells; ++j) text += (j > 0 ? "\t" : "") + Text(true);
       if (i + 1 < lines || Pick(0, 1) == 0) text += Pick(0, 1) == 0 ? "\n" : "\r\n";
     }
-    const std::size_t row = Pick(0, kRowsUsed - 1);
+    const std::size_t row = PickRow();
     const int col = static_cast<int>(Pick(1, 2));
     Note("paste r" + std::to_string(row) + " c" + std::to_string(col) + " [" +
          text.toStdString() + "]");
@@ -303,8 +311,8 @@ class RandomEditsTest : public WordListPageTest {
   }
 
   void MoveRowStep() {
-    const std::size_t from = Pick(0, kRowsUsed - 1);
-    const std::size_t to = Pick(0, kRowsUsed - 1);
+    const std::size_t from = PickRow();
+    const std::size_t to = PickRow();
     Note("move row " + std::to_string(from) + " to " + std::to_string(to));
     const Row moved = {model.At(from, 0), model.At(from, 1)};
     Select(from, 1, 2);
@@ -316,7 +324,7 @@ class RandomEditsTest : public WordListPageTest {
   }
 
   void DeleteStep() {
-    const std::size_t row = Pick(0, kRowsUsed - 1);
+    const std::size_t row = PickRow();
     Note("delete r" + std::to_string(row));
     wl.WLTableClickCell(static_cast<int>(row) + 1, 1);
     if (model.count == 0) {
@@ -340,11 +348,14 @@ class RandomEditsTest : public WordListPageTest {
       return dialog.result();
     });
     const bool acts = model.count >= (choice >= 5 ? 2 : 1);
-    if (acts)
+    if (acts) {
       for (int i = 0; i < model.Reports(); ++i) dialogs->ExpectError();
+      if (choice == 7 && EntriesAfterCommit() > kMaxRandomized) dialogs->ExpectNotice();
+    }
     wl.ManipulateWLBtnClick();
     if (!acts) return;
     model.Commit();
+    if (choice == 7 && model.count > static_cast<int>(kMaxRandomized)) return;  // a notice
     Rows list = choice == 7 ? Shuffled(model.list) : Manipulated(model.list, choice);
     model.list = list;
     model.count = static_cast<int>(list.size());
@@ -353,6 +364,13 @@ class RandomEditsTest : public WordListPageTest {
       for (std::size_t col = 0; col < 2; ++col)
         cells.emplace_back(i, col, i < list.size() ? list[i][col] : "");
     model.Edit(cells);
+  }
+
+  // The count of entries after a commit now; a grid without entries
+  // commits nothing and leaves the count.
+  std::size_t EntriesAfterCommit() const {
+    const std::size_t entries = model.Entries().size();
+    return entries > 0 ? entries : static_cast<std::size_t>(model.count);
   }
 
   // The order the page chose, once it is checked to hold the same entries.
@@ -384,7 +402,7 @@ class RandomEditsTest : public WordListPageTest {
   void ReplaceAllStep() {
     QString find = Text(true).left(3);
     if (Pick(0, 1) == 0) {
-      const QString cell = wl.Cell(static_cast<int>(Pick(1, kRowsUsed)), static_cast<int>(Pick(1, 2)));
+      const QString cell = wl.Cell(static_cast<int>(PickRow()) + 1, static_cast<int>(Pick(1, 2)));
       find = cell.mid(static_cast<qsizetype>(Pick(0, 3)), static_cast<qsizetype>(Pick(1, 3)));
     }
     const QString replacement = Text(true);
@@ -440,7 +458,8 @@ class RandomEditsTest : public WordListPageTest {
     model.Show(model.list);
     model.Forget();
     Rows read;
-    for (std::size_t i = 1; i < WLWordList.size(); ++i) read.push_back({WLWordList[i], WLClueList.at(i)});
+    for (std::size_t i = 1; i < WLWordList.size(); ++i)
+      read.push_back({WLWordList[i], WLClueList.at(i)});
     EXPECT_EQ(read, model.list) << "the file read back differs";
   }
 
@@ -457,7 +476,10 @@ class RandomEditsTest : public WordListPageTest {
 
   void LoadRandomList() {
     Entries entries;
-    const std::size_t n = Pick(0, 5);
+    // Now and then a list near 200 entries, where the grid's rows and the
+    // shuffle's limit change.
+    const std::size_t n = Pick(0, 30) == 0 ? Pick(195, 205) : Pick(0, 5);
+    rows_used = n + kRowsUsed;
     for (std::size_t i = 0; i < n; ++i) {
       std::string word = Trimmed(FromQString(Text(false)));
       if (word.empty()) word = "w" + std::to_string(i);
@@ -475,6 +497,7 @@ class RandomEditsTest : public WordListPageTest {
   }
 
   std::mt19937 rng;
+  std::size_t rows_used = kRowsUsed;
   Model model;
   std::ostringstream log;
   const fs::path file = Documents() / "random.wlc";
