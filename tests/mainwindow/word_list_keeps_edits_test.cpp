@@ -172,6 +172,22 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
          EXPECT_EQ(WLName1, "animals");
        },
        {{"ox", "animal"}, {"horse", "stallion"}}},
+      {"New cancelled in the save question keeps the edits", kTwo,
+       [this] {
+         wl.SetCell(2, 2, "stallion");
+         dialogs->AnswerYes();
+         dialogs->ChooseSave(QString());
+         form.NewWordList1->trigger();
+       },
+       {{"ox", "animal"}, {"horse", "stallion"}}},
+      {"Close cancelled in the save question keeps the edits", kTwo,
+       [this] {
+         wl.SetCell(2, 2, "stallion");
+         dialogs->AnswerYes();
+         dialogs->ChooseSave(QString());
+         form.Close1->trigger();
+       },
+       {{"ox", "animal"}, {"horse", "stallion"}}},
       {"a failed import keeps the loaded list and its name", kTwo,
        [&] {
          dialogs->ChooseOpen(QString::fromStdString(folderCsv.string()));
