@@ -112,7 +112,7 @@ void WordListPrintArea::PrintWLBtnClick() {
     return;
   }
   calls_->EnsureWordList();
-  calls_->GridToWordList();
+  calls_->CommitGridAgain();
   if (WLModified != 0) calls_->SaveWordList();
   {
     showingPage_ = true;
