@@ -37,6 +37,13 @@ class PaperChangeTest : public OutputTest, public ::testing::WithParamInterface<
   void ShowCrossword() { ShowWordPuzzle(kActCrossword, kAnimalWords); }
 
  protected:
+  // A crossword left in the shared tables would be drawn by the next window
+  // this test program makes.
+  void TearDown() override {
+    ResetLayout(CWPTotalCols, CWPTotalRows);
+    CurActivity = 0;
+  }
+
   // The job's pages, printed on `paper` after the preview was measured on
   // `shownOn`; the setup dialog makes the change.
   QString PrintOn(QPageSize::PageSizeId shownOn, QPageSize::PageSizeId paper, const QString& name) {
