@@ -151,7 +151,7 @@ std::string WordListArea::CellBytes(int row, int col) const {
   }
 }
 
-void WordListArea::GridToWordList() {
+void WordListArea::GridToWordList(bool warnLengths) {
   FinishEditing();
   if (WLWordList.empty() && Trim(CellBytes(1, 1)).empty()) {
     WLModified = 0;
@@ -162,10 +162,10 @@ void WordListArea::GridToWordList() {
     const QString wordCell = Cell(row, 1);
     if (wordCell.isEmpty()) continue;
     const std::string word = Trim(CellBytes(row, 1));
-    if (word.size() > kMaxWordLength)
+    if (warnLengths && word.size() > kMaxWordLength)
       Dialogs().ErrorBox(ToQString(word + "\nMaximum word length is 30 characters"));
     const std::string clue = Trim(CellBytes(row, 2));
-    if (clue.size() > kMaxClueLength)
+    if (warnLengths && clue.size() > kMaxClueLength)
       Dialogs().ErrorBox(ToQString(std::to_string(clue.size()) + " Characters\n" + clue +
                                    "\nMaximum clue length is 120 characters"));
     grid.words.push_back(word);
