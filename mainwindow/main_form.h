@@ -50,7 +50,8 @@ class TMainForm : public QMainWindow {
   void AutoOpenWordList();
   void Exit1Click();
   void FormCloseQuery();
-  void FormClose();
+  // False when the teacher cancelled the save dialog: the window stays.
+  bool FormClose();
   // The word list named on the command line, if any.
   QString CommandLineList;
 

@@ -139,7 +139,7 @@ void TMainForm::TakeStartupListName() {
 
 void TMainForm::Exit1Click() {
   WordList->GridToWordList();
-  WordList->AskSaveChanges();
+  if (!WordList->AskSaveChanges()) return;
   close();
 }
 
@@ -148,15 +148,20 @@ void TMainForm::FormCloseQuery() {
   if (FormLocation == 1 || AutoSave == 1) SaveAllSettings1Click();
 }
 
-void TMainForm::FormClose() {
+bool TMainForm::FormClose() {
   WordList->GridToWordList();
-  WordList->AskSaveChanges();
+  return WordList->AskSaveChanges();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   RunCommand([this] { FormCloseQuery(); });
-  RunCommand([this] { FormClose(); });
-  event->accept();
+  bool closes = true;
+  RunCommand([this, &closes] { closes = FormClose(); });
+  // Cancel in the save dialog keeps the window and the unsaved edits.
+  if (closes)
+    event->accept();
+  else
+    event->ignore();
 }
 
 }  // namespace lexivane

@@ -77,6 +77,7 @@ void WordListArea::UnDoWLBtnClick() {
 
 void WordListArea::ReDoWLBtnClick() {
   if (WLWordCount == 0) return;
+  FinishEditing();
   WLTableUndoRedo->redo();
 }
 

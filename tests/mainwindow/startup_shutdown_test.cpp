@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "data/globals.h"
@@ -213,19 +214,50 @@ TEST(StartupTest, ThePuzzlePageAtStartShowsTheSavedOptions) {
   EXPECT_EQ(CWPFontSize, 17);
 }
 
-TEST(StartupTest, ExitWithUnsavedChangesAsksOnceAndNoEndsTheProgram) {
-  WriteSettings("ShowTips=0\r\n");
+// Starts `form` with farm.wlc named on the command line.
+void StartWithFarmList(TMainForm& form) {
   const fs::path path = CopyFixture("farm.wlc", ListsFolder() / "farm.wlc");
-  test::ScriptedDialogsScope dialogs;
-  TMainForm form;
   form.CommandLineList = QString::fromStdString(path.string());
   form.FormActivate();
+}
+
+TEST(StartupTest, ExitWithUnsavedChangesAsksOnceAndNoEndsTheProgram) {
+  WriteSettings("ShowTips=0\r\n");
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  StartWithFarmList(form);
   ASSERT_EQ(WLWordCount, 8);
   WLModified = 1;
   dialogs->AnswerNo();
   form.Exit1Click();
   EXPECT_EQ(dialogs->Texts(Kind::Question),
             QStringList{"Save Word List changes before proceeding?"});
+}
+
+// Cancel in the save dialog of the save question cancels the closing too:
+// the window stays with the edits, and nothing asks a second time.
+TEST(StartupTest, CancelInTheSaveDialogKeepsTheWindowOpen) {
+  const std::pair<const char*, std::function<void(TMainForm&)>> ways[] = {
+      {"File > Exit", [](TMainForm& form) { form.Exit1Click(); }},
+      {"close box", [](TMainForm& form) { form.close(); }},
+  };
+  for (const auto& [name, closeIt] : ways) {
+    SCOPED_TRACE(name);
+    WriteSettings("ShowTips=0\r\n");
+    test::ScriptedDialogsScope dialogs;
+    TMainForm form;
+    StartWithFarmList(form);
+    form.show();
+    WLModified = 1;
+    dialogs->AnswerYes();
+    dialogs->ChooseSave(QString());
+    closeIt(form);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_GT(WLModified, 0);
+    EXPECT_EQ(dialogs->Texts(Kind::Question),
+              QStringList{"Save Word List changes before proceeding?"});
+    EXPECT_TRUE(dialogs->AllAnswered());
+  }
 }
 
 }  // namespace

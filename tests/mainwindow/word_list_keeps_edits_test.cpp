@@ -285,5 +285,19 @@ TEST_F(KeepsEditsTest, UndoAndRedoAfterCommandsThatMoveRows) {
   }
 }
 
+// Redo, as Undo, first takes what is being typed: it is an edit of its own
+// that ends the steps to redo, never overwritten by one of them.
+TEST_F(KeepsEditsTest, RedoKeepsTheTextBeingTyped) {
+  Show();
+  Load(kTwo);
+  wl.WLTableUndoRedo->clear();
+  Manipulate(6);  // alphabetize
+  wl.UnDoWLBtnClick();
+  Type(EditCell(1, 2), "beast");
+  wl.ReDoWLBtnClick();
+  wl.WLTable->setCurrentCell(3, 1);
+  EXPECT_EQ(GridRowsShown(), (Entries{{"ox", "beast"}, {"horse", "big animal"}}));
+}
+
 }  // namespace
 }  // namespace lexivane::test
