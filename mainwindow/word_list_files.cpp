@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QUndoStack>
 
+#include "data/file_path.h"
 #include "data/globals.h"
 #include "data/sudoku_file.h"
 #include "data/wordlist_wl.h"
@@ -16,8 +17,8 @@
 #include "mainwindow/page_preview.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/word_list_area.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 
 namespace lexivane {
@@ -59,24 +60,7 @@ const QString& ImportFilter() {
   return filter;
 }
 
-// A chosen path in its parts: the folder ending in "/", the file name, and
-// the file name's extension from its last dot, in lower case.
-struct ChosenFile {
-  std::string folder;
-  std::string name;
-  std::string ext;
-};
-
-ChosenFile SplitChosenPath(const QString& path) {
-  const std::string full = FromQString(path);
-  const std::size_t slash = full.rfind('/');
-  ChosenFile chosen;
-  chosen.folder = slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
-  chosen.name = slash == std::string::npos ? full : full.substr(slash + 1);
-  const std::size_t dot = chosen.name.rfind('.');
-  if (dot != std::string::npos) chosen.ext = Cp1252LowerCase(chosen.name.substr(dot));
-  return chosen;
-}
+FilePathParts SplitChosenPath(const QString& path) { return SplitFilePath(PathFromQString(path)); }
 
 constexpr int kSudokuLineLength = 81;
 
@@ -136,10 +120,10 @@ void WordListArea::NewWLBtnClick() {
 
 void WordListArea::OpenWLBtnClick() {
   const std::string suggested = WLName1.empty() ? std::string() : "/" + WLName1 + ".wlc";
-  const QString path =
-      Dialogs().OpenFileName("Open Word List", ToQString(DialogFolder() + suggested), OpenFilter());
+  const QString path = Dialogs().OpenFileName(
+      "Open Word List", PathToQString(DialogFolder() + suggested), OpenFilter());
   if (path.isEmpty()) return;
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   if (chosen.ext == ".wlc" || chosen.ext == ".wl") {
     // The list in the grid is about to be replaced: offer to keep its changes.
     GridToWordList();
@@ -151,7 +135,7 @@ void WordListArea::OpenWLBtnClick() {
     LoadWordListFile();
     ShowGridPage();
   } else {
-    OpenSudokuFile(FromQString(path));
+    OpenSudokuFile(PathFromQString(path));
   }
   TakeChosenFolder(chosen.folder);
 }
@@ -192,10 +176,10 @@ void WordListArea::SaveAs1Click() {
 void WordListArea::SaveWordListAs() {
   const std::string suggested = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
   const QString path =
-      Dialogs().SaveFileName(QString(), ToQString(DialogFolder() + suggested), SaveFilter());
+      Dialogs().SaveFileName(QString(), PathToQString(DialogFolder() + suggested), SaveFilter());
   if (path.isEmpty()) return;
   GridToWordList();
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;
   if (WLWordList.size() < 2) {
     Dialogs().ErrorBox("No words. Can not save Word List");
@@ -211,7 +195,7 @@ void WordListArea::SaveWordListAs() {
       RestoreRowsAfterSave();
     } else if (ext == ".htm") {
       SetRowCount(static_cast<int>(WLWordList.size()));
-      WriteHtmlTable(FromQString(path));
+      WriteHtmlTable(PathFromQString(path));
       RestoreRowsAfterSave();
     } else {
       WriteWordListWL();
@@ -237,9 +221,10 @@ void WordListArea::WriteHtmlTable(const std::string& path) {
 }
 
 void WordListArea::SaveSudokuAs() {
-  const QString path = Dialogs().SaveFileName(QString(), ToQString(DialogFolder()), SaveFilter());
+  const QString path =
+      Dialogs().SaveFileName(QString(), PathToQString(DialogFolder()), SaveFilter());
   if (path.isEmpty()) return;
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;
   SudFileName = WLDrive + RemoveFileExt(chosen.name) + ".sud";
   WriteSudokuFile();
@@ -249,11 +234,11 @@ void WordListArea::SaveSudokuAs() {
 void WordListArea::MergeWLBtnClick() {
   MergeName.clear();
   const QString path =
-      Dialogs().OpenFileName("Open Word List", ToQString(DialogFolder()), OpenFilter());
+      Dialogs().OpenFileName("Open Word List", PathToQString(DialogFolder()), OpenFilter());
   if (path.isEmpty()) return;
   // Words typed since the last commit would otherwise be overwritten.
   GridToWordList();
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   MergeName = RemoveFileExt(chosen.name);
   WordListExt = chosen.ext;
   WLDrive = chosen.folder;
@@ -268,15 +253,15 @@ void WordListArea::MergeWLBtnClick() {
 void WordListArea::Import1Click() {
   ShowGridPage();
   const QString path =
-      Dialogs().OpenFileName("Import Word List", ToQString(DialogFolder()), ImportFilter());
+      Dialogs().OpenFileName("Import Word List", PathToQString(DialogFolder()), ImportFilter());
   if (path.isEmpty()) return;
   GridToWordList();
   AskSaveChanges();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ClearWordLists();
-  MergeName = FromQString(path);
+  MergeName = PathFromQString(path);
   ImportWordList();
-  form_.StatusWL->setText(ToQString(WLName1));
+  form_.StatusWL->setText(PathToQString(WLName1));
   form_.StatusJ->clear();
   form_.StatusWC->clear();
   WordListToGrid();
