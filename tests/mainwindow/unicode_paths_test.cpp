@@ -20,6 +20,7 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_page_ui.h"
 #include "mainwindow/word_list_area.h"
 #include "platform/ini_file.h"
@@ -162,6 +163,48 @@ TEST_P(UnicodePathsTest, TheNextStartFindsItsSettingsAndReopensTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Names, UnicodePathsTest, ::testing::ValuesIn(kNames),
                          [](const auto& info) { return "Name" + std::to_string(info.index); });
+
+fs::path CopyFixture(const std::string& fixture, const fs::path& to) {
+  fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists" / fixture, to);
+  return to;
+}
+
+TEST(UnicodePathCommandsTest, ImportMergeSudokuAndAddedWordsReadAndWriteTheNamesChosen) {
+  const fs::path folder = test::TempHome() / "日本" / "Übungen";
+  fs::create_directories(folder);
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.FormActivate();
+
+  dialogs->ChooseOpen(Q(CopyFixture("import.csv", folder / "josé.csv")));
+  form.Import1->trigger();
+  EXPECT_EQ(WLName1, "josé");
+  EXPECT_EQ(form.StatusWL->text(), QString::fromUtf8("josé"));
+  ASSERT_GT(WLWordCount, 0);
+
+  dialogs->ChooseOpen(Q(CopyFixture("more.wlc", folder / "łukasz.wlc")));
+  form.WordList->MergeWLBtnClick();
+  EXPECT_NE(std::find(WLWordList.begin(), WLWordList.end(), "otter"), WLWordList.end());
+  EXPECT_EQ(WLDrive, folder.string() + "/");
+
+  form.SudokuPuzzle1->trigger();
+  dialogs->ChooseSave(Q(folder / "Документы.sud"));
+  form.Save1->trigger();
+  EXPECT_TRUE(fs::is_regular_file(folder / "Документы.sud"));
+  dialogs->ChooseOpen(Q(folder / "Документы.sud"));
+  form.Open1->trigger();
+  EXPECT_EQ(form.windowTitle(), "LEXIVANE - Sudoku");
+
+  dialogs->ChooseOpen(Q(CopyFixture("farm.wlc", folder / "farm.wlc")));
+  dialogs->AnswerNo();  // the merged list is not kept
+  form.Open1->trigger();
+  form.CrosswordPuzzle1->trigger();
+  dialogs->ChooseOpen(Q(CopyFixture("noclue.wlc", folder / "Tom's 日本.wlc")));
+  dialogs->ExpectNotice();
+  form.Puzzle->AddWLtoCWPBtnClick();
+  EXPECT_EQ(dialogs->Texts(Kind::Notice), QStringList{QString::fromUtf8("Tom's 日本.wlc is missing clues.")});
+  EXPECT_TRUE(dialogs->Texts(Kind::Error).isEmpty()) << dialogs->Texts(Kind::Error).join('\n').toStdString();
+}
 
 // Messages name a file as the file manager shows it.
 TEST(UnicodePathMessagesTest, AnExportToAFolderThatVanishedNamesItAndTheProgramGoesOn) {

@@ -158,6 +158,8 @@ struct NamedFolders {
   StartFolders (*make)();
 };
 
+void PrintTo(const NamedFolders& folders, std::ostream* out) { *out << folders.name; }
+
 class NamedFoldersStartTest : public ::testing::TestWithParam<NamedFolders> {};
 
 TEST_P(NamedFoldersStartTest, StartsThereAndTheNextStartFindsItsSettings) {
