@@ -25,6 +25,7 @@
 #include "mainwindow/word_list_area.h"
 #include "platform/ini_file.h"
 #include "tests/mainwindow/output_fixture.h"
+#include "tests/mainwindow/pdf_printer.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
@@ -224,6 +225,22 @@ TEST(UnicodePathMessagesTest, AnExportToAFolderThatVanishedNamesItAndTheProgramG
   dialogs->ChooseSave(Q(gone / "Café.txt"));
   form.Puz->ProgSaveActBtn->click();
   EXPECT_EQ(Listing(gone), std::vector<std::string>{"Café-CP-S.txt"});
+}
+
+TEST(UnicodePathMessagesTest, PrintingToAPdfFileInAFolderThatVanishedNamesIt) {
+  const fs::path list = CopyFarmList(test::TempHome() / "lists" / "farm.wlc");
+  test::UsePdfPrinter(QPageSize::Letter);
+  test::ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.CommandLineList = list.string();
+  form.FormActivate();
+  form.CrosswordPuzzle1->trigger();
+  const fs::path pdf = test::TempHome() / "日本" / "Übungen.pdf";
+  dialogs->AnswerPrinterSetup(true);
+  dialogs->ChooseSave(Q(pdf));
+  dialogs->ExpectError();
+  form.Puz->ProgPrnSingleBtn->click();
+  EXPECT_EQ(dialogs->Texts(Kind::Error), QStringList{"Unable to write to " + Q(pdf)});
 }
 
 TEST(UnicodePathMessagesTest, AStartUpListThatCannotBeReadIsNamedInTheReadError) {
