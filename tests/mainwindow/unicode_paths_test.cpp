@@ -115,7 +115,8 @@ TEST_P(UnicodePathsTest, EveryFileOfASessionLandsUnderTheNameChosen) {
   EXPECT_NE(ReadFile(lists / (Name() + ".wlc")).find("\"It pulls a cart\""), std::string::npos);
 
   form.CrosswordPuzzle1->trigger();
-  EXPECT_EQ(form.windowTitle(), QString::fromUtf8("LEXIVANE - Crossword Puzzle - " + Name() + " 2"));
+  EXPECT_EQ(form.windowTitle(),
+            QString::fromUtf8("LEXIVANE - Crossword Puzzle - " + Name() + " 2"));
   for (const char* kind : {".pdf", ".txt", ".bmp", ".jpg"}) {
     dialogs->ChooseSave(Q(out / (Name() + kind)));
     form.Puz->ProgSaveActBtn->click();
@@ -127,7 +128,7 @@ TEST_P(UnicodePathsTest, EveryFileOfASessionLandsUnderTheNameChosen) {
   EXPECT_FALSE(QImage(Q(out / (base + "-S.bmp"))).isNull());
   EXPECT_FALSE(QImage(Q(out / (base + "-S.jpg"))).isNull());
   EXPECT_NE(ReadFile(out / (base + "-S.txt")).find("It pulls a cart"), std::string::npos);
-  EXPECT_TRUE(dialogs->Texts(Kind::Error).isEmpty()) << dialogs->Texts(Kind::Error).join('\n').toStdString();
+  EXPECT_TRUE(dialogs->Texts(Kind::Error).isEmpty());
 
   form.SaveAllSettings1Click();
   const IniFile settings((home / ".config/Quenfar/QUENFAR.INI").string());
@@ -203,8 +204,16 @@ TEST(UnicodePathCommandsTest, ImportMergeSudokuAndAddedWordsReadAndWriteTheNames
   dialogs->ChooseOpen(Q(CopyFixture("noclue.wlc", folder / "Tom's 日本.wlc")));
   dialogs->ExpectNotice();
   form.Puzzle->AddWLtoCWPBtnClick();
-  EXPECT_EQ(dialogs->Texts(Kind::Notice), QStringList{QString::fromUtf8("Tom's 日本.wlc is missing clues.")});
-  EXPECT_TRUE(dialogs->Texts(Kind::Error).isEmpty()) << dialogs->Texts(Kind::Error).join('\n').toStdString();
+  EXPECT_EQ(dialogs->Texts(Kind::Notice),
+            QStringList{QString::fromUtf8("Tom's 日本.wlc is missing clues.")});
+  EXPECT_TRUE(dialogs->Texts(Kind::Error).isEmpty());
+}
+
+// The window at start with `list` named on the command line, its crossword built.
+void BuildCrosswordFrom(TMainForm& form, const fs::path& list) {
+  form.CommandLineList = list.string();
+  form.FormActivate();
+  form.CrosswordPuzzle1->trigger();
 }
 
 // Messages name a file as the file manager shows it.
@@ -212,9 +221,7 @@ TEST(UnicodePathMessagesTest, AnExportToAFolderThatVanishedNamesItAndTheProgramG
   const fs::path list = CopyFarmList(test::TempHome() / "Übungen" / "farm.wlc");
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
-  form.CommandLineList = list.string();
-  form.FormActivate();
-  form.CrosswordPuzzle1->trigger();
+  BuildCrosswordFrom(form, list);
   const fs::path gone = test::TempHome() / "日本" / "Документы";
   dialogs->ChooseSave(Q(gone / "Café.txt"));
   dialogs->ExpectError();
@@ -232,9 +239,7 @@ TEST(UnicodePathMessagesTest, PrintingToAPdfFileInAFolderThatVanishedNamesIt) {
   test::UsePdfPrinter(QPageSize::Letter);
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
-  form.CommandLineList = list.string();
-  form.FormActivate();
-  form.CrosswordPuzzle1->trigger();
+  BuildCrosswordFrom(form, list);
   const fs::path pdf = test::TempHome() / "日本" / "Übungen.pdf";
   dialogs->AnswerPrinterSetup(true);
   dialogs->ChooseSave(Q(pdf));
