@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/grid_cell_delegate.h"
+#include "mainwindow/grid_selection.h"
 #include "mainwindow/hints.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/tool_button.h"
@@ -128,6 +129,9 @@ void WordListArea::BuildTable() {
   WLTableEditor->SetClicked(
       [this](const QModelIndex& index) { WLTableClickCell(index.row() + 1, index.column()); });
   WLTable->setItemDelegate(WLTableEditor);
+  QItemSelectionModel* plainSelection = WLTable->selectionModel();
+  WLTable->setSelectionModel(new TextColumnsSelection(WLTable->model(), 1, WLTable));
+  delete plainSelection;
   WLTableUndoRedo = new QUndoStack(WLTable);
   WriteRowNumbers();
 }
