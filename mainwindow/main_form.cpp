@@ -6,11 +6,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "data/globals.h"
@@ -24,6 +22,7 @@
 #include "mainwindow/puzzle_page_ui.h"
 #include "mainwindow/settings_pages.h"
 #include "mainwindow/word_list_area.h"
+#include "mainwindow/window_geometry.h"
 #include "mainwindow/word_list_print_area.h"
 #include "pages/print_object.h"
 #include "pages/qt_text.h"
@@ -65,13 +64,6 @@ void FreeSharedLists() {
     list->clear();
 }
 
-// The design size, in the middle of the screen.
-void PlaceInScreenCentre(QWidget& window) {
-  const QRect screen = window.screen()->availableGeometry();
-  window.setGeometry(
-      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(795, 602), screen));
-}
-
 }  // namespace
 
 TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
@@ -79,7 +71,7 @@ TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
   LoadProgramResources();
   MainForm = this;
   setWindowTitle("Lexivane");
-  PlaceInScreenCentre(*this);
+  setGeometry(DesignArea(*this));
   // The few messages from below the window come up as plain notices.
   SetMessageHandler([](const std::string& text) { Dialogs().Notice(ToQString(text)); });
   BuildMainMenu();
@@ -242,11 +234,11 @@ void TMainForm::About1Click() {
 }
 
 void TMainForm::SaveAllSettings1Click() {
-  const QRect frame = frameGeometry();
-  MFWidth = frame.width();
-  MFHeight = frame.height();
-  MFTop = frame.top();
-  MFLeft = frame.left();
+  const QRect inner = geometry();
+  MFWidth = inner.width();
+  MFHeight = inner.height();
+  MFTop = inner.top();
+  MFLeft = inner.left();
   SaveSettings();
 }
 
