@@ -30,10 +30,11 @@ namespace lexivane {
 
 std::string WLPath;
 
+// A step that fails is reported and the others still run.
 void TMainForm::FormActivate() {
-  InitFormOnce();
-  ShowTipsAtStart();
-  AutoOpenWordList();
+  RunCommand([this] { InitFormOnce(); });
+  RunCommand([this] { ShowTipsAtStart(); });
+  RunCommand([this] { AutoOpenWordList(); });
 }
 
 void TMainForm::InitFormOnce() {
@@ -49,7 +50,9 @@ void TMainForm::InitFormOnce() {
   Puz->ProgRMargin->setValue(RightMargin);
   Puz->ProgTMargin->setValue(TopMargin);
   Puz->ProgBMargin->setValue(BottomMargin);
-  Preview->ApplyPageGeometry();
+  // A printer that cannot be measured leaves the previews on the layout's
+  // paper; the rest of the window is made all the same.
+  RunCommand([this] { Preview->ApplyPageGeometry(); });
   InitWordListPrintFont();
   ShowStartPage();
   InitDone = true;

@@ -16,6 +16,7 @@
 #include "mainwindow/puzzle_options_ui.h"
 #include "mainwindow/puzzle_page_ui.h"
 #include "platform/ini_file.h"
+#include "tests/mainwindow/startup_fixture.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
@@ -27,28 +28,18 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = test::ScriptedDialogs::Kind;
 
-fs::path SettingsFile() { return test::TempHome() / ".config/Quenfar/QUENFAR.INI"; }
-fs::path ListsFolder() { return test::TempHome() / "lists"; }
-fs::path DocumentsQuenfar() { return test::TempHome() / "Documents/Quenfar"; }
+using test::CopyFixture;
+using test::ListsFolder;
+using test::SettingsFile;
+using test::WriteSettings;
 
-void WriteSettings(const std::string& preferences, const std::string& general = {}) {
-  fs::create_directories(SettingsFile().parent_path());
-  std::ofstream(SettingsFile(), std::ios::binary)
-      << "[Preferences]\r\n" << preferences << "[General]\r\n" << general;
-}
+fs::path DocumentsQuenfar() { return test::TempHome() / "Documents/Quenfar"; }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-fs::path CopyFixture(const std::string& fixture, const fs::path& to) {
-  fs::create_directories(to.parent_path());
-  fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists" / fixture, to,
-                fs::copy_options::overwrite_existing);
-  return to;
 }
 
 bool HasLine(const std::string& text, const std::string& line) {
