@@ -11,6 +11,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/activity_output.h"
@@ -56,6 +58,14 @@ QString UserConfigFolder() {
 std::string MakeFolder(const QString& folder) {
   QDir().mkpath(folder);
   return AddTrailingBackslash(FromQString(folder));
+}
+
+// The design width, or more where the widest text the pane shows needs it:
+// five-digit counts show whole whatever face stands in for Arial.
+void FitPaneWidth(QLabel& pane, int designWidth, const QString& widest) {
+  pane.setText(widest);
+  pane.setFixedWidth(std::max(designWidth, pane.sizeHint().width()));
+  pane.clear();
 }
 
 void FreeSharedLists() {
@@ -179,12 +189,10 @@ void TMainForm::BuildStatusBar() {
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setFont(paneFont);
   }
-  const int widths[] = {181, 106, 91};
-  QLabel* fixed[] = {StatusWL, StatusJ, StatusWC};
-  for (int i = 0; i < 3; ++i) {
-    fixed[i]->setFixedWidth(widths[i]);
-    bar->addWidget(fixed[i]);
-  }
+  StatusWL->setFixedWidth(181);
+  FitPaneWidth(*StatusJ, 106, "99999 Words Available");
+  FitPaneWidth(*StatusWC, 91, "99999 Words Used");
+  for (QLabel* pane : {StatusWL, StatusJ, StatusWC}) bar->addWidget(pane);
   bar->addWidget(StatusReg, 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMetaObject>
 #include <QString>
 
@@ -126,6 +127,8 @@ class WordListArea {
   void ClearCells();
   void SetRowsFor(int entries);
   void WriteRowNumbers();
+  QFont RowNumberFont() const;
+  int NumberColumnWidth() const;
   void FinishEditing();
   void EditCell(const QModelIndex& index, const QString& text);
   void ShowRefusal(const QString& message);
