@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMetaObject>
 #include <QString>
 
@@ -140,6 +141,8 @@ class WordListArea {
   // A cell's text; an error names the cell when Windows-1252 cannot hold it.
   std::string CellBytes(int row, int col) const;
   void WriteRowNumbers();
+  QFont RowNumberFont() const;
+  int NumberColumnWidth() const;
   void FinishEditing();
   void EditCell(const QModelIndex& index, const QString& text);
   void ShowRefusal(const QString& message);
