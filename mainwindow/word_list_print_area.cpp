@@ -60,6 +60,13 @@ void WordListPrintArea::ConnectControls() {
   click(Bar.EditWLBtn, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
   click(Bar.ListFontName, &QFontComboBox::currentFontChanged,
         &WordListPrintArea::ListFontNameChange);
+  // One font setting, shown in both boxes; this page draws itself again
+  // whenever it is shown.
+  QObject::connect(form_.Puz->ProgFontName, &QFontComboBox::currentFontChanged, &form_,
+                   [this](const QFont& font) {
+                     const QSignalBlocker quiet(Bar.ListFontName);
+                     Bar.ListFontName->setCurrentFont(font);
+                   });
   click(Bar.WLFontSize, &QSpinBox::valueChanged, &WordListPrintArea::WLFontSizeChange);
   click(form_.Puz->EditWLBtn2, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
   click(form_.PrintWordList1, &QAction::triggered, &WordListPrintArea::PrintWLBtnClick);
