@@ -37,7 +37,14 @@ class PuzzlePageTest : public ::testing::Test {
   void SetUp() override {
     UsePdfPrinter(QPageSize::Letter);
     form_.Puz->PActCanvasPnl->setFixedWidth(546);
-    // The window's state that outlives a window within one test program.
+    ForgetWindowState();
+  }
+  // Also for the tests after this one: a window made later would rebuild
+  // this test's puzzle as its controls are filled.
+  void TearDown() override { ForgetWindowState(); }
+
+  // The window's state that outlives a window within one test program.
+  static void ForgetWindowState() {
     ActPageReady = 0;
     PuzPlacedCount = 0;
     ResizeNoticeShown = false;
