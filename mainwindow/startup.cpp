@@ -3,11 +3,10 @@
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QSpinBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QStackedWidget>
 
+#include "data/file_path.h"
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/command_runner.h"
@@ -19,9 +18,10 @@
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_page_ui.h"
 #include "mainwindow/settings_pages.h"
+#include "mainwindow/window_geometry.h"
 #include "mainwindow/word_list_area.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "tips/main_window_tips.h"
 #include "tips/tips.h"
@@ -31,34 +31,11 @@ namespace lexivane {
 
 std::string WLPath;
 
-namespace {
-
-// True when some part of `frame` lies on one of the screens.
-bool OnSomeScreen(const QRect& frame) {
-  for (const QScreen* screen : QGuiApplication::screens())
-    if (screen->availableGeometry().intersects(frame)) return true;
-  return false;
-}
-
-void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
-}
-
-}  // namespace
-
-void TMainForm::SetOuterSize(int width, int height) {
-  const QSize frame = frameGeometry().size() - geometry().size();
-  resize(width - frame.width(), height - frame.height());
-}
-
+// A step that fails is reported and the others still run.
 void TMainForm::FormActivate() {
-  InitFormOnce();
-  ShowTipsAtStart();
-  AutoOpenWordList();
+  RunCommand([this] { InitFormOnce(); });
+  RunCommand([this] { ShowTipsAtStart(); });
+  RunCommand([this] { AutoOpenWordList(); });
 }
 
 void TMainForm::InitFormOnce() {
@@ -74,7 +51,9 @@ void TMainForm::InitFormOnce() {
   Puz->ProgRMargin->setValue(RightMargin);
   Puz->ProgTMargin->setValue(TopMargin);
   Puz->ProgBMargin->setValue(BottomMargin);
-  Preview->ApplyPageGeometry();
+  // A printer that cannot be measured leaves the previews on the layout's
+  // paper; the rest of the window is made all the same.
+  RunCommand([this] { Preview->ApplyPageGeometry(); });
   InitWordListPrintFont();
   ShowStartPage();
   InitDone = true;
@@ -95,15 +74,12 @@ void TMainForm::PlaceWindow() {
   if (FormLocation == 0) {
     MFHeight = 580;
     MFWidth = 795;
-    SetOuterSize(MFWidth, MFHeight);
+    resize(MFWidth, MFHeight);
     return;
   }
-  SetOuterSize(MFWidth, MFHeight);
-  const QRect remembered(MFLeft, MFTop, MFWidth, MFHeight);
-  if (OnSomeScreen(remembered))
-    move(MFLeft, MFTop);
-  else
-    CentreOnScreen(*this);
+  const std::optional<QRect> remembered =
+      AreaOnAScreen({MFLeft, MFTop, MFWidth, MFHeight}, FrameAround(*this), AvailableScreenAreas());
+  setGeometry(remembered ? *remembered : DesignArea(*this));
 }
 
 void TMainForm::AutoOpenWordList() {
@@ -113,8 +89,8 @@ void TMainForm::AutoOpenWordList() {
     WLPath = WLDrive + WLName1 + WordListExt;
     if (FileExists(FindFileIgnoringCase(WLPath))) WordList->LoadWordListFile();
   } catch (const std::exception& error) {
-    Dialogs().Notice(ToQString("Word List Read Error\n" + WLPath));
-    Dialogs().ErrorBox(ToQString(error.what()));
+    Dialogs().Notice("Word List Read Error\n" + PathToQString(WLPath));
+    Dialogs().ErrorBox(QString::fromUtf8(error.what()));
     ClearWordLists();
   }
   AutoOpenDone = 1;
@@ -122,14 +98,11 @@ void TMainForm::AutoOpenWordList() {
 
 // The list named on the command line, or else the last one used.
 void TMainForm::TakeStartupListName() {
-  const std::string path = FromQString(CommandLineList);
-  if (!path.empty()) {
-    const std::size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    WLDrive = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    WLName1 = RemoveFileExt(name);
-    const std::size_t dot = name.rfind('.');
-    WordListExt = dot == std::string::npos ? std::string() : Cp1252LowerCase(name.substr(dot));
+  if (!CommandLineList.empty()) {
+    const FilePathParts parts = SplitFilePath(CommandLineList);
+    WLDrive = parts.folder;
+    WLName1 = RemoveFileExt(parts.name);
+    WordListExt = parts.ext;
   } else if (AutoLoadWL == 1 && !WLName1.empty()) {
     if (WLDrive.empty()) WLDrive = DocumentsDir;
     WLDrive = AddTrailingBackslash(WLDrive);
@@ -173,7 +146,7 @@ void TMainForm::CreateTips() {
   ConfigureMainWindowTips(*Tips1);
   Tips1->Title = ProductTitle + " Helpful Tips";
   SetTipsErrorReporter(
-      [](QWidget*, const std::string& message) { Dialogs().ErrorBox(ToQString(message)); });
+      [](QWidget*, const std::string& message) { Dialogs().ErrorBox(QString::fromUtf8(message)); });
   connect(Tips1, &TTips::OnShowAgainCheckBoxClick, this,
           [this](QObject*, bool checked) { Tips1ShowAgainCheckBoxClick(checked); });
 }

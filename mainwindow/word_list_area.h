@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMetaObject>
 #include <QString>
 
@@ -111,7 +112,7 @@ class WordListArea {
   GridCellDelegate* WLTableEditor = nullptr;
   QUndoStack* WLTableUndoRedo = nullptr;
 
-  // The file name the save dialog offers.
+  // The file name the save dialog offers, in UTF-8 bytes as paths are.
   std::string SaveWLDlgFileName;
 
   // The remembered cell, in list rows (see above).
@@ -140,11 +141,14 @@ class WordListArea {
   // A cell's text; an error names the cell when Windows-1252 cannot hold it.
   std::string CellBytes(int row, int col) const;
   void WriteRowNumbers();
+  QFont RowNumberFont() const;
+  int NumberColumnWidth() const;
   void FinishEditing();
   void EditCell(const QModelIndex& index, const QString& text);
   void ShowRefusal(const QString& message);
   void RunSearchDialog(bool findOnly);
 
+  // Folders and paths below are UTF-8 bytes.
   std::string DialogFolder() const;
   void TakeChosenFolder(const std::string& folder);
   void WriteHtmlTable(const std::string& path);

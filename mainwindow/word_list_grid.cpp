@@ -101,8 +101,7 @@ void WordListArea::ShowRows(const GridRows& rows, const QString& stepName) {
 void WordListArea::WriteRowNumbers() {
   const QBrush frame = WLTable->palette().button();
   const QBrush ink = WLTable->palette().windowText();
-  QFont bold = WLTable->font();
-  bold.setBold(true);
+  const QFont bold = RowNumberFont();
   for (int row = 0; row < WLTable->rowCount(); ++row) {
     QTableWidgetItem* item = WLTable->item(row, 0);
     if (item == nullptr) {

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace lexivane::test {
 namespace {
 
@@ -29,8 +31,8 @@ QStringList ScriptedDialogs::Texts(Kind kind) const {
   return texts;
 }
 
-bool ScriptedDialogs::Next(Kind kind, const QString& text, Step& step) {
-  log_.push_back({kind, text});
+bool ScriptedDialogs::Next(Kind kind, const QString& text, Step& step, const QString& filter) {
+  log_.push_back({kind, text, filter});
   if (script_.empty() || script_.front().kind != kind) {
     ADD_FAILURE() << "unexpected " << KindName(kind) << ": \"" << text.toStdString() << "\""
                   << (script_.empty() ? std::string(" (nothing queued)")
@@ -58,16 +60,16 @@ bool ScriptedDialogs::AskYesNo(const QString& text) {
   return Next(Kind::Question, text, step) && step.yes;
 }
 
-QString ScriptedDialogs::OpenFileName(const QString& title, const QString&, const QString&,
+QString ScriptedDialogs::OpenFileName(const QString& title, const QString&, const QString& filter,
                                       QString*) {
   Step step;
-  return Next(Kind::Open, title, step) ? step.path : QString();
+  return Next(Kind::Open, title, step, filter) ? step.path : QString();
 }
 
-QString ScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString&,
+QString ScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString& filter,
                                       QString* selectedFilter) {
   Step step;
-  if (!Next(Kind::Save, title, step)) return {};
+  if (!Next(Kind::Save, title, step, filter)) return {};
   if (selectedFilter != nullptr && !step.filter.isEmpty()) *selectedFilter = step.filter;
   return step.path;
 }
@@ -88,6 +90,11 @@ int ScriptedDialogs::Exec(QDialog& dialog) {
   Step step;
   if (!Next(Kind::Exec, dialog.windowTitle(), step)) return QDialog::Rejected;
   return step.script(dialog);
+}
+
+void ScriptedDialogs::ShowTips(TTips&) {
+  if (!tipsError.isEmpty()) throw std::runtime_error(tipsError.toStdString());
+  ++tipsShown;
 }
 
 bool ScriptedDialogs::OpenUrl(const QUrl& url) {

@@ -21,7 +21,8 @@ class ScriptedDialogs : public DialogFacade {
 
   struct Shown {
     Kind kind;
-    QString text;  // the message, or the dialog's title
+    QString text;    // the message, or the dialog's title
+    QString filter;  // the file types a file dialog offered
   };
 
   // Queue the next answer.
@@ -52,6 +53,7 @@ class ScriptedDialogs : public DialogFacade {
 
   int beeps = 0;
   int tipsShown = 0;
+  QString tipsError;  // when set, the tips dialog fails with this message
   std::vector<QUrl> openedUrls;
   bool urlOpens = true;
 
@@ -65,7 +67,7 @@ class ScriptedDialogs : public DialogFacade {
   QString FolderName(const QString& title, const QString& folder) override;
   bool PrinterSetup(QPrinter& printer) override;
   int Exec(QDialog& dialog) override;
-  void ShowTips(TTips&) override { ++tipsShown; }
+  void ShowTips(TTips&) override;
   void Beep() override { ++beeps; }
   bool OpenUrl(const QUrl& url) override;
 
@@ -84,7 +86,7 @@ class ScriptedDialogs : public DialogFacade {
     script_.push_back(Step{kind, path, yes, filter, std::move(script), {}});
   }
   // The next step when it is of `kind`; otherwise a failure and nothing.
-  bool Next(Kind kind, const QString& text, Step& step);
+  bool Next(Kind kind, const QString& text, Step& step, const QString& filter = {});
 
   std::deque<Step> script_;
   std::vector<Shown> log_;
