@@ -45,6 +45,7 @@ bool PrintWordListPages(const QString& title) {
     if (StopRequested == 1) break;
     DrawTargetPage(job.NextPage(), p, ppiX, ppiY);
   }
+  job.End();
   return true;
 }
 
