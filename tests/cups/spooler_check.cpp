@@ -129,7 +129,7 @@ TEST_F(SpoolerCheck, PrintedCrosswordArrivesWithThePagesOfTheSaveExport) {
       EXPECT_TRUE(text.contains(Squeezed(clue))) << clue.toStdString() << " in "
                                                  << document.toStdString();
   }
-  const QString keep = Env("LEXIVANE_CUPS_PNG");
+  const QString keep = Env("LEXIVANE_CUPS_KEEP");
   if (!keep.isEmpty()) {
     QFile::copy(printed, keep + "/printed-" + queue_ + ".pdf");
     QFile::copy(exported, keep + "/exported-" + queue_ + ".pdf");
