@@ -20,8 +20,6 @@ std::string WithDetail(const std::string& text, const QString& detail) {
 
 }  // namespace
 
-std::unique_ptr<Spooler> MakeCupsSpooler();
-
 Spooler& CurrentSpooler() {
   std::unique_ptr<Spooler>& spooler = Installed();
   if (!spooler) spooler = MakeCupsSpooler();

@@ -27,6 +27,9 @@ class Spooler {
   virtual SpoolerVerdict AfterJob(const QPrinter& printer) = 0;
 };
 
+// The CUPS spooler, which Qt prints through.
+std::unique_ptr<Spooler> MakeCupsSpooler();
+
 // The spooler in use: CUPS unless a test installed its own.
 Spooler& CurrentSpooler();
 // Installs `spooler` and returns the one it replaces; null restores CUPS.
