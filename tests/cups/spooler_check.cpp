@@ -185,6 +185,18 @@ TEST_F(SpoolerCheck, CancelledSetupKeepsTheQueue) {
   EXPECT_FALSE(QFile::exists(Path("chosen.pdf")));
 }
 
+// Removes the queue: run after the others that use it.
+TEST_F(SpoolerCheck, RemovedPrinterGivesItsMessage) {
+  ShowSudoku();
+  RunTool("lpadmin", {"-x", queue_});
+  dialogs_->ExpectError();
+  form_.Puz->ProgPrnSingleBtn->click();
+  const QStringList errors = dialogs_->Texts(Kind::Error);
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].startsWith("The printer \"" + queue_ + "\" no longer exists"))
+      << errors[0].toStdString();
+}
+
 // Stops the server: run last.
 TEST_F(SpoolerCheck, StoppedServerGivesItsMessage) {
   ShowSudoku();
