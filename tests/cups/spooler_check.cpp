@@ -59,6 +59,14 @@ class SpoolerCheck : public OutputTest {
     return documents.isEmpty() ? QString() : spool.filePath(documents.first());
   }
 
+  // Prints the puzzle on screen; the text of the one error box it gave.
+  QString PrintGivingOneError() {
+    dialogs_->ExpectError();
+    form_.Puz->ProgPrnSingleBtn->click();
+    const QStringList errors = dialogs_->Texts(Kind::Error);
+    return errors.size() == 1 ? errors[0] : QString("%1 error boxes").arg(errors.size());
+  }
+
   QStringList JobLines() const {
     return RunTool("lpstat", {"-W", "all", "-o", queue_}).split('\n', Qt::SkipEmptyParts);
   }
@@ -154,13 +162,10 @@ TEST_F(SpoolerCheck, PrintedWordListArrivesWholeOnTheQueuesPaper) {
 TEST_F(SpoolerCheck, RefusedJobGivesItsMessage) {
   ShowSudoku();
   RunTool("cupsreject", {queue_});
-  dialogs_->ExpectError();
-  form_.Puz->ProgPrnSingleBtn->click();
+  const QString error = PrintGivingOneError();
   RunTool("cupsaccept", {queue_});
-  const QStringList errors = dialogs_->Texts(Kind::Error);
-  ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors[0].startsWith("The printer \"" + queue_ + "\" refused the print job"))
-      << errors[0].toStdString();
+  EXPECT_TRUE(error.startsWith("The printer \"" + queue_ + "\" refused the print job"))
+      << error.toStdString();
 }
 
 TEST_F(SpoolerCheck, AbortBeforeTheFirstPageSendsNothing) {
@@ -189,12 +194,9 @@ TEST_F(SpoolerCheck, CancelledSetupKeepsTheQueue) {
 TEST_F(SpoolerCheck, RemovedPrinterGivesItsMessage) {
   ShowSudoku();
   RunTool("lpadmin", {"-x", queue_});
-  dialogs_->ExpectError();
-  form_.Puz->ProgPrnSingleBtn->click();
-  const QStringList errors = dialogs_->Texts(Kind::Error);
-  ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors[0].startsWith("The printer \"" + queue_ + "\" no longer exists"))
-      << errors[0].toStdString();
+  const QString error = PrintGivingOneError();
+  EXPECT_TRUE(error.startsWith("The printer \"" + queue_ + "\" no longer exists"))
+      << error.toStdString();
 }
 
 // Stops the server: run last.
@@ -204,12 +206,9 @@ TEST_F(SpoolerCheck, StoppedServerGivesItsMessage) {
   const QDeadlineTimer deadline(30000);
   while (!deadline.hasExpired() && RunTool("lpstat", {"-r"}).contains("is running"))
     QThread::msleep(200);
-  dialogs_->ExpectError();
-  form_.Puz->ProgPrnSingleBtn->click();
-  const QStringList errors = dialogs_->Texts(Kind::Error);
-  ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors[0].startsWith("The printer \"" + queue_ + "\" cannot be reached"))
-      << errors[0].toStdString();
+  const QString error = PrintGivingOneError();
+  EXPECT_TRUE(error.startsWith("The printer \"" + queue_ + "\" cannot be reached"))
+      << error.toStdString();
 }
 
 }  // namespace
