@@ -10,7 +10,7 @@
 #include "mainwindow/spooler.h"
 #include "pages/page_model.h"
 #include "pages/printer.h"
-#include "pages/qt_text.h"
+#include "pages/qt_path.h"
 #include "platform/errors.h"
 
 namespace lexivane {
@@ -114,7 +114,7 @@ QPainter& PrintJob::NextPage() {
     if (!painter_.begin(printer_)) {
       const QString file = printer_->outputFileName();
       throw AppError(file.isEmpty() ? "The printer could not start the print job."
-                                    : "Unable to write to " + FromQString(file));
+                                    : "Unable to write to " + PathFromQString(file));
     }
   } else if (!printer_->newPage()) {
     throw AppError("The printer could not start a new page.");

@@ -14,7 +14,9 @@
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_options_ui.h"
 #include "mainwindow/puzzle_page_ui.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
+#include "platform/text.h"
 
 namespace lexivane {
 namespace {
@@ -45,11 +47,11 @@ class KeepLoadedListNames {
 
 void PuzzleArea::AddWLtoCWPBtnClick() {
   const std::string folder = StripTrailingBackslash(WLDrive.empty() ? DocumentsDir : WLDrive);
-  const QString path = Dialogs().OpenFileName("Open Word List", ToQString(folder),
+  const QString path = Dialogs().OpenFileName("Open Word List", PathToQString(folder),
                                               kWordListFilter);
   if (path.isEmpty()) return;
   const QFileInfo file(path);
-  const std::string extension = FromQString("." + file.suffix().toLower());
+  const std::string extension = AsciiLowerCase(PathFromQString("." + file.suffix()));
   if (extension != ".wlc" && extension != ".wl") {
     // No reader would run, and the words last added would be added again.
     Dialogs().ErrorBox(file.fileName() +
@@ -66,8 +68,8 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
   form_.StatusJ->clear();
   {
     KeepLoadedListNames keep;
-    AddListDir = AddTrailingBackslash(FromQString(file.absolutePath()));
-    AddListName = FromQString(file.completeBaseName());
+    AddListDir = AddTrailingBackslash(PathFromQString(file.absolutePath()));
+    AddListName = PathFromQString(file.completeBaseName());
     ActError = 1;
     if (extension == ".wlc")
       AddWordListToPuzzleWLC();
@@ -75,7 +77,7 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
       AddWordListToPuzzleWL();
   }
   if (ActError == 5) {
-    Dialogs().Notice(ToQString(AddListName + WordListExt) + " is missing clues.");
+    Dialogs().Notice(PathToQString(AddListName + WordListExt) + " is missing clues.");
     return;
   }
   PuzAddWords();
