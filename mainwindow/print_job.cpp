@@ -7,6 +7,7 @@
 
 #include "data/settings.h"
 #include "mainwindow/dialog_facade.h"
+#include "mainwindow/job_gate.h"
 #include "mainwindow/spooler.h"
 #include "pages/page_model.h"
 #include "pages/printer.h"
@@ -15,8 +16,6 @@
 
 namespace lexivane {
 namespace {
-
-bool jobRunning = false;
 
 // A printer that writes a file, when no system printer is installed,
 // prints to a PDF file the user names.
@@ -60,7 +59,7 @@ struct PrinterChoice {
 bool ReviewPrinterSetup(bool& dialogShown) {
   // One job at a time; a Print pressed while a job runs must not clear that
   // job's Abort.
-  if (PrintJob::Running()) throw AppError("A print job is already running.");
+  PassJobGate();
   dialogShown = false;
   if (PrnCheck != 0 && PrnAlways != 1) return true;
   PrnCheck = 1;
@@ -76,16 +75,14 @@ bool RunPrinterSetupDialog() {
   return false;
 }
 
-bool PrintJob::Running() { return jobRunning; }
-
 bool PrintJob::Begin(const QString& title, bool setupDialogShown) {
   QPrinter& printer = Printer();
   RaiseUnlessAccepted(CurrentSpooler().BeforeJob(printer), printer.printerName());
   if (!NamePdfFile(printer, setupDialogShown)) return false;
+  running_.emplace();
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setDocName(title);
   printer_ = &printer;
-  jobRunning = true;
   return true;
 }
 
@@ -93,7 +90,7 @@ void PrintJob::Close() {
   if (measurePainter_.isActive()) measurePainter_.end();
   if (painter_.isActive()) painter_.end();
   printer_->setDocName(QString());
-  jobRunning = false;
+  running_.reset();
 }
 
 void PrintJob::End() {

@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+#include "mainwindow/job_gate.h"
 
 class QPrinter;
 
@@ -13,8 +16,8 @@ namespace lexivane {
 
 // The printer setup rule of every print command: the dialog is shown once
 // while PrnCheck is 0, or for every job while PrnAlways is 1. False when
-// the user cancelled it; nothing is to be printed then. Raises an AppError
-// while another job is running.
+// the user cancelled it; nothing is to be printed then. Refused while
+// another job is running.
 bool ReviewPrinterSetup(bool& dialogShown);
 
 // The printer setup dialog on the program's printer. Cancel leaves the
@@ -37,9 +40,6 @@ class PrintJob {
   void End();
   // Ends a job that End did not, quietly: an error is already on its way.
   ~PrintJob();
-
-  // Whether a job has been readied and not yet ended.
-  static bool Running();
 
   // The canvas of a fresh page: the first page of the job, or a new one
   // after a page that was drawn on.
@@ -64,6 +64,7 @@ class PrintJob {
   QBuffer measureBuffer_;
   std::unique_ptr<QPdfWriter> measure_;
   QPainter measurePainter_;
+  std::optional<RunningJob> running_;
 };
 
 }  // namespace lexivane
