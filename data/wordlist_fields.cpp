@@ -86,7 +86,7 @@ std::string FormatWordListField(std::string_view text) {
 
 std::string FormatWordListRecord(std::string_view first, std::string_view second) {
   std::string record = FormatWordListField(first);
-  if (!second.empty()) record += "," + FormatWordListField(second);
+  if (!second.empty()) record.append(",").append(FormatWordListField(second));
   // An empty line reads as the topic "Topic"; a quoted empty field reads as "".
   return record.empty() ? "\"\"" : record;
 }

@@ -142,7 +142,8 @@ void ReadWordListWL() {
 void WriteWordListWL() {
   if (WLName1.empty() || WLWordList.size() < 2) return;
   WLWordCount = static_cast<int>(WLWordList.size()) - 1;
-  std::vector<std::string> lines{" " + std::to_string(WLWordCount), "\"" + WLTopic + "\""};
+  const std::string count = std::to_string(WLWordCount);
+  std::vector<std::string> lines{" " + count, "\"" + WLTopic + "\""};
   for (std::size_t i = 1; i < WLWordList.size(); ++i)
     lines.push_back("\"" + WLWordList[i] + "\"\"" + WLClueList.at(i) + "\"");
   WriteFileAtomically(WordListPathForWriting(WLDrive + WLName1 + ".WL"), JoinLinesCrLf(lines));

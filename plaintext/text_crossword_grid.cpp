@@ -11,7 +11,10 @@
 namespace lexivane {
 namespace {
 
-std::string CrosswordRule() { return "+" + Repeated("---", PuzGridCols - 1) + "--+"; }
+std::string CrosswordRule() {
+  const std::string dashes = Repeated("---", PuzGridCols - 1);
+  return "+" + dashes + "--+";
+}
 
 // A number of three digits takes the cell's bar column too, so the bars of
 // the cells after it stay in line with the letter line and the rules.

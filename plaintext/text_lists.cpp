@@ -39,7 +39,8 @@ std::string HeadingOr(int item, const std::string& fallback) {
 
 // " 7. " or "12. "; three digits widen it to "100. ".
 std::string ClueNumber(int number) {
-  return (number < 10 ? " " : "") + std::to_string(number) + ". ";
+  const std::string digits = std::to_string(number);
+  return (number < 10 ? " " : "") + digits + ". ";
 }
 
 // A clue of only blanks leaves the number alone; only an empty clue lists

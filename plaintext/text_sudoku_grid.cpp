@@ -10,7 +10,8 @@ namespace {
 
 std::string SudokuBorder(int length) {
   std::string line = Blanks(length);
-  Put("+" + Repeated("--", 9) + "-+", line, 5);
+  const std::string dashes = Repeated("--", 9);
+  Put("+" + dashes + "-+", line, 5);
   return Strip(line);
 }
 

@@ -15,7 +15,10 @@ using ::testing::IsEmpty;
 
 std::vector<std::pair<std::string, std::string>> NumberedEntries(int n) {
   std::vector<std::pair<std::string, std::string>> entries;
-  for (int i = 1; i <= n; ++i) entries.emplace_back("w" + std::to_string(i), "c" + std::to_string(i));
+  for (int i = 1; i <= n; ++i) {
+    const std::string number = std::to_string(i);
+    entries.emplace_back("w" + number, "c" + number);
+  }
   return entries;
 }
 
@@ -48,7 +51,7 @@ TEST_F(PickingTest, A199WordListIsTakenInListOrder) {
   PrepareActivityWords();
   EXPECT_EQ(ActWordCount, 199);
   ASSERT_EQ(PickWordList.size(), 200u);
-  for (int i = 1; i <= 199; ++i) EXPECT_EQ(PickWordList[i], "W" + std::to_string(i));
+  for (int i = 1; i <= 199; ++i) EXPECT_EQ(PickWordList[i], 'W' + std::to_string(i));
   EXPECT_EQ(PickClueList[199], "c199");
   EXPECT_EQ(ActError, 1);
 }

@@ -186,7 +186,7 @@ TEST_F(WlTest, WritesTheOldLayoutAndReadsItBack) {
 TEST_F(WlTest, AListOver202IsWrittenWholeAndReadBackCut) {
   WLName1 = "big";
   std::vector<std::pair<std::string, std::string>> entries;
-  for (int i = 1; i <= 210; ++i) entries.emplace_back("w" + std::to_string(i), "c");
+  for (int i = 1; i <= 210; ++i) entries.emplace_back('w' + std::to_string(i), "c");
   LoadList(entries);
   WriteWordListWL();
   EXPECT_THAT(FileText("big.WL"), HasSubstr("\"w210\"\"c\""));

@@ -41,7 +41,7 @@ std::vector<GalleryPage> Pages() {
   auto krissKross = [](int activity) {
     return [=] {
       test::UseSmallLayout(activity);
-      CWPLetter = "e";
+      CWPLetter = 'e';
     };
   };
   auto sudoku = [](int form, int help) {

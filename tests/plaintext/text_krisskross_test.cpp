@@ -11,7 +11,7 @@ namespace {
 //   T E N
 TEST_F(TextRenderingTest, WholeKrissKrossWithHelpLetter) {
   CurActivity = kActKrissKrossWords;
-  CWPLetter = "t";
+  CWPLetter = 't';
   LayWord("CAT", "A pet", 1, 1, true);
   LayWord("TEN", "Five and five", 1, 3, false);
   SetUsedRectangle(1, 1, 3, 3);
