@@ -9,12 +9,14 @@
 
 namespace lexivane {
 
-void RunCommand(const std::function<void()>& command) {
+bool RunCommand(const std::function<void()>& command) {
   try {
     command();
+    return true;
   } catch (const std::exception& error) {
     while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
     Dialogs().ErrorBox(ToQString(error.what()));
+    return false;
   }
 }
 

@@ -23,11 +23,12 @@ const QString kWordListFilter =
     "Word List Files (*.wlc *.wl *.WLC *.WL);;Comma Separated Values (*.csv);;"
     "Sudoku Files (*.sud)";
 
-// The loaded list's topic and name, which the readers overwrite, put back
-// also when reading ends by an error.
+// The loaded list's topic, name and extension, which reading the other
+// list overwrites, put back also when reading ends by an error: the next
+// start reopens the loaded list by them.
 class KeepLoadedListNames {
  public:
-  KeepLoadedListNames() {
+  KeepLoadedListNames() : ext_(WordListExt) {
     SavedWLTopic = WLTopic;
     SavedWLTopicInfo = WLTopicInfo;
     SavedWLName1 = WLName1;
@@ -36,9 +37,13 @@ class KeepLoadedListNames {
     WLTopic = SavedWLTopic;
     WLTopicInfo = SavedWLTopicInfo;
     WLName1 = SavedWLName1;
+    WordListExt = ext_;
   }
   KeepLoadedListNames(const KeepLoadedListNames&) = delete;
   KeepLoadedListNames& operator=(const KeepLoadedListNames&) = delete;
+
+ private:
+  std::string ext_;
 };
 
 }  // namespace
@@ -57,7 +62,6 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
                        "\".wl\" file.");
     return;
   }
-  WordListExt = extension;
   ui_->CwpPrevBtn->setEnabled(false);
   ui_->CwpNextBtn->setEnabled(false);
   Page().ProgPrnMultiBtn->setEnabled(false);
@@ -66,6 +70,7 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
   form_.StatusJ->clear();
   {
     KeepLoadedListNames keep;
+    WordListExt = extension;  // the readers take the other list's extension from here
     AddListDir = AddTrailingBackslash(FromQString(file.absolutePath()));
     AddListName = FromQString(file.completeBaseName());
     ActError = 1;
@@ -75,7 +80,7 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
       AddWordListToPuzzleWL();
   }
   if (ActError == 5) {
-    Dialogs().Notice(ToQString(AddListName + WordListExt) + " is missing clues.");
+    Dialogs().Notice(ToQString(AddListName + extension) + " is missing clues.");
     return;
   }
   PuzAddWords();

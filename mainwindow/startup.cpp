@@ -153,10 +153,15 @@ void TMainForm::FormClose() {
   WordList->AskSaveChanges();
 }
 
+// The close box closes as Exit does: a list that could not be committed or
+// saved keeps the window open, so the teacher's edits are not lost. Settings
+// that cannot be written are reported only, or the window could never close.
 void TMainForm::closeEvent(QCloseEvent* event) {
   RunCommand([this] { FormCloseQuery(); });
-  RunCommand([this] { FormClose(); });
-  event->accept();
+  if (RunCommand([this] { FormClose(); }))
+    event->accept();
+  else
+    event->ignore();
 }
 
 }  // namespace lexivane

@@ -11,6 +11,7 @@
 
 #include "data/globals.h"
 #include "mainwindow/command_runner.h"
+#include "mainwindow/focus_exit.h"
 #include "mainwindow/grid_cell_delegate.h"
 #include "mainwindow/help.h"
 #include "mainwindow/main_form.h"
@@ -96,8 +97,8 @@ void WordListArea::ConnectCommands() {
 }
 
 void WordListArea::ConnectFocusEvents() {
-  focus_watch_ = QObject::connect(qApp, &QApplication::focusChanged, &form_,
-                                  [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
+  focus_watch_ =
+      OnFocusMoved(&form_, [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
 }
 
 // As on the desktop, only moves between controls of the window count:

@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include "data/globals.h"
+#include "data/wordlist_entries.h"
 #include "data/sudoku_file.h"
 #include "data/wordlist_wl.h"
 #include "data/wordlist_wlc.h"
@@ -15,6 +16,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/page_preview.h"
 #include "mainwindow/puzzle_area.h"
+#include "mainwindow/replace_question.h"
 #include "mainwindow/word_list_area.h"
 #include "pages/qt_text.h"
 #include "platform/cp1252.h"
@@ -79,6 +81,39 @@ ChosenFile SplitChosenPath(const QString& path) {
 }
 
 constexpr int kSudokuLineLength = 81;
+
+// The file a word list save really writes for the chosen path.
+std::string WordListTarget(const QString& path) {
+  const ChosenFile chosen = SplitChosenPath(path);
+  const std::string base = chosen.folder + RemoveFileExt(chosen.name);
+  if (chosen.ext.empty() || chosen.ext == ".wlc") return WordListPathForWriting(base + ".wlc");
+  if (chosen.ext == ".htm") return FromQString(path);
+  return WordListPathForWriting(base + ".WL");
+}
+
+std::string SudokuTarget(const QString& path) {
+  const ChosenFile chosen = SplitChosenPath(path);
+  return chosen.folder + RemoveFileExt(chosen.name) + ".sud";
+}
+
+// The save dialog, shown again while the teacher will not have the file
+// the save would really write replaced.
+QString ChooseSavePath(QString suggested, std::string (*target)(const QString&)) {
+  for (;;) {
+    const QString path = Dialogs().SaveFileNameUnconfirmed(QString(), suggested, SaveFilter());
+    if (path.isEmpty() || MayReplaceFile(target(path))) return path;
+    suggested = path;
+  }
+}
+
+// Save writes a sudoku only while one has been made and the word list page
+// is not shown: the options that the start page or Go To Activities load
+// for the last activity make no sudoku.
+bool SudokuToSave(const TMainForm& form) {
+  return CurActivity == kActSudoku && SudPuzzleLine.size() == kSudokuLineLength &&
+         SudSecondLine.size() == kSudokuLineLength &&
+         form.MainPageControl->currentWidget() != form.WLGridPage;
+}
 
 }  // namespace
 
@@ -172,7 +207,7 @@ void WordListArea::OpenSudokuFile(const std::string& path) {
 }
 
 void WordListArea::SaveWLBtnClick() {
-  if (CurActivity == kActSudoku) {
+  if (SudokuToSave(form_)) {
     SaveSudokuAs();
     return;
   }
@@ -181,7 +216,7 @@ void WordListArea::SaveWLBtnClick() {
 }
 
 void WordListArea::SaveAs1Click() {
-  if (CurActivity == kActSudoku) {
+  if (SudokuToSave(form_)) {
     SaveSudokuAs();
     return;
   }
@@ -191,8 +226,7 @@ void WordListArea::SaveAs1Click() {
 
 void WordListArea::SaveWordListAs() {
   const std::string suggested = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
-  const QString path =
-      Dialogs().SaveFileName(QString(), ToQString(DialogFolder() + suggested), SaveFilter());
+  const QString path = ChooseSavePath(ToQString(DialogFolder() + suggested), WordListTarget);
   if (path.isEmpty()) return;
   GridToWordList();
   const ChosenFile chosen = SplitChosenPath(path);
@@ -237,7 +271,7 @@ void WordListArea::WriteHtmlTable(const std::string& path) {
 }
 
 void WordListArea::SaveSudokuAs() {
-  const QString path = Dialogs().SaveFileName(QString(), ToQString(DialogFolder()), SaveFilter());
+  const QString path = ChooseSavePath(ToQString(DialogFolder()), SudokuTarget);
   if (path.isEmpty()) return;
   const ChosenFile chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;
