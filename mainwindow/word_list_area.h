@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QString>
 
 #include <string>
 
 class QLineEdit;
 class QModelIndex;
+class QObject;
 class QTableWidget;
 class QToolButton;
 class QUndoStack;
@@ -119,7 +119,6 @@ class WordListArea {
   void BuildTable();
   void ConnectCommands();
   void ConnectFocusEvents();
-  void FocusMoved(QWidget* old, QWidget* now);
 
   bool PageShown() const;
   void ShowGridPage();
@@ -138,7 +137,7 @@ class WordListArea {
   void OpenSudokuFile(const std::string& path);
 
   TMainForm& form_;
-  QMetaObject::Connection focus_watch_;
+  QObject* focus_watch_ = nullptr;
 };
 
 }  // namespace lexivane

@@ -93,6 +93,14 @@ TEST(DesktopSessionTest, OpenEditMenuFromTheKeyboardAndTheCloseBoxAfterAFailedSa
   EXPECT_TRUE(form.isVisible()) << "the close box closed the window after the failed save";
   Screenshot("close_box_after_failed_save.png");
   EXPECT_EQ(wl.Cell(1, 1), "pony");
+
+  // A command chosen from the keyboard that shows another page does leave
+  // the page: the unsaved edit is offered for saving.
+  dialogs->AnswerNo();
+  ASSERT_TRUE(RunTool("xdotool", {"key", "--delay", "100", "alt+s", "p"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs->Texts(Kind::Question).size() == 2; }));
+  EXPECT_EQ(dialogs->Texts(Kind::Question).last(), "Save Word List changes before proceeding?");
+  EXPECT_EQ(form.MainPageControl->currentWidget(), form.PreferencesPg);
 }
 
 }  // namespace
