@@ -9,14 +9,12 @@
 
 namespace lexivane {
 
-bool RunCommand(const std::function<void()>& command) {
+void RunCommand(const std::function<void()>& command) {
   try {
     command();
-    return true;
   } catch (const std::exception& error) {
     while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
     Dialogs().ErrorBox(ToQString(error.what()));
-    return false;
   }
 }
 

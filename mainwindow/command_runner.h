@@ -8,8 +8,8 @@ namespace lexivane {
 
 // Runs one command of the window. An error it raises ends the command: the
 // busy cursor goes, the error's message is shown in an error box, and the
-// window goes on. True when the command ran to its end.
-bool RunCommand(const std::function<void()>& command);
+// window goes on.
+void RunCommand(const std::function<void()>& command);
 
 // Connects `signal` of `sender` to `handler`, run as a command. The
 // signal's arguments are dropped: handlers read their control's state.

@@ -50,7 +50,8 @@ class TMainForm : public QMainWindow {
   void AutoOpenWordList();
   void Exit1Click();
   void FormCloseQuery();
-  void FormClose();
+  // False when the list's changes were neither saved nor given up.
+  bool FormClose();
   // The word list named on the command line, if any.
   QString CommandLineList;
 
@@ -137,7 +138,6 @@ class TMainForm : public QMainWindow {
  private:
   void PlaceWindow();
   void ShowStartPage();
-  void SetOuterSize(int width, int height);
   void InitGrids();
   void InitWordListPrintFont();
   void TakeStartupListName();

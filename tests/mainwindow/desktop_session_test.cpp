@@ -1,6 +1,6 @@
 // The window on a real X display with a window manager, where the focus and
 // the close box behave as on a teacher's desktop: keys are typed through the
-// X server and the window manager closes the window. scripts/desktop-check
+// X server and the window manager closes the window. scripts/desktop-session
 // runs it; on any other display it is skipped.
 //
 // With LEXIVANE_WINDOW_PNGS set to a folder, it leaves a screenshot of the
@@ -48,7 +48,7 @@ void Screenshot(const char* name) {
 QString WindowId(const QWidget& window) { return QString::number(window.winId()); }
 
 TEST(DesktopSessionTest, OpenEditMenuFromTheKeyboardAndTheCloseBoxAfterAFailedSave) {
-  // scripts/desktop-check asks for the desktop; elsewhere it is skipped.
+  // scripts/desktop-session asks for the desktop; elsewhere it is skipped.
   const bool asked = std::getenv("LEXIVANE_DESKTOP_CHECK") != nullptr;
   const bool desktop = QGuiApplication::platformName() == "xcb" && RunTool("wmctrl", {"-m"});
   if (!desktop && asked) FAIL() << "no X display with a window manager";

@@ -42,22 +42,29 @@ fs::path CopyList(const std::string& fixture) {
   return Lists() / fixture;
 }
 
+enum class Closing { CloseBox, Exit };
+
 struct CloseCase {
   const char* name;
-  const char* word2;    // typed over the second word, UTF-8
-  const char* savedIn;  // the folder chosen when Yes saves the changes; "" answers No
+  Closing how;
+  const char* word2;  // typed over the second word, UTF-8
+  // The save question is answered Yes and this folder chosen in the save
+  // dialog; "" cancels the dialog; null: no question comes.
+  const char* savedIn;
+  bool error;  // an error box comes
 };
 
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
-class CloseBoxTest : public ::testing::TestWithParam<CloseCase> {
+class WindowClosingTest : public ::testing::TestWithParam<CloseCase> {
  protected:
   ScriptedDialogsScope dialogs;
 };
 
-// The close box after an edit the program could not keep leaves the window
-// open with the edit, as Exit does; the teacher can then still close it.
-TEST_P(CloseBoxTest, AnEditThatCannotBeKeptHoldsTheWindowOpen) {
+// Closing after an edit the program could not keep, or whose save the
+// teacher cancelled, leaves the window open with the edit; the teacher can
+// then still close it.
+TEST_P(WindowClosingTest, AnEditThatIsNotKeptHoldsTheWindowOpen) {
   const CloseCase& c = GetParam();
   StartWithoutTips();
   TMainForm form;
@@ -67,15 +74,17 @@ TEST_P(CloseBoxTest, AnEditThatCannotBeKeptHoldsTheWindowOpen) {
   WordListArea& wl = *form.WordList;
   wl.SetCell(2, 1, QString::fromUtf8(c.word2));
 
-  if (c.savedIn[0] != '\0') {
+  if (c.savedIn != nullptr) {
     dialogs->AnswerYes();
-    dialogs->ChooseSave(Q(TempHome() / c.savedIn / "farm.wlc"));
+    dialogs->ChooseSave(c.savedIn[0] == '\0' ? QString() : Q(TempHome() / c.savedIn / "farm.wlc"));
   }
-  dialogs->ExpectError();
-  form.close();
+  if (c.error) dialogs->ExpectError();
+  if (c.how == Closing::Exit)
+    form.Exit1->trigger();
+  else
+    form.close();
   EXPECT_TRUE(form.isVisible()) << "the close lost the edit";
   EXPECT_EQ(wl.Cell(2, 1), QString::fromUtf8(c.word2));
-  EXPECT_EQ(dialogs->Texts(Kind::Error).size(), 1);
 
   wl.SetCell(2, 1, "ram");
   dialogs->AnswerNo();
@@ -84,11 +93,14 @@ TEST_P(CloseBoxTest, AnEditThatCannotBeKeptHoldsTheWindowOpen) {
 }
 
 const CloseCase kCloseCases[] = {
-    {"ASaveThatFails", "lamb", "folder that is gone"},
-    {"AWordTheListCannotHold", "\xc5\x82\xc3\xb3\x64\xc5\xba", ""},  // łódź
+    {"ASaveThatFails", Closing::CloseBox, "lamb", "folder that is gone", true},
+    {"AWordTheListCannotHold", Closing::CloseBox, "\xc5\x82\xc3\xb3\x64\xc5\xba", nullptr,
+     true},  // łódź
+    {"CancelInTheSaveDialog", Closing::CloseBox, "lamb", "", false},
+    {"ExitThenCancelInTheSaveDialog", Closing::Exit, "lamb", "", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CloseBoxTest, ::testing::ValuesIn(kCloseCases),
+INSTANTIATE_TEST_SUITE_P(Cases, WindowClosingTest, ::testing::ValuesIn(kCloseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct MenuKeyCase {
