@@ -69,7 +69,7 @@ class PdfSink : public PageSink {
     return painter_;
   }
 
-  std::string path_;
+  std::string path_;  // UTF-8
   int ppi_;
   QBuffer buffer_;
   QPdfWriter writer_;

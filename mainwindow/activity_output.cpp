@@ -21,6 +21,7 @@
 #include "mainwindow/puzzle_page_ui.h"
 #include "pages/page_model.h"
 #include "pages/printer.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
 #include "plaintext/text_export.h"
 #include "platform/errors.h"
@@ -114,17 +115,17 @@ QString ActivityOutput::SuggestedSavePath() const {
   if (CurActivity == kActSudoku) {
     name = "sudoku.pdf";
   } else if (!WLName1.empty()) {
-    name = ToQString(WLName1 + ".pdf");
+    name = PathToQString(WLName1 + ".pdf");
   }
   const std::string folder = StripTrailingBackslash(WLDrive.empty() ? DocumentsDir : WLDrive);
-  return ToQString(folder) + "/" + name;
+  return PathToQString(folder) + "/" + name;
 }
 
 void ActivityOutput::ProgSaveActBtnClick() {
   const QString chosen = Dialogs().SaveFileName(kSaveTitle, SuggestedSavePath(), kSaveFilter);
   if (chosen.isEmpty()) return;
   lastSaveName_ = QFileInfo(chosen).fileName();
-  const std::optional<ExportTarget> target = ExportTargetOf(FromQString(chosen));
+  const std::optional<ExportTarget> target = ExportTargetOf(PathFromQString(chosen));
   if (!target) {
     Dialogs().Notice("Unrecognized file type extension.");
     return;

@@ -23,6 +23,7 @@
 #include "mainwindow/help.h"
 #include "mainwindow/hints.h"
 #include "mainwindow/main_form.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
 
 namespace lexivane {
@@ -227,7 +228,7 @@ void PreferencesPage::FillPreferences() {
   HintsOn = ShowHints == 1;
   HintDelay->setValue(HintPause);
   JPEGQualitySpinner->setValue(JPegQuality);
-  WordListFldrEdit->setText(ToQString(WLDrive));
+  WordListFldrEdit->setText(PathToQString(WLDrive));
 }
 
 void PreferencesPage::SaveSettingsBtnClick() {
@@ -276,15 +277,15 @@ void PreferencesPage::JPEGQualitySpinnerChange() { JPegQuality = JPEGQualitySpin
 
 void PreferencesPage::WordListFldrEditBtnClick() {
   const QString start =
-      WordListFldrEdit->text().isEmpty() ? ToQString(DocumentsDir) : WordListFldrEdit->text();
+      WordListFldrEdit->text().isEmpty() ? PathToQString(DocumentsDir) : WordListFldrEdit->text();
   const QString folder = Dialogs().FolderName("Select Default Folder", start);
   if (!folder.isEmpty()) WordListFldrEdit->setText(QDir::toNativeSeparators(folder));
 }
 
 void PreferencesPage::WordListFldrEditExit() {
-  if (WordListFldrEdit->text().isEmpty()) WordListFldrEdit->setText(ToQString(DocumentsDir));
-  const std::string folder = AddTrailingBackslash(FromQString(WordListFldrEdit->text()));
-  WordListFldrEdit->setText(ToQString(folder));
+  if (WordListFldrEdit->text().isEmpty()) WordListFldrEdit->setText(PathToQString(DocumentsDir));
+  const std::string folder = AddTrailingBackslash(PathFromQString(WordListFldrEdit->text()));
+  WordListFldrEdit->setText(PathToQString(folder));
   WLDrive = folder;
 }
 

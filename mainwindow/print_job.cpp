@@ -7,7 +7,7 @@
 #include "mainwindow/dialog_facade.h"
 #include "pages/page_model.h"
 #include "pages/printer.h"
-#include "pages/qt_text.h"
+#include "pages/qt_path.h"
 #include "platform/errors.h"
 
 namespace lexivane {
@@ -48,7 +48,7 @@ bool PrintJob::Begin(const QString& title, bool setupDialogShown) {
     printer.setDocName(QString());
     const QString file = printer.outputFileName();
     throw AppError(file.isEmpty() ? "The printer could not start the print job."
-                                  : "Unable to write to " + FromQString(file));
+                                  : "Unable to write to " + PathFromQString(file));
   }
   printer_ = &printer;
   return true;

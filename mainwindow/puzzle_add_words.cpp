@@ -14,7 +14,9 @@
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_options_ui.h"
 #include "mainwindow/puzzle_page_ui.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
+#include "platform/text.h"
 
 namespace lexivane {
 namespace {
@@ -50,11 +52,11 @@ class KeepLoadedListNames {
 
 void PuzzleArea::AddWLtoCWPBtnClick() {
   const std::string folder = StripTrailingBackslash(WLDrive.empty() ? DocumentsDir : WLDrive);
-  const QString path = Dialogs().OpenFileName("Open Word List", ToQString(folder),
+  const QString path = Dialogs().OpenFileName("Open Word List", PathToQString(folder),
                                               kWordListFilter);
   if (path.isEmpty()) return;
   const QFileInfo file(path);
-  const std::string extension = FromQString("." + file.suffix().toLower());
+  const std::string extension = AsciiLowerCase(PathFromQString("." + file.suffix()));
   if (extension != ".wlc" && extension != ".wl") {
     // No reader would run, and the words last added would be added again.
     Dialogs().ErrorBox(file.fileName() +
@@ -71,8 +73,8 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
   {
     KeepLoadedListNames keep;
     WordListExt = extension;  // the readers take the other list's extension from here
-    AddListDir = AddTrailingBackslash(FromQString(file.absolutePath()));
-    AddListName = FromQString(file.completeBaseName());
+    AddListDir = AddTrailingBackslash(PathFromQString(file.absolutePath()));
+    AddListName = PathFromQString(file.completeBaseName());
     ActError = 1;
     if (extension == ".wlc")
       AddWordListToPuzzleWLC();
@@ -80,7 +82,7 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
       AddWordListToPuzzleWL();
   }
   if (ActError == 5) {
-    Dialogs().Notice(ToQString(AddListName + extension) + " is missing clues.");
+    Dialogs().Notice(PathToQString(AddListName + extension) + " is missing clues.");
     return;
   }
   PuzAddWords();

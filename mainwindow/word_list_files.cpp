@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QUndoStack>
 
+#include "data/file_path.h"
 #include "data/globals.h"
 #include "data/wordlist_entries.h"
 #include "data/sudoku_file.h"
@@ -19,8 +20,8 @@
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/replace_question.h"
 #include "mainwindow/word_list_area.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 
 namespace lexivane {
@@ -62,38 +63,21 @@ const QString& ImportFilter() {
   return filter;
 }
 
-// A chosen path in its parts: the folder ending in "/", the file name, and
-// the file name's extension from its last dot, in lower case.
-struct ChosenFile {
-  std::string folder;
-  std::string name;
-  std::string ext;
-};
-
-ChosenFile SplitChosenPath(const QString& path) {
-  const std::string full = FromQString(path);
-  const std::size_t slash = full.rfind('/');
-  ChosenFile chosen;
-  chosen.folder = slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
-  chosen.name = slash == std::string::npos ? full : full.substr(slash + 1);
-  const std::size_t dot = chosen.name.rfind('.');
-  if (dot != std::string::npos) chosen.ext = Cp1252LowerCase(chosen.name.substr(dot));
-  return chosen;
-}
+FilePathParts SplitChosenPath(const QString& path) { return SplitFilePath(PathFromQString(path)); }
 
 constexpr int kSudokuLineLength = 81;
 
 // The file a word list save really writes for the chosen path.
 std::string WordListTarget(const QString& path) {
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   const std::string base = chosen.folder + RemoveFileExt(chosen.name);
   if (chosen.ext.empty() || chosen.ext == ".wlc") return WordListPathForWriting(base + ".wlc");
-  if (chosen.ext == ".htm") return FromQString(path);
+  if (chosen.ext == ".htm") return PathFromQString(path);
   return WordListPathForWriting(base + ".WL");
 }
 
 std::string SudokuTarget(const QString& path) {
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   return chosen.folder + RemoveFileExt(chosen.name) + ".sud";
 }
 
@@ -203,10 +187,10 @@ void WordListArea::NewWLBtnClick() {
 
 void WordListArea::OpenWLBtnClick() {
   const std::string suggested = WLName1.empty() ? std::string() : "/" + WLName1 + ".wlc";
-  const QString path =
-      Dialogs().OpenFileName("Open Word List", ToQString(DialogFolder() + suggested), OpenFilter());
+  const QString path = Dialogs().OpenFileName(
+      "Open Word List", PathToQString(DialogFolder() + suggested), OpenFilter());
   if (path.isEmpty()) return;
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   if (chosen.ext == ".wlc" || chosen.ext == ".wl") {
     // The list in the grid is about to be replaced: offer to keep its changes.
     GridToWordList();
@@ -218,7 +202,7 @@ void WordListArea::OpenWLBtnClick() {
     LoadWordListFile();
     ShowGridPage();
   } else {
-    OpenSudokuFile(FromQString(path));
+    OpenSudokuFile(PathFromQString(path));
   }
   TakeChosenFolder(chosen.folder);
 }
@@ -258,10 +242,10 @@ void WordListArea::SaveAs1Click() {
 
 bool WordListArea::SaveWordListAs() {
   const std::string suggested = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
-  const QString path = ChooseSavePath(ToQString(DialogFolder() + suggested), WordListTarget);
+  const QString path = ChooseSavePath(PathToQString(DialogFolder() + suggested), WordListTarget);
   if (path.isEmpty()) return false;
   GridToWordList();
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;
   if (WLWordList.size() < 2) {
     Dialogs().ErrorBox("No words. Can not save Word List");
@@ -278,7 +262,7 @@ bool WordListArea::SaveWordListAs() {
       WLTableUndoRedo->clear();
     } else if (ext == ".htm") {
       WordListToGrid();
-      WriteHtmlTable(FromQString(path));
+      WriteHtmlTable(PathFromQString(path));
     } else {
       WriteWordListWL();
       WLTableUndoRedo->clear();
@@ -297,9 +281,9 @@ void WordListArea::WriteHtmlTable(const std::string& path) {
 }
 
 void WordListArea::SaveSudokuAs() {
-  const QString path = ChooseSavePath(ToQString(DialogFolder()), SudokuTarget);
+  const QString path = ChooseSavePath(PathToQString(DialogFolder()), SudokuTarget);
   if (path.isEmpty()) return;
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;
   SudFileName = WLDrive + RemoveFileExt(chosen.name) + ".sud";
   WriteSudokuFile();
@@ -309,11 +293,11 @@ void WordListArea::SaveSudokuAs() {
 void WordListArea::MergeWLBtnClick() {
   MergeName.clear();
   const QString path =
-      Dialogs().OpenFileName("Open Word List", ToQString(DialogFolder()), OpenFilter());
+      Dialogs().OpenFileName("Open Word List", PathToQString(DialogFolder()), OpenFilter());
   if (path.isEmpty()) return;
   // Words typed since the last commit would otherwise be overwritten.
   GridToWordList();
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   MergeName = RemoveFileExt(chosen.name);
   WordListExt = chosen.ext;
   WLDrive = chosen.folder;
@@ -328,7 +312,7 @@ void WordListArea::MergeWLBtnClick() {
 void WordListArea::Import1Click() {
   ShowGridPage();
   const QString path =
-      Dialogs().OpenFileName("Import Word List", ToQString(DialogFolder()), ImportFilter());
+      Dialogs().OpenFileName("Import Word List", PathToQString(DialogFolder()), ImportFilter());
   if (path.isEmpty()) return;
   GridToWordList();
   if (!AskSaveChanges()) return;
@@ -336,13 +320,13 @@ void WordListArea::Import1Click() {
   const LoadedList loaded = LoadedList::Now();
   try {
     ClearWordLists();
-    MergeName = FromQString(path);
+    MergeName = PathFromQString(path);
     ImportWordList();
   } catch (...) {
     loaded.Restore();
     throw;
   }
-  form_.StatusWL->setText(ToQString(WLName1));
+  form_.StatusWL->setText(PathToQString(WLName1));
   form_.StatusJ->clear();
   form_.StatusWC->clear();
   WordListToGrid();

@@ -22,4 +22,7 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 // Case-insensitive comparison of ASCII letters.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+// Lowers only A..Z, so UTF-8 file names keep every other byte.
+std::string AsciiLowerCase(std::string_view s);
+
 }  // namespace lexivane

@@ -60,7 +60,7 @@ TEST(DesktopSessionTest, OpenEditMenuFromTheKeyboardAndTheCloseBoxAfterAFailedSa
   fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists/farm.wlc", list);
   ScriptedDialogsScope dialogs;
   TMainForm form;
-  form.CommandLineList = QString::fromStdString(list.string());
+  form.CommandLineList = list.string();
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   form.FormActivate();

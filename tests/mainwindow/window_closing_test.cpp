@@ -68,7 +68,7 @@ TEST_P(WindowClosingTest, AnEditThatIsNotKeptHoldsTheWindowOpen) {
   const CloseCase& c = GetParam();
   StartWithoutTips();
   TMainForm form;
-  form.CommandLineList = Q(CopyList("farm.wlc"));
+  form.CommandLineList = CopyList("farm.wlc").string();
   form.FormActivate();
   form.show();
   WordListArea& wl = *form.WordList;
@@ -158,7 +158,7 @@ TEST(NextStartTest, WordsAddedFromAnOlderListKeepTheLoadedListForTheNextStart) {
              " 2\r\n\"Pets\"\r\n\"cat\"\"a small pet\"\r\n\"dog\"\"It barks\"\r\n");
   ScriptedDialogsScope dialogs;
   TMainForm form;
-  form.CommandLineList = Q(CopyList("farm.wlc"));
+  form.CommandLineList = CopyList("farm.wlc").string();
   form.FormActivate();
   form.CrosswordPuzzle1->trigger();
   const QString wordsBefore = form.Puzzle->Options().PuzWdCntLbl->text();

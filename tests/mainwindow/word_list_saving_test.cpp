@@ -84,7 +84,7 @@ class WordListSavingTest : public ::testing::TestWithParam<SaveCase> {
     fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists/farm.wlc", Lists() / "farm.wlc");
     form = std::make_unique<TMainForm>();
     if (before != Before::StartPageSudokuLast)
-      form->CommandLineList = Q(Lists() / "farm.wlc");
+      form->CommandLineList = (Lists() / "farm.wlc").string();
     form->FormActivate();
     ASSERT_EQ(WLWordCount, 8);
     if (before == Before::StartPageSudokuLast) {
