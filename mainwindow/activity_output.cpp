@@ -16,6 +16,7 @@
 #include "mainwindow/command_runner.h"
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/export_names.h"
+#include "mainwindow/job_gate.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/print_job.h"
 #include "mainwindow/puzzle_page_ui.h"
@@ -63,9 +64,10 @@ void ActivityOutput::ConnectControls() {
   connect(ui.ProgPreviewBtn, &ActivityOutput::ProgPreviewBtnClick);
   connect(ui.ProgCopyBmpBtn, &ActivityOutput::ProgCopyBmpBtnClick);
   connect(ui.ProgCopyTxtBtn, &ActivityOutput::ProgCopyTxtBtnClick);
-  connect(ui.ProgSaveActBtn, &ActivityOutput::ProgSaveActBtnClick);
   connect(ui.PrnActSaveSetBtn, &ActivityOutput::PrnActSaveSetBtnClick);
   connect(ui.ProgPrnMultiBtn, &ActivityOutput::ProgPrnMultiBtnClick);
+  ConnectRefusedDuringJob(ui.ProgSaveActBtn, &QToolButton::clicked, &form_,
+                          [this] { ProgSaveActBtnClick(); });
 }
 
 void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {

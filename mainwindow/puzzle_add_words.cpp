@@ -10,6 +10,7 @@
 #include "data/wordlist_wlc.h"
 #include "engine/layout.h"
 #include "mainwindow/dialog_facade.h"
+#include "mainwindow/file_filters.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_options_ui.h"
@@ -20,10 +21,6 @@
 
 namespace lexivane {
 namespace {
-
-const QString kWordListFilter =
-    "Word List Files (*.wlc *.wl *.WLC *.WL);;Comma Separated Values (*.csv);;"
-    "Sudoku Files (*.sud)";
 
 // The loaded list's topic, name and extension, which reading the other
 // list overwrites, put back also when reading ends by an error: the next
@@ -53,7 +50,7 @@ class KeepLoadedListNames {
 void PuzzleArea::AddWLtoCWPBtnClick() {
   const std::string folder = StripTrailingBackslash(WLDrive.empty() ? DocumentsDir : WLDrive);
   const QString path = Dialogs().OpenFileName("Open Word List", PathToQString(folder),
-                                              kWordListFilter);
+                                              OpenFilter());
   if (path.isEmpty()) return;
   const QFileInfo file(path);
   const std::string extension = AsciiLowerCase(PathFromQString("." + file.suffix()));

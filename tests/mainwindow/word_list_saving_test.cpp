@@ -7,15 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "data/globals.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/word_list_area.h"
+#include "tests/mainwindow/word_list_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
 
@@ -28,17 +27,8 @@ using Kind = test::ScriptedDialogs::Kind;
 fs::path Lists() { return test::TempHome() / "lists"; }
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::ReadBytes;
+using test::WriteBytes;
 
 std::set<std::string> FilesInLists() {
   std::set<std::string> names;
@@ -78,7 +68,7 @@ class WordListSavingTest : public ::testing::TestWithParam<SaveCase> {
     if (before == Before::StartPageSudokuLast)
       general = "FLastAct=21\r\nAutoLoadWL=1\r\nWLName1=farm\r\nWordListExt=.wlc\r\nWLDrive=" +
                 Lists().string() + "/\r\n";
-    WriteFile(test::TempHome() / ".config/Quenfar/QUENFAR.INI",
+    WriteBytes(test::TempHome() / ".config/Quenfar/QUENFAR.INI",
               "[Preferences]\r\nShowTips=0\r\n[General]\r\n" + general);
     fs::create_directories(Lists());
     fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists/farm.wlc", Lists() / "farm.wlc");
@@ -101,7 +91,7 @@ class WordListSavingTest : public ::testing::TestWithParam<SaveCase> {
 
 TEST_P(WordListSavingTest, SaveAsksBeforeReplacingTheFileItWrites) {
   const SaveCase& c = GetParam();
-  if (c.existing[0] != '\0') WriteFile(Lists() / c.existing, kOldBytes);
+  if (c.existing[0] != '\0') WriteBytes(Lists() / c.existing, kOldBytes);
   Start(c.before);
 
   dialogs->ChooseSave(Q(Lists() / c.typed));
@@ -125,10 +115,10 @@ TEST_P(WordListSavingTest, SaveAsksBeforeReplacingTheFileItWrites) {
   }
   EXPECT_EQ(FilesInLists(), expected);
   if (c.existing[0] != '\0' && std::string(c.existing) != c.written) {
-    EXPECT_EQ(ReadFile(Lists() / c.existing), kOldBytes) << "replaced without asking";
+    EXPECT_EQ(ReadBytes(Lists() / c.existing), kOldBytes) << "replaced without asking";
   }
   if (c.written[0] != '\0') {
-    EXPECT_NE(ReadFile(Lists() / c.written).find(kMended), std::string::npos);
+    EXPECT_NE(ReadBytes(Lists() / c.written).find(kMended), std::string::npos);
   }
 }
 
