@@ -31,6 +31,11 @@ class DialogFacade {
                                const QString& filter, QString* selectedFilter = nullptr) = 0;
   virtual QString SaveFileName(const QString& title, const QString& pathSuggested,
                                const QString& filter, QString* selectedFilter = nullptr) = 0;
+  // The same dialog without its own question before an existing file is
+  // replaced, for a caller that writes another name than the one typed
+  // and asks by that name itself.
+  virtual QString SaveFileNameUnconfirmed(const QString& title, const QString& pathSuggested,
+                                          const QString& filter) = 0;
   virtual QString FolderName(const QString& title, const QString& folder) = 0;
 
   // The system's printer dialog on `printer`; true when accepted.

@@ -110,7 +110,10 @@ void TMainForm::FormCreate() {
   // The settings live in the user's configuration folder whatever the system's version.
   SettingsDir = AddTrailingBackslash(PathFromQString(UserConfigFolder())) + "Quenfar";
   HintsOn = true;
-  InstallHintHandler(*this, [this](const QString& hint) { ShowHintInStatusBar(hint); });
+  // The desktop still sends hints while the window's widgets are torn down.
+  InstallHintHandler(*this, [this](const QString& hint) {
+    if (MainForm == this) ShowHintInStatusBar(hint);
+  });
   DocumentsDir = MakeFolder(DocumentsDir);
   SettingsDir = MakeFolder(SettingsDir);
   // A settings file that cannot be read or written is reported, and the

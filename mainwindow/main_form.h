@@ -50,7 +50,7 @@ class TMainForm : public QMainWindow {
   void AutoOpenWordList();
   void Exit1Click();
   void FormCloseQuery();
-  // False when the teacher cancelled the save dialog: the window stays.
+  // False when the list's changes were neither saved nor given up.
   bool FormClose();
   // The word list named on the command line, if any, in the bytes the
   // system gave it (UTF-8).

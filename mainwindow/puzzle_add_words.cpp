@@ -22,11 +22,12 @@
 namespace lexivane {
 namespace {
 
-// The loaded list's topic and name, which the readers overwrite, put back
-// also when reading ends by an error.
+// The loaded list's topic, name and extension, which reading the other
+// list overwrites, put back also when reading ends by an error: the next
+// start reopens the loaded list by them.
 class KeepLoadedListNames {
  public:
-  KeepLoadedListNames() {
+  KeepLoadedListNames() : ext_(WordListExt) {
     SavedWLTopic = WLTopic;
     SavedWLTopicInfo = WLTopicInfo;
     SavedWLName1 = WLName1;
@@ -35,9 +36,13 @@ class KeepLoadedListNames {
     WLTopic = SavedWLTopic;
     WLTopicInfo = SavedWLTopicInfo;
     WLName1 = SavedWLName1;
+    WordListExt = ext_;
   }
   KeepLoadedListNames(const KeepLoadedListNames&) = delete;
   KeepLoadedListNames& operator=(const KeepLoadedListNames&) = delete;
+
+ private:
+  std::string ext_;
 };
 
 }  // namespace
@@ -56,7 +61,6 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
                        "\".wl\" file.");
     return;
   }
-  WordListExt = extension;
   ui_->CwpPrevBtn->setEnabled(false);
   ui_->CwpNextBtn->setEnabled(false);
   Page().ProgPrnMultiBtn->setEnabled(false);
@@ -65,6 +69,7 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
   form_.StatusJ->clear();
   {
     KeepLoadedListNames keep;
+    WordListExt = extension;  // the readers take the other list's extension from here
     AddListDir = AddTrailingBackslash(PathFromQString(file.absolutePath()));
     AddListName = PathFromQString(file.completeBaseName());
     ActError = 1;
@@ -74,7 +79,7 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
       AddWordListToPuzzleWL();
   }
   if (ActError == 5) {
-    Dialogs().Notice(PathToQString(AddListName + WordListExt) + " is missing clues.");
+    Dialogs().Notice(PathToQString(AddListName + extension) + " is missing clues.");
     return;
   }
   PuzAddWords();

@@ -55,6 +55,12 @@ QString QtDialogs::SaveFileName(const QString& title, const QString& pathSuggest
                                       FilterOptions(filter));
 }
 
+QString QtDialogs::SaveFileNameUnconfirmed(const QString& title, const QString& pathSuggested,
+                                           const QString& filter) {
+  return QFileDialog::getSaveFileName(Owner(), title, pathSuggested, filter, nullptr,
+                                      FilterOptions(filter) | QFileDialog::DontConfirmOverwrite);
+}
+
 QString QtDialogs::FolderName(const QString& title, const QString& folder) {
   return QFileDialog::getExistingDirectory(Owner(), title, folder);
 }

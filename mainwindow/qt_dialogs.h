@@ -14,6 +14,8 @@ class QtDialogs : public DialogFacade {
                        QString* selectedFilter) override;
   QString SaveFileName(const QString& title, const QString& pathSuggested, const QString& filter,
                        QString* selectedFilter) override;
+  QString SaveFileNameUnconfirmed(const QString& title, const QString& pathSuggested,
+                                  const QString& filter) override;
   QString FolderName(const QString& title, const QString& folder) override;
   bool PrinterSetup(QPrinter& printer) override;
   int Exec(QDialog& dialog) override;

@@ -112,8 +112,7 @@ void TMainForm::TakeStartupListName() {
 
 void TMainForm::Exit1Click() {
   WordList->GridToWordList();
-  if (!WordList->AskSaveChanges()) return;
-  close();
+  if (WordList->AskSaveChanges()) close();
 }
 
 void TMainForm::FormCloseQuery() {
@@ -126,11 +125,14 @@ bool TMainForm::FormClose() {
   return WordList->AskSaveChanges();
 }
 
+// The close box closes as Exit does: a list that could not be committed or
+// saved, or whose save was cancelled, keeps the window open with the
+// teacher's edits. Settings that cannot be written are reported only, or
+// the window could never close.
 void TMainForm::closeEvent(QCloseEvent* event) {
   RunCommand([this] { FormCloseQuery(); });
-  bool closes = true;
+  bool closes = false;
   RunCommand([this, &closes] { closes = FormClose(); });
-  // Cancel in the save dialog keeps the window and the unsaved edits.
   if (closes)
     event->accept();
   else

@@ -11,6 +11,7 @@
 
 #include "data/globals.h"
 #include "mainwindow/command_runner.h"
+#include "mainwindow/focus_exit.h"
 #include "mainwindow/grid_cell_delegate.h"
 #include "mainwindow/help.h"
 #include "mainwindow/main_form.h"
@@ -18,14 +19,6 @@
 #include "pages/qt_path.h"
 
 namespace lexivane {
-namespace {
-
-bool Inside(const QWidget* widget, const QWidget* area) {
-  return widget != nullptr && (widget == area || area->isAncestorOf(widget));
-}
-
-}  // namespace
-
 WordListArea::WordListArea(TMainForm& form) : form_(form) {
   BuildPage();
   ConnectCommands();
@@ -35,7 +28,7 @@ WordListArea::WordListArea(TMainForm& form) : form_(form) {
 // The window outlives its areas: its widgets may still report an edit or a
 // focus change while they are torn down.
 WordListArea::~WordListArea() {
-  QObject::disconnect(focus_watch_);
+  delete focus_watch_;
   WLTableEditor->SetCommit(nullptr);
   WLTableEditor->SetRefused(nullptr);
 }
@@ -95,22 +88,14 @@ void WordListArea::ConnectCommands() {
                    [this](int row, int col) { WLTableClickCell(row + 1, col); });
 }
 
+// A page hidden by a command loses the focus without handing it on; that
+// is an exit too.
 void WordListArea::ConnectFocusEvents() {
-  focus_watch_ = QObject::connect(qApp, &QApplication::focusChanged, &form_,
-                                  [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
-}
-
-// As on the desktop, only moves between controls of the window count:
-// focus going to a dialog or another program is no exit. A page hidden by
-// a command loses the focus without handing it on; that is an exit too.
-void WordListArea::FocusMoved(QWidget* old, QWidget* now) {
-  const bool pageHidden = now == nullptr && !form_.WLGridPage->isVisible();
-  if (now != nullptr ? now->window() != &form_ : !pageHidden) return;
-  if (Inside(old, WLTable) && !Inside(now, WLTable)) WLTableExit();
-  const bool wasIn = Inside(old, form_.WLGridPage);
-  const bool isIn = Inside(now, form_.WLGridPage);
-  if (!wasIn && isIn) RunCommand([this] { WLGridPageEnter(); });
-  if (wasIn && !isIn) RunCommand([this] { WLGridPageExit(); });
+  focus_watch_ = WatchFocusAreas(
+      {{WLTable, {}, [this] { WLTableExit(); }, true},
+       {form_.WLGridPage, [this] { RunCommand([this] { WLGridPageEnter(); }); },
+        [this] { RunCommand([this] { WLGridPageExit(); }); }, true}},
+      &form_);
 }
 
 bool WordListArea::PageShown() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QMetaObject>
 #include <QString>
 
 #include <string>
@@ -10,6 +9,7 @@
 
 class QLineEdit;
 class QModelIndex;
+class QObject;
 class QTableWidget;
 class QToolButton;
 class QUndoStack;
@@ -127,7 +127,6 @@ class WordListArea {
   void BuildTable();
   void ConnectCommands();
   void ConnectFocusEvents();
-  void FocusMoved(QWidget* old, QWidget* now);
 
   bool PageShown() const;
   void ShowGridPage();
@@ -155,7 +154,7 @@ class WordListArea {
   void OpenSudokuFile(const std::string& path);
 
   TMainForm& form_;
-  QMetaObject::Connection focus_watch_;
+  QObject* focus_watch_ = nullptr;
 };
 
 }  // namespace lexivane

@@ -7,6 +7,7 @@
 
 #include "data/file_path.h"
 #include "data/globals.h"
+#include "data/wordlist_entries.h"
 #include "data/sudoku_file.h"
 #include "data/wordlist_wl.h"
 #include "data/wordlist_wlc.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/page_preview.h"
 #include "mainwindow/puzzle_area.h"
+#include "mainwindow/replace_question.h"
 #include "mainwindow/word_list_area.h"
 #include "pages/qt_path.h"
 #include "pages/qt_text.h"
@@ -29,6 +31,39 @@ namespace {
 FilePathParts SplitChosenPath(const QString& path) { return SplitFilePath(PathFromQString(path)); }
 
 constexpr int kSudokuLineLength = 81;
+
+// The file a word list save really writes for the chosen path.
+std::string WordListTarget(const QString& path) {
+  const FilePathParts chosen = SplitChosenPath(path);
+  const std::string base = chosen.folder + RemoveFileExt(chosen.name);
+  if (chosen.ext.empty() || chosen.ext == ".wlc") return WordListPathForWriting(base + ".wlc");
+  if (chosen.ext == ".htm") return PathFromQString(path);
+  return WordListPathForWriting(base + ".WL");
+}
+
+std::string SudokuTarget(const QString& path) {
+  const FilePathParts chosen = SplitChosenPath(path);
+  return chosen.folder + RemoveFileExt(chosen.name) + ".sud";
+}
+
+// The save dialog, shown again while the teacher will not have the file
+// the save would really write replaced.
+QString ChooseSavePath(QString suggested, std::string (*target)(const QString&)) {
+  for (;;) {
+    const QString path = Dialogs().SaveFileNameUnconfirmed(QString(), suggested, SaveFilter());
+    if (path.isEmpty() || MayReplaceFile(target(path))) return path;
+    suggested = path;
+  }
+}
+
+// Save writes a sudoku only while one has been made and the word list page
+// is not shown: the options that the start page or Go To Activities load
+// for the last activity make no sudoku.
+bool SudokuToSave(const TMainForm& form) {
+  return CurActivity == kActSudoku && SudPuzzleLine.size() == kSudokuLineLength &&
+         SudSecondLine.size() == kSudokuLineLength &&
+         form.MainPageControl->currentWidget() != form.WLGridPage;
+}
 
 // The loaded list and everything a read changes, kept so that a read that
 // fails leaves the loaded list as it was.
@@ -153,7 +188,7 @@ void WordListArea::OpenSudokuFile(const std::string& path) {
 }
 
 void WordListArea::SaveWLBtnClick() {
-  if (CurActivity == kActSudoku) {
+  if (SudokuToSave(form_)) {
     SaveSudokuAs();
     return;
   }
@@ -162,7 +197,7 @@ void WordListArea::SaveWLBtnClick() {
 }
 
 void WordListArea::SaveAs1Click() {
-  if (CurActivity == kActSudoku) {
+  if (SudokuToSave(form_)) {
     SaveSudokuAs();
     return;
   }
@@ -172,8 +207,7 @@ void WordListArea::SaveAs1Click() {
 
 bool WordListArea::SaveWordListAs() {
   const std::string suggested = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
-  const QString path =
-      Dialogs().SaveFileName(QString(), PathToQString(DialogFolder() + suggested), SaveFilter());
+  const QString path = ChooseSavePath(PathToQString(DialogFolder() + suggested), WordListTarget);
   if (path.isEmpty()) return false;
   GridToWordList();
   const FilePathParts chosen = SplitChosenPath(path);
@@ -212,8 +246,7 @@ void WordListArea::WriteHtmlTable(const std::string& path) {
 }
 
 void WordListArea::SaveSudokuAs() {
-  const QString path =
-      Dialogs().SaveFileName(QString(), PathToQString(DialogFolder()), SaveFilter());
+  const QString path = ChooseSavePath(PathToQString(DialogFolder()), SudokuTarget);
   if (path.isEmpty()) return;
   const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;

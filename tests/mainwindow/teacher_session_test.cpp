@@ -92,6 +92,7 @@ TEST(TeacherSessionTest, FromTheFirstStartToPrintedAndSavedPages) {
 
   form.WordList->SetCell(1, 2, "It pulls a cart to the barn");
   dialogs->ChooseSave(path(lists / "farm.wlc"));
+  dialogs->AnswerYes();  // farm.wlc already exists
   form.Save1->trigger();
   EXPECT_NE(ReadFile(lists / "farm.wlc").find("horse,\"It pulls a cart to the barn\"\r\n"),
             std::string::npos) << ReadFile(lists / "farm.wlc");
@@ -140,8 +141,9 @@ TEST(TeacherSessionTest, FromTheFirstStartToPrintedAndSavedPages) {
   EXPECT_NE(text.find("\r\n"), std::string::npos);
   EXPECT_NE(text.find("It pulls a cart to the barn"), std::string::npos);
 
-  form.close();
-  EXPECT_TRUE(dialogs->Texts(test::ScriptedDialogs::Kind::Question).isEmpty());
+  form.close();  // the only question was the one at the save
+  EXPECT_EQ(dialogs->Texts(test::ScriptedDialogs::Kind::Question),
+            QStringList{"farm.wlc already exists.\nDo you want to replace it?"});
   const std::string settings =
       ReadFile(test::TempHome() / ".config/Quenfar/QUENFAR.INI");
   EXPECT_NE(settings.find("\r\nWLName1=farm\r\n"), std::string::npos) << settings;

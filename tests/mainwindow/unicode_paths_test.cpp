@@ -107,7 +107,11 @@ TEST_P(UnicodePathsTest, EveryFileOfASessionLandsUnderTheNameChosen) {
 
   form.WordList->SetCell(1, 2, "It pulls a cart");
   dialogs->ChooseSave(Q(lists / (Name() + ".wlc")));
+  dialogs->AnswerYes();
   form.Save1->trigger();
+  EXPECT_EQ(dialogs->Texts(Kind::Question),
+            QStringList{QString::fromUtf8(Name() + ".wlc") +
+                        " already exists.\nDo you want to replace it?"});
   dialogs->ChooseSave(Q(lists / (Name() + " 2.wlc")));
   form.SaveAs1->trigger();
   EXPECT_EQ(Listing(lists), (std::vector<std::string>{Name() + " 2.wlc", Name() + ".wlc"}));

@@ -32,6 +32,8 @@ TEST_F(WordListFilesTest, SaveWritesTheFormatOfTheChosenExtension) {
   };
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.typed);
+    fs::remove_all(Other());  // no file to replace, so no question
+    fs::create_directories(Other());
     Load({{"cat", "a pet"}, {"cow", "moo"}, {"ox", "carts"}});
     WordListExt = ".wlc";
     dialogs->ChooseSave(Q(Other() / c.typed));

@@ -217,6 +217,7 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
     WordListExt = ".wlc";
     wl.WLTableUndoRedo->clear();
     c.edit();
+    fs::remove(saved);  // no file to replace, so no question
     dialogs->ChooseSave(QString::fromStdString(saved.string()));
     for (int i = 0; i < c.overLong; ++i) dialogs->ExpectError();
     form.Save1->trigger();

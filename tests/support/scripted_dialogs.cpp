@@ -74,6 +74,12 @@ QString ScriptedDialogs::SaveFileName(const QString& title, const QString&, cons
   return step.path;
 }
 
+QString ScriptedDialogs::SaveFileNameUnconfirmed(const QString& title,
+                                                 const QString& pathSuggested,
+                                                 const QString& filter) {
+  return SaveFileName(title, pathSuggested, filter, nullptr);
+}
+
 QString ScriptedDialogs::FolderName(const QString& title, const QString&) {
   Step step;
   return Next(Kind::Folder, title, step) ? step.path : QString();

@@ -68,6 +68,10 @@ class ScriptedDialogs : public DialogFacade {
                        QString* selectedFilter) override;
   QString SaveFileName(const QString& title, const QString& pathSuggested, const QString& filter,
                        QString* selectedFilter) override;
+  // Answered from the same queue as SaveFileName: a test scripts what the
+  // teacher types, whichever dialog asks.
+  QString SaveFileNameUnconfirmed(const QString& title, const QString& pathSuggested,
+                                  const QString& filter) override;
   QString FolderName(const QString& title, const QString& folder) override;
   bool PrinterSetup(QPrinter& printer) override;
   int Exec(QDialog& dialog) override;
