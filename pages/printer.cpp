@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/start_state.h"
+
 #include <memory>
 
 namespace lexivane {
@@ -10,10 +12,14 @@ namespace {
 
 constexpr int kPrintDotsPerInch = 300;
 
+std::unique_ptr<QPrinter> printer;
+
+// The next use makes the printer anew, with the system's settings.
+const StartStateReset kResetPrinter([] { printer.reset(); });
+
 }  // namespace
 
 QPrinter& Printer() {
-  static std::unique_ptr<QPrinter> printer;
   if (!printer) {
     const QPrinterInfo system_default = QPrinterInfo::defaultPrinter();
     if (system_default.isNull()) {
