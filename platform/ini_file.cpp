@@ -83,39 +83,51 @@ bool ParseIniInteger(const std::string& text, int& value) {
   return true;
 }
 
+std::size_t IniFile::NameHash::operator()(std::string_view name) const {
+  std::size_t hash = 14695981039346656037u;  // FNV-1a over the lower-case bytes
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211u;
+  return hash;
+}
+
+bool IniFile::SameName::operator()(std::string_view a, std::string_view b) const {
+  return EqualsIgnoringCase(a, b);
+}
+
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   std::error_code ec;
-  if (std::filesystem::exists(path_, ec)) lines_ = SplitLines(ReadFileBytes(path_));
+  if (!std::filesystem::exists(path_, ec)) return;
+  sections_.push_back({});  // the lines before the first section line
+  for (std::string& line : SplitLines(ReadFileBytes(path_))) {
+    if (auto name = SectionName(line)) {
+      sections_.push_back({std::string(*name), {}, {}});
+      // The first section of a name holds its keys; a repeated one is ignored.
+      firstSection_.try_emplace(sections_.back().name, sections_.size() - 1);
+    } else if (auto key = KeyName(line)) {
+      sections_.back().keys.try_emplace(std::string(*key), sections_.back().lines.size());
+    }
+    sections_.back().lines.push_back(std::move(line));
+  }
 }
 
-std::vector<IniFile::Section> IniFile::SectionsNamed(const std::string& section) const {
-  std::vector<Section> found;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    auto name = SectionName(lines_[i]);
-    if (!name || !EqualsIgnoringCase(*name, section)) continue;
-    std::size_t end = i + 1;
-    while (end < lines_.size() && !SectionName(lines_[end])) ++end;
-    found.push_back({i, end});
-  }
-  return found;
+IniFile::Section* IniFile::Find(const std::string& section) {
+  auto found = firstSection_.find(std::string_view(section));
+  return found == firstSection_.end() ? nullptr : &sections_[found->second];
 }
 
-std::ptrdiff_t IniFile::FindKeyLine(const Section& s, const std::string& key) const {
-  for (std::size_t i = s.header + 1; i < s.end; ++i) {
-    auto name = KeyName(lines_[i]);
-    if (name && EqualsIgnoringCase(*name, key)) return static_cast<std::ptrdiff_t>(i);
-  }
-  return -1;
+const std::string* IniFile::FindValueLine(const std::string& section,
+                                          const std::string& key) const {
+  auto s = firstSection_.find(std::string_view(section));
+  if (s == firstSection_.end()) return nullptr;
+  const Section& lines = sections_[s->second];
+  auto k = lines.keys.find(std::string_view(key));
+  return k == lines.keys.end() ? nullptr : &lines.lines[k->second];
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& default_value) const {
-  // The first section of a name holds its keys; a repeated section is ignored.
-  auto sections = SectionsNamed(section);
-  if (sections.empty()) return default_value;
-  auto line = FindKeyLine(sections.front(), key);
-  if (line < 0) return default_value;
-  std::string_view text = lines_[static_cast<std::size_t>(line)];
+  const std::string* line = FindValueLine(section, key);
+  if (line == nullptr) return default_value;
+  std::string_view text = *line;
   return CleanValue(text.substr(text.find('=') + 1));
 }
 
@@ -129,30 +141,34 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
   const std::string stored = StoredValue(value);
   const std::string line = key + "=" + stored;
-  auto sections = SectionsNamed(section);
-  if (sections.empty()) {
-    lines_.push_back("[" + section + "]");
-    lines_.push_back(line);
-    return;
+  Section* s = Find(section);
+  if (s == nullptr) {
+    sections_.push_back({section, {"[" + section + "]"}, {}});
+    s = &sections_.back();
+    firstSection_.emplace(s->name, sections_.size() - 1);
   }
-  const Section& s = sections.front();
-  auto existing = FindKeyLine(s, key);
-  if (existing >= 0) {
+  if (auto existing = s->keys.find(std::string_view(key)); existing != s->keys.end()) {
     // Only the value is replaced; the key keeps its spelling in the file.
-    std::string& found = lines_[static_cast<std::size_t>(existing)];
+    std::string& found = s->lines[existing->second];
     found.replace(found.find('=') + 1, std::string::npos, stored);
     return;
   }
-  // After the section's last non-blank line, so a blank separator stays below.
-  std::size_t insert_at = s.end;
-  while (insert_at > s.header + 1 && Trim(lines_[insert_at - 1]).empty()) --insert_at;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert_at), line);
+  // After the section's last non-blank line, so a blank separator stays
+  // below; only blank lines move, and they hold no key.
+  std::size_t insert_at = s->lines.size();
+  while (insert_at > 1 && Trim(s->lines[insert_at - 1]).empty()) --insert_at;
+  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at), line);
+  s->keys.emplace(key, insert_at);
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
   WriteString(section, key, std::to_string(value));
 }
 
-void IniFile::UpdateFile() const { WriteFileAtomically(path_, JoinLinesCrLf(lines_)); }
+void IniFile::UpdateFile() const {
+  std::vector<std::string> lines;
+  for (const Section& s : sections_) lines.insert(lines.end(), s.lines.begin(), s.lines.end());
+  WriteFileAtomically(path_, JoinLinesCrLf(lines));
+}
 
 }  // namespace lexivane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lexivane {
@@ -34,15 +36,30 @@ class IniFile {
   void UpdateFile() const;
 
  private:
-  struct Section {
-    std::size_t header;  // line index of "[name]"
-    std::size_t end;     // one past its last line
+  // A section line with the lines below it up to the next one; the lines
+  // before the first section line form a section without a name.
+  // Names match ignoring case, looked up without copies.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
   };
-  std::vector<Section> SectionsNamed(const std::string& section) const;
-  std::ptrdiff_t FindKeyLine(const Section& s, const std::string& key) const;
+  struct SameName {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, SameName>;
+
+  struct Section {
+    std::string name;
+    std::vector<std::string> lines;  // the section line first
+    NameIndex keys;                  // each key's first line
+  };
+  Section* Find(const std::string& section);
+  const std::string* FindValueLine(const std::string& section, const std::string& key) const;
 
   std::string path_;
-  std::vector<std::string> lines_;
+  std::vector<Section> sections_;
+  NameIndex firstSection_;  // the first section of each name
 };
 
 // The number an integer setting's text stands for, as ReadInteger reads it.

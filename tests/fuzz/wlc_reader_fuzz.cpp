@@ -49,7 +49,7 @@ void MergeAndAdd() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lexivane;
-  fuzz::ResetGlobals();
+  const fuzz::RunScope run;
   fuzz::WriteInput("list.wlc", data, size);
   ReadWordListWLC();
   fuzz::CheckLoadedListShape();
