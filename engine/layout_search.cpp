@@ -9,6 +9,7 @@
 #include "engine/layout.h"
 #include "engine/layout_internal.h"
 #include "engine/layout_start_scores.h"
+#include "engine/layout_trimmed.h"
 
 namespace lexivane {
 namespace {
@@ -20,6 +21,36 @@ struct SearchEnd {
     StopRequested = 0;
     PuzCandIndex = 1;
   }
+};
+
+// The trimmed layout of every start cell the running search has tried, by
+// start cell: column by column from the first start column, row by row.
+class TriedLayouts {
+ public:
+  TriedLayouts(int first_col, int rows, std::size_t cells)
+      : first_col_(first_col), rows_(rows), layouts_(cells) {}
+
+  std::vector<layout::TrimmedLayout>& All() { return layouts_; }
+  layout::TrimmedLayout& At(std::size_t n) { return layouts_.at(n); }
+  const layout::TrimmedLayout& Of(int col, int row) const {
+    return layouts_.at(static_cast<std::size_t>((col - first_col_) * rows_ + row - 1));
+  }
+
+ private:
+  int first_col_;
+  int rows_;
+  std::vector<layout::TrimmedLayout> layouts_;
+};
+
+// Set while a search runs: outside one, the candidate slots carry no layouts.
+const TriedLayouts* search_layouts = nullptr;
+
+class SearchLayoutsScope {
+ public:
+  explicit SearchLayoutsScope(const TriedLayouts& layouts) { search_layouts = &layouts; }
+  ~SearchLayoutsScope() { search_layouts = nullptr; }
+  SearchLayoutsScope(const SearchLayoutsScope&) = delete;
+  SearchLayoutsScope& operator=(const SearchLayoutsScope&) = delete;
 };
 
 void EmptySlot(int slot) {
@@ -35,6 +66,18 @@ bool LaterSlotRepeats(int i, int last) {
     if (PuzCandScore[j] <= 0 || PuzCandRow[j] != PuzCandRow[i]) continue;
     const int step = std::abs(PuzCandCol[j] - PuzCandCol[i]);
     if (step == 0 || (step == 1 && PuzCandScore[j] == PuzCandScore[i])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Two start cells can make the same puzzle once trimmed: only the first
+// slot holding it is kept.
+bool EarlierSlotHasLayout(int i) {
+  const layout::TrimmedLayout& mine = search_layouts->Of(PuzCandCol[i], PuzCandRow[i]);
+  for (int j = 1; j < i; ++j) {
+    if (PuzCandScore[j] > 0 && search_layouts->Of(PuzCandCol[j], PuzCandRow[j]) == mine) {
       return true;
     }
   }
@@ -65,11 +108,14 @@ int ThreadsFor(std::size_t cells, int words) {
   return static_cast<int>(std::clamp<long>(work / kWorkPerThread, 1, layout::SearchThreadCount()));
 }
 
-// The test fill of the start cell (CWPStartCol, CWPStartRow) on the shared tables.
-void TestLayoutHere(const layout::WordLengths& lengths, const layout::LetterIndex& index) {
+// The test fill of the start cell (CWPStartCol, CWPStartRow) on the shared
+// tables, and its trimmed layout when asked for.
+void TestLayoutHere(const layout::WordLengths& lengths, const layout::LetterIndex& index,
+                    layout::TrimmedLayout* trimmed) {
   layout::SharedFill shared;
   shared.fill.search_index = &index;
   layout::TestLayout(shared.fill, lengths, CWPStartCol, CWPStartRow);
+  if (trimmed != nullptr) trimmed->Take(shared.fill);
   // The index ends with the search.
   shared.fill.search_index = nullptr;
   shared.fill.index = nullptr;
@@ -89,6 +135,11 @@ void PuzPruneCandidates() {
   const int last = std::min(PuzCandIndex, kMaxCandidateSlots);
   for (int i = 1; i <= last; ++i) {
     if (PuzCandScore[i] > 0 && LaterSlotRepeats(i, last)) EmptySlot(i);
+  }
+  if (search_layouts != nullptr) {
+    for (int i = 2; i <= last; ++i) {
+      if (PuzCandScore[i] > 0 && EarlierSlotHasLayout(i)) EmptySlot(i);
+    }
   }
   // Among equal scores this exchange order decides which layout comes first.
   for (int i = 1; i <= last - 1; ++i) {
@@ -138,14 +189,18 @@ void PuzSearchLayouts() {
   layout::LetterIndex index;
   index.Build(lengths, PuzWordLetters, words);
   std::vector<layout::StartCell> cells = StartCells(CWPStartCol, cols, rows);
+  TriedLayouts tried(CWPStartCol, rows, cells.size());
+  const SearchLayoutsScope layouts_scope(tried);
   const int threads = ThreadsFor(cells.size(), words);
   std::optional<layout::StartCellScores> scores;
-  if (threads > 1) scores.emplace(std::move(cells), lengths, index, cols, rows, threads);
+  if (threads > 1) {
+    scores.emplace(std::move(cells), lengths, index, cols, rows, threads, tried.All());
+  }
   for (std::size_t n = 0;; ++n) {
     if (scores) {
       PuzPlacedCount = scores->Score(n);
     } else {
-      TestLayoutHere(lengths, index);
+      TestLayoutHere(lengths, index, &tried.At(n));
     }
     ++PuzCandIndex;
     PuzCandCol[PuzCandIndex] = CWPStartCol;
@@ -158,7 +213,7 @@ void PuzSearchLayouts() {
     }
     if (StopRequested == 1 || (CWPStartCol == cols && CWPStartRow == rows)) {
       // The shared grids end holding the fill of the last start cell tried.
-      if (scores) TestLayoutHere(lengths, index);
+      if (scores) TestLayoutHere(lengths, index, nullptr);
       PuzPickBestCandidate();
       break;
     }

@@ -17,12 +17,14 @@ int SearchThreadCount() {
 }
 
 StartCellScores::StartCellScores(std::vector<StartCell> cells, const WordLengths& lengths,
-                                 const LetterIndex& index, int cols, int rows, int threads)
+                                 const LetterIndex& index, int cols, int rows, int threads,
+                                 std::vector<TrimmedLayout>& layouts)
     : cells_(std::move(cells)),
       lengths_(lengths),
       index_(index),
       cols_(cols),
       rows_(rows),
+      layouts_(layouts),
       scores_(cells_.size()),
       own_(std::make_unique<OwnFill>()) {
   for (auto& score : scores_) score.store(kNotYet, std::memory_order_relaxed);
@@ -49,6 +51,7 @@ bool StartCellScores::ScoreNextCell(OwnFill& own) {
   const std::size_t n = next_.fetch_add(1);
   if (n >= cells_.size()) return false;
   TestLayout(own.fill, lengths_, cells_[n].col, cells_[n].row);
+  layouts_[n].Take(own.fill);
   scores_[n].store(own.fill.placed_count, std::memory_order_release);
   scores_[n].notify_all();
   return true;

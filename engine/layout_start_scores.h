@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/layout_fill_context.h"
+#include "engine/layout_trimmed.h"
 
 // The scores of the search's start cells, worked out on threads ahead of
 // the search, which takes them one by one in its own order. Each thread
@@ -21,8 +22,10 @@ class StartCellScores {
  public:
   // The test fills of "cells" for words of the given lengths, on a puzzle
   // of cols x rows, with "threads" threads in all (the asking one included).
+  // The trimmed layout of cells[n] goes to layouts[n], ready once its score is.
   StartCellScores(std::vector<StartCell> cells, const WordLengths& lengths,
-                  const LetterIndex& index, int cols, int rows, int threads);
+                  const LetterIndex& index, int cols, int rows, int threads,
+                  std::vector<TrimmedLayout>& layouts);
   // Stops the threads after their current fill.
   ~StartCellScores();
   StartCellScores(const StartCellScores&) = delete;
@@ -44,6 +47,7 @@ class StartCellScores {
   const LetterIndex& index_;
   const int cols_;
   const int rows_;
+  std::vector<TrimmedLayout>& layouts_;
   std::vector<std::atomic<int>> scores_;
   std::atomic<std::size_t> next_{0};
   std::atomic<bool> stop_{false};

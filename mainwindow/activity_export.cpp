@@ -79,13 +79,15 @@ class PdfSink : public PageSink {
 
 class PictureSink : public PageSink {
  public:
+  // Made before the loop, while WhichForm still tells whether both copies go.
   PictureSink(TMainForm& form, const ExportTarget& target, int forms)
-      : form_(form), target_(target), forms_(forms) {}
+      : form_(form), target_(target), forms_(forms), bothCopies_(WhichForm == 3) {}
 
   int PageCount() override { return ActPageCount; }
 
   void Page(int form, int page, int pageCount) override {
-    const std::string path = PictureFileName(target_, WhichForm, form, forms_, page, pageCount);
+    const std::string path =
+        PictureFileName(target_, {WhichForm, bothCopies_, form, forms_, page, pageCount});
     if (target_.kind == ExportKind::Jpeg) {
       SaveActivityAsJpeg(form_.ActBitmap, path);
     } else {
@@ -97,6 +99,7 @@ class PictureSink : public PageSink {
   TMainForm& form_;
   const ExportTarget& target_;
   int forms_;
+  bool bothCopies_;
 };
 
 // A sudoku written to PDF keeps the screen's line widths.
@@ -116,8 +119,7 @@ void ExportPdf(const ActivityLoopEnv& env, const ExportTarget& target) {
 }
 
 void ExportPictures(const ActivityLoopEnv& env, const ExportTarget& target) {
-  const int forms = CurActivity == kActSudoku ? SudForms : CWPForms;
-  PictureSink sink(env.form, target, forms);
+  PictureSink sink(env.form, target, ActivityFormCount());
   RunActivityForms(env, sink, LoopPoints(false));
 }
 

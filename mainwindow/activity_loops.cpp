@@ -180,16 +180,20 @@ void PrintShownActivity(const ActivityLoopEnv& env, PrintJob& job) {
   }
 }
 
+int ActivityFormCount() {
+  if (CurActivity == kActSudoku) return SudForms;
+  // Words added from another list cannot be rebuilt from a start cell: the
+  // layout on screen is then the one form.
+  return PuzzleArea::LayoutExtendedByAddition() ? 1 : CWPForms;
+}
+
 void RunActivityForms(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints& points) {
+  const int forms = ActivityFormCount();
   if (IsWordPuzzle(CurActivity)) {
-    // Words added from another list cannot be rebuilt from a start cell:
-    // the layout on screen is then the one form.
-    const int forms = PuzzleArea::LayoutExtendedByAddition() ? 1 : CWPForms;
     for (int f = 1; f <= forms; ++f) {
       if (!WordPuzzleForm(env, sink, points, f, forms)) return;
     }
   } else if (CurActivity == kActSudoku) {
-    const int forms = SudForms;
     for (int f = 1; f <= forms; ++f) {
       if (!SudokuForm(env, sink, points, f, forms)) return;
     }

@@ -44,6 +44,10 @@ void PrintShownActivity(const ActivityLoopEnv& env, PrintJob& job);
 // each page drawn into the preview and handed to `sink`.
 void RunActivityForms(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints& points);
 
+// The forms a print or export job makes of the activity on screen:
+// CWPForms or SudForms, and one for a layout extended by an addition.
+int ActivityFormCount();
+
 // Trims the layout again and numbers it or makes its word bank.
 void RenumberLayout();
 

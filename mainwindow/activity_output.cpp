@@ -70,6 +70,9 @@ void ActivityOutput::ConnectControls() {
 void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
   bool dialogShown = false;
   if (!ReviewPrinterSetup(dialogShown)) return;
+  // The setup dialog, now or since the last job, may have changed the paper.
+  calls_->ApplyPageGeometry();
+  calls_->RefreshActivityPreview();
   StopRequested = 0;
   {
     PrintJob job;

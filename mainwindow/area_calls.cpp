@@ -20,7 +20,7 @@ class FormCalls : public AreaCalls {
   void SyncShrinkControls() override { form_.Puzzle->SyncShrinkControls(); }
   void ProgNewActBtnClick() override { form_.Puzzle->ProgNewActBtnClick(); }
   void EnsureWordList() override { form_.WordList->EnsureWordList(); }
-  void GridToWordList() override { form_.WordList->GridToWordList(); }
+  void CommitGridAgain() override { form_.WordList->GridToWordList(false); }
   void SaveWordList() override { form_.Save1->trigger(); }
 
  private:

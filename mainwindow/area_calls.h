@@ -20,7 +20,9 @@ class AreaCalls {
   virtual void ProgNewActBtnClick() = 0;
 
   virtual void EnsureWordList() = 0;
-  virtual void GridToWordList() = 0;
+  // Commits the grid again, right after EnsureWordList committed it: the
+  // warnings about long words and clues are not given twice.
+  virtual void CommitGridAgain() = 0;
   // The word list's Save command, without a question.
   virtual void SaveWordList() = 0;
 };

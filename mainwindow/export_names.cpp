@@ -64,12 +64,11 @@ std::string TextFileName(const ExportTarget& target) {
   return NamedPart(target) + (ActFileName == 1 ? CopySuffix(WhichForm) : "") + ".txt";
 }
 
-std::string PictureFileName(const ExportTarget& target, int whichForm, int form, int forms,
-                            int page, int pageCount) {
+std::string PictureFileName(const ExportTarget& target, const PicturePage& picture) {
   std::string name = NamedPart(target);
-  if (ActFileName == 1) name += CopySuffix(whichForm);
-  if (forms > 1) name += std::to_string(form);
-  if (pageCount > 1) name += static_cast<char>(64 + page);
+  if (ActFileName == 1 || picture.bothCopies) name += CopySuffix(picture.copy);
+  if (picture.forms > 1) name += std::to_string(picture.form);
+  if (picture.pageCount > 1) name += static_cast<char>(64 + picture.page);
   return name + Extension(target.kind);
 }
 

@@ -30,9 +30,19 @@ std::string CopySuffix(int whichForm);
 std::string PdfFileName(const ExportTarget& target);
 std::string TextFileName(const ExportTarget& target);
 
-// The picture of page `page` of `pageCount` in form `form` of `forms`, for
-// the copy `whichForm` being drawn.
-std::string PictureFileName(const ExportTarget& target, int whichForm, int form, int forms,
-                            int page, int pageCount);
+// One picture a Save writes: the copy being drawn (WhichForm 1 or 2) and
+// whether the job draws both, its form of the forms the job makes, its page.
+struct PicturePage {
+  int copy = 1;
+  bool bothCopies = false;
+  int form = 1;
+  int forms = 1;
+  int page = 1;
+  int pageCount = 1;
+};
+
+// Each picture of a job gets a name of its own: the two copies of a
+// both-copies job differ by their copy suffix even without ActFileName.
+std::string PictureFileName(const ExportTarget& target, const PicturePage& picture);
 
 }  // namespace lexivane

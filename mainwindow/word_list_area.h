@@ -29,7 +29,9 @@ class WordListArea {
 
   // Grid and list.
   void WordListToGrid();
-  void GridToWordList();
+  // `warnLengths` false leaves out the warnings about long words and clues,
+  // for a commit right after one that gave them.
+  void GridToWordList(bool warnLengths = true);
   void DeleteWLBtnClick();
 
   // File commands.

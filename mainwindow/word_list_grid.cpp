@@ -104,7 +104,7 @@ void WordListArea::WordListToGrid() {
   }
 }
 
-void WordListArea::GridToWordList() {
+void WordListArea::GridToWordList(bool warnLengths) {
   FinishEditing();
   if (WLWordList.empty() && Trim(FromQString(Cell(1, 1))).empty()) {
     WLModified = 0;
@@ -117,10 +117,10 @@ void WordListArea::GridToWordList() {
     if (wordCell.isEmpty()) continue;
     if (static_cast<int>(grid.words.size()) != row) rowsMove = true;
     const std::string word = Trim(FromQString(wordCell));
-    if (word.size() > kMaxWordLength)
+    if (warnLengths && word.size() > kMaxWordLength)
       Dialogs().ErrorBox(ToQString(word + "\nMaximum word length is 30 characters"));
     const std::string clue = Trim(FromQString(Cell(row, 2)));
-    if (clue.size() > kMaxClueLength)
+    if (warnLengths && clue.size() > kMaxClueLength)
       Dialogs().ErrorBox(ToQString(std::to_string(clue.size()) + " Characters\n" + clue +
                                    "\nMaximum clue length is 120 characters"));
     grid.words.push_back(word);

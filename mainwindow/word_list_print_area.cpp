@@ -112,7 +112,7 @@ void WordListPrintArea::PrintWLBtnClick() {
     return;
   }
   calls_->EnsureWordList();
-  calls_->GridToWordList();
+  calls_->CommitGridAgain();
   if (WLModified != 0) calls_->SaveWordList();
   {
     showingPage_ = true;
@@ -140,7 +140,8 @@ void WordListPrintArea::WLPrintPgEnter() {
 }
 
 void WordListPrintArea::WLPrintBtnClick() {
-  if (!PrintWordListPages(form_.windowTitle())) return;
+  // The setup dialog, now or since the last job, may have changed the paper.
+  if (!PrintWordListPages(form_.windowTitle(), [this] { PaginateWordList(); })) return;
   StopRequested = 0;
   calls_->ApplyPageGeometry();
   WLPageNo = 1;

@@ -31,9 +31,10 @@ int WordListTargetPageCount(QPainter& canvas, int ppiX, int ppiY) {
   return WLPageCounter;
 }
 
-bool PrintWordListPages(const QString& title) {
+bool PrintWordListPages(const QString& title, const std::function<void()>& measurePaper) {
   bool dialogShown = false;
   if (!ReviewPrinterSetup(dialogShown)) return false;
+  measurePaper();
   StopRequested = 0;
   PrintJob job;
   if (!job.Begin(title, dialogShown)) return false;

@@ -157,15 +157,6 @@ void CheckRectangle() {
   EXPECT_TRUE(left && right && top && bottom);
 }
 
-void BuildCandidate(int k) {
-  PuzCandIndex = k;
-  CWPStartCol = PuzCandCol[k];
-  CWPStartRow = PuzCandRow[k];
-  PuzPlacedWords.clear();
-  PuzPlacedClues.clear();
-  PuzBuildLayout();
-}
-
 std::vector<std::string> NewWords(ListMaker& maker) {
   std::vector<std::string> words;
   for (const auto& word : maker.Words(maker.Between(1, 25))) {
@@ -184,7 +175,7 @@ TEST(LayoutInvariants, HoldAfterEveryBuildAndAddition) {
     test::SetWords(maker.Words(maker.Between(2, 60)));
     PuzSearchLayouts();
     for (int k = 1; k <= std::min(PuzCandCount, 3); ++k) {
-      BuildCandidate(k);
+      test::BuildCandidate(k);
       ASSERT_EQ(PuzPlacedCount, PuzCandScore[k]);
       ASSERT_NO_FATAL_FAILURE(CheckFill(false));
       PuzTrimGrid();
@@ -254,7 +245,7 @@ Outcome LayOut(std::uint32_t seed, Path path, const ListKind& kind) {
     outcome.grids.push_back(*grid);
   }
   for (int k = 1; k <= std::min(PuzCandCount, 2); ++k) {
-    BuildCandidate(k);
+    test::BuildCandidate(k);
     PuzTrimGrid();
     test::SetWords(NewWords(maker));
     PuzAddWords();

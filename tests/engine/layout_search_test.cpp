@@ -31,18 +31,13 @@ class SearchTest : public ::testing::Test {
 };
 
 // Every column drops the previous column's candidates of equal score in the
-// same row, so only the last column is left.
+// same row, so only the last column is left; rows 2 to 13 give the puzzle of
+// row 1 again, lower in the grid, and row 15 that of row 14.
 TEST_F(SearchTest, CatAndToeEndWithTheLastColumn) {
   test::SetWords({"CAT", "TOE"});
   PuzSearchLayouts();
-  EXPECT_EQ(PuzCandCount, 15);
-  std::vector<Slot> expected;
-  for (int row = 1; row <= 15; ++row) expected.emplace_back(20, row, row <= 13 ? 2 : 1);
-  EXPECT_EQ(Slots(16), [&] {
-    auto with_empty = expected;
-    with_empty.emplace_back(0, 0, 0);
-    return with_empty;
-  }());
+  EXPECT_EQ(PuzCandCount, 2);
+  EXPECT_EQ(Slots(3), (std::vector<Slot>{{20, 1, 2}, {20, 14, 1}, {0, 0, 0}}));
   EXPECT_EQ(PuzCandIndex, 1);
   EXPECT_EQ(CWPStartCol, 20);
   EXPECT_EQ(CWPStartRow, 1);

@@ -72,6 +72,17 @@ inline void SearchAndBuildAt(int col, int row) {
   PuzBuildLayout();
 }
 
+// What the candidate arrows and each form of Multiple Forms do: candidate
+// k of the last search built from its start cell.
+inline void BuildCandidate(int k) {
+  PuzCandIndex = k;
+  CWPStartCol = PuzCandCol[k];
+  CWPStartRow = PuzCandRow[k];
+  PuzPlacedWords.clear();
+  PuzPlacedClues.clear();
+  PuzBuildLayout();
+}
+
 // Rows top..bottom of columns left..right: a letter, '#' for a block and
 // '.' for an empty cell.
 inline std::vector<std::string> Picture(int left, int top, int right, int bottom) {

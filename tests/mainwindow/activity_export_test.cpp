@@ -56,6 +56,28 @@ INSTANTIATE_TEST_SUITE_P(Copies, OnePagePictureTest,
                                            OnePageCase{1, 0, "Animals.jpg"},
                                            OnePageCase{2, 0, "Animals.jpg"}));
 
+// Without the activity and copy suffixes the teacher key was written over
+// the student copy.
+TEST_F(ActivityExportTest, BothCopiesWithoutSuffixesGiveAPictureEach) {
+  ShowWordPuzzle(kActCrossword, FewAnimals());
+  WhichForm = 3;
+  ActFileName = 0;
+  SaveAs("Animals.jpg");
+  EXPECT_EQ(Files(), (QStringList{"Animals-S.jpg", "Animals-T.jpg"}));
+  EXPECT_NE(QImage(Path("Animals-S.jpg")), QImage(Path("Animals-T.jpg")));
+}
+
+// A layout extended by an addition is saved as its one form, so its name
+// carries no form number.
+TEST_F(ActivityExportTest, ExtendedLayoutIsSavedAsItsOneForm) {
+  ShowWordPuzzle(kActCrossword, FewAnimals());
+  SavedWLName1 = "More Animals";
+  CWPForms = 2;
+  SaveAs("Ext.jpg");
+  SavedWLName1.clear();
+  EXPECT_EQ(Files(), QStringList{"Ext-CP-S.jpg"});
+}
+
 TEST_F(ActivityExportTest, TwoPageCrosswordGivesOneBitmapPerPage) {
   CWCFontSize = 16;
   ShowWordPuzzle(kActCrossword, LongClueAnimals());

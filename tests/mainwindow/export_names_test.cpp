@@ -48,6 +48,7 @@ struct PictureCase {
   int page;
   int pages;
   const char* name;
+  bool bothCopies = false;
 };
 
 class PictureNameTest : public ::testing::TestWithParam<PictureCase> {};
@@ -57,7 +58,7 @@ TEST_P(PictureNameTest, CarriesThePiecesInOrder) {
   CurActivity = c.activity;
   ActFileName = c.actFileName;
   const ExportTarget target{"/w/", "Animals", ExportKind::Jpeg};
-  EXPECT_EQ(PictureFileName(target, c.whichForm, c.form, c.forms, c.page, c.pages),
+  EXPECT_EQ(PictureFileName(target, {c.whichForm, c.bothCopies, c.form, c.forms, c.page, c.pages}),
             std::string("/w/") + c.name);
 }
 
@@ -69,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{kActCrossword, 0, 1, 1, 1, 2, 2, "AnimalsB.jpg"},
                       PictureCase{kActCrossword, 1, 2, 2, 2, 1, 2, "Animals-CP-T2A.jpg"},
                       PictureCase{kActSudoku, 1, 1, 12, 40, 1, 1, "Animals-SD-S12.jpg"},
-                      PictureCase{kActKrissKrossWords, 1, 1, 1, 1, 1, 1, "Animals-KW-S.jpg"}));
+                      PictureCase{kActKrissKrossWords, 1, 1, 1, 1, 1, 1, "Animals-KW-S.jpg"},
+                      // Without ActFileName the copies of one job still need names of their own.
+                      PictureCase{kActCrossword, 0, 1, 1, 1, 1, 1, "Animals-S.jpg", true},
+                      PictureCase{kActCrossword, 0, 2, 1, 1, 2, 2, "Animals-TB.jpg", true},
+                      PictureCase{kActSudoku, 0, 2, 3, 3, 1, 1, "Animals-T3.jpg", true},
+                      PictureCase{kActCrossword, 1, 2, 1, 1, 1, 1, "Animals-CP-T.jpg", true}));
 
 TEST(ExportNamesTest, PdfNameHasNoCopySuffixAndTextNameFollowsTheCopyOnScreen) {
   const ExportTarget target{"/w/", "Animals", ExportKind::Pdf};

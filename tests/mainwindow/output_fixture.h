@@ -138,6 +138,9 @@ class OutputTest : public ::testing::Test {
   // The hand-made layout with `extra` more across clues: a long list whose
   // grid the engine never rebuilds, for one-copy printing.
   void ShowLongClueList(int extra) {
+    // A candidate left by an earlier build would let a print or export trim
+    // and number this grid again, dropping the added entries.
+    PuzCandScore.fill(0);
     UseSmallLayout(kActCrossword);
     AddAcrossEntries(extra);
     PrevActivity = kActCrossword;

@@ -109,6 +109,25 @@ TEST_F(WordListPrintTest, NoListLoadedGivesANotice) {
             (QStringList{"No Word List in Memory", "No Word List in Memory"}));
 }
 
+// Print Word List commits the grid twice; a long clue is told of once.
+TEST_F(WordListPrintTest, EachLongClueGivesOneErrorBox) {
+  LoadWords(3);
+  const std::string first(125, 'a');
+  const std::string third = std::string(149, 'b') + "c";
+  WLClueList[1] = first;
+  WLClueList[3] = third;
+  form_.WordList->WordListToGrid();
+  dialogs_->ExpectError();
+  dialogs_->ExpectError();
+  ShowPrintPage();
+  EXPECT_EQ(dialogs_->Texts(Kind::Error),
+            (QStringList{QString::fromStdString("125 Characters\n" + first +
+                                                "\nMaximum clue length is 120 characters"),
+                         QString::fromStdString("150 Characters\n" + third +
+                                                "\nMaximum clue length is 120 characters")}));
+  EXPECT_EQ(WLClueList.at(3), third);
+}
+
 TEST_F(WordListPrintTest, GridToolbarLeadsToThePrintPageAndEditWordListBack) {
   LoadWords(3);
   form_.WordList->PrintWLBtn->click();

@@ -77,9 +77,11 @@ QString ScriptedDialogs::FolderName(const QString& title, const QString&) {
   return Next(Kind::Folder, title, step) ? step.path : QString();
 }
 
-bool ScriptedDialogs::PrinterSetup(QPrinter&) {
+bool ScriptedDialogs::PrinterSetup(QPrinter& printer) {
   Step step;
-  return Next(Kind::PrinterSetup, "Print", step) && step.yes;
+  if (!Next(Kind::PrinterSetup, "Print", step)) return false;
+  if (step.printerChange) step.printerChange(printer);
+  return step.yes;
 }
 
 int ScriptedDialogs::Exec(QDialog& dialog) {

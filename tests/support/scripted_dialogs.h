@@ -35,6 +35,11 @@ class ScriptedDialogs : public DialogFacade {
   }
   void ChooseFolder(const QString& path) { Queue(Kind::Folder, path); }
   void AnswerPrinterSetup(bool accept) { Queue(Kind::PrinterSetup, QString(), accept); }
+  // The user changes the printer with `change` (its paper, say) and accepts.
+  void ChangePrinterSetup(std::function<void(QPrinter&)> change) {
+    Queue(Kind::PrinterSetup, QString(), true);
+    script_.back().printerChange = std::move(change);
+  }
   // `script` acts on the dialog as a user would and returns its result.
   void RunDialog(std::function<int(QDialog&)> script) {
     Queue(Kind::Exec, QString(), false, QString(), std::move(script));
@@ -71,11 +76,12 @@ class ScriptedDialogs : public DialogFacade {
     bool yes = false;
     QString filter;
     std::function<int(QDialog&)> script;
+    std::function<void(QPrinter&)> printerChange;
   };
 
   void Queue(Kind kind, const QString& path = {}, bool yes = false, const QString& filter = {},
              std::function<int(QDialog&)> script = {}) {
-    script_.push_back(Step{kind, path, yes, filter, std::move(script)});
+    script_.push_back(Step{kind, path, yes, filter, std::move(script), {}});
   }
   // The next step when it is of `kind`; otherwise a failure and nothing.
   bool Next(Kind kind, const QString& text, Step& step);
