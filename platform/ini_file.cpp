@@ -109,21 +109,20 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
   }
 }
 
-IniFile::Section* IniFile::Find(const std::string& section) {
-  auto found = firstSection_.find(std::string_view(section));
+IniFile::Section* IniFile::Find(std::string_view section) {
+  auto found = firstSection_.find(section);
   return found == firstSection_.end() ? nullptr : &sections_[found->second];
 }
 
-const std::string* IniFile::FindValueLine(const std::string& section,
-                                          const std::string& key) const {
-  auto s = firstSection_.find(std::string_view(section));
+const std::string* IniFile::FindValueLine(std::string_view section, std::string_view key) const {
+  auto s = firstSection_.find(section);
   if (s == firstSection_.end()) return nullptr;
   const Section& lines = sections_[s->second];
-  auto k = lines.keys.find(std::string_view(key));
+  auto k = lines.keys.find(key);
   return k == lines.keys.end() ? nullptr : &lines.lines[k->second];
 }
 
-std::string IniFile::ReadString(const std::string& section, const std::string& key,
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 const std::string& default_value) const {
   const std::string* line = FindValueLine(section, key);
   if (line == nullptr) return default_value;
@@ -131,23 +130,23 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
   return CleanValue(text.substr(text.find('=') + 1));
 }
 
-int IniFile::ReadInteger(const std::string& section, const std::string& key,
+int IniFile::ReadInteger(std::string_view section, std::string_view key,
                          int default_value) const {
   int value = default_value;
   return ParseIniInteger(ReadString(section, key, ""), value) ? value : default_value;
 }
 
-void IniFile::WriteString(const std::string& section, const std::string& key,
+void IniFile::WriteString(std::string_view section, std::string_view key,
                           const std::string& value) {
   const std::string stored = StoredValue(value);
-  const std::string line = key + "=" + stored;
+  const std::string line = std::string(key) + "=" + stored;
   Section* s = Find(section);
   if (s == nullptr) {
-    sections_.push_back({section, {"[" + section + "]"}, {}});
+    sections_.push_back({std::string(section), {"[" + std::string(section) + "]"}, {}});
     s = &sections_.back();
     firstSection_.emplace(s->name, sections_.size() - 1);
   }
-  if (auto existing = s->keys.find(std::string_view(key)); existing != s->keys.end()) {
+  if (auto existing = s->keys.find(key); existing != s->keys.end()) {
     // Only the value is replaced; the key keeps its spelling in the file.
     std::string& found = s->lines[existing->second];
     found.replace(found.find('=') + 1, std::string::npos, stored);
@@ -161,7 +160,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
   s->keys.emplace(key, insert_at);
 }
 
-void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
   WriteString(section, key, std::to_string(value));
 }
 

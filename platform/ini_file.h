@@ -22,14 +22,14 @@ class IniFile {
 
   const std::string& FileName() const { return path_; }
 
-  std::string ReadString(const std::string& section, const std::string& key,
+  std::string ReadString(std::string_view section, std::string_view key,
                          const std::string& default_value) const;
   // Signed decimal, or hexadecimal after "0x"/"0X"; anything else (and a
   // number outside 32 bits) gives the default.
-  int ReadInteger(const std::string& section, const std::string& key, int default_value) const;
+  int ReadInteger(std::string_view section, std::string_view key, int default_value) const;
 
-  void WriteString(const std::string& section, const std::string& key, const std::string& value);
-  void WriteInteger(const std::string& section, const std::string& key, int value);
+  void WriteString(std::string_view section, std::string_view key, const std::string& value);
+  void WriteInteger(std::string_view section, std::string_view key, int value);
 
   // Writes the whole file at once; raises "Unable to write to <path>" and
   // leaves the old file whole when that fails.
@@ -54,8 +54,8 @@ class IniFile {
     std::vector<std::string> lines;  // the section line first
     NameIndex keys;                  // each key's first line
   };
-  Section* Find(const std::string& section);
-  const std::string* FindValueLine(const std::string& section, const std::string& key) const;
+  Section* Find(std::string_view section);
+  const std::string* FindValueLine(std::string_view section, std::string_view key) const;
 
   std::string path_;
   std::vector<Section> sections_;
