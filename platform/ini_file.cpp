@@ -139,7 +139,6 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key,
 void IniFile::WriteString(std::string_view section, std::string_view key,
                           const std::string& value) {
   const std::string stored = StoredValue(value);
-  const std::string line = std::string(key) + "=" + stored;
   Section* s = Find(section);
   if (s == nullptr) {
     sections_.push_back({std::string(section), {"[" + std::string(section) + "]"}, {}});
@@ -156,7 +155,8 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
   // below; only blank lines move, and they hold no key.
   std::size_t insert_at = s->lines.size();
   while (insert_at > 1 && Trim(s->lines[insert_at - 1]).empty()) --insert_at;
-  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at), line);
+  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
+                  std::string(key) + "=" + stored);
   s->keys.emplace(key, insert_at);
 }
 
@@ -165,9 +165,9 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 }
 
 void IniFile::UpdateFile() const {
-  std::vector<std::string> lines;
-  for (const Section& s : sections_) lines.insert(lines.end(), s.lines.begin(), s.lines.end());
-  WriteFileAtomically(path_, JoinLinesCrLf(lines));
+  std::string text;
+  for (const Section& s : sections_) text += JoinLinesCrLf(s.lines);
+  WriteFileAtomically(path_, text);
 }
 
 }  // namespace lexivane
