@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -93,19 +94,53 @@ bool IniFile::SameName::operator()(std::string_view a, std::string_view b) const
   return EqualsIgnoringCase(a, b);
 }
 
+std::size_t IniFile::Section::FindKey(std::string_view key) const {
+  if (slots_.empty()) return kNoLine;
+  const std::size_t hash = NameHash{}(key);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask; slots_[i].line != kNoLine; i = (i + 1) & mask)
+    if (slots_[i].hash == hash && EqualsIgnoringCase(*KeyName(lines[slots_[i].line]), key))
+      return slots_[i].line;
+  return kNoLine;
+}
+
+void IniFile::Section::AddKey(std::size_t line) {
+  // At most half full, so a probe soon meets an empty slot.
+  if (2 * (keyCount_ + 1) > slots_.size()) {
+    std::vector<Slot> old(std::max<std::size_t>(16, 2 * slots_.size()));
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.line != kNoLine) Place(slot);
+  }
+  Place({NameHash{}(*KeyName(lines[line])), line});
+  ++keyCount_;
+}
+
+void IniFile::Section::Place(const Slot& slot) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = slot.hash & mask;
+  while (slots_[i].line != kNoLine) i = (i + 1) & mask;
+  slots_[i] = slot;
+}
+
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;
   sections_.push_back({});  // the lines before the first section line
   for (std::string& line : SplitLines(ReadFileBytes(path_))) {
     if (auto name = SectionName(line)) {
-      sections_.push_back({std::string(*name), {}, {}});
+      sections_.push_back({});
+      sections_.back().name = std::string(*name);
       // The first section of a name holds its keys; a repeated one is ignored.
       firstSection_.try_emplace(sections_.back().name, sections_.size() - 1);
-    } else if (auto key = KeyName(line)) {
-      sections_.back().keys.try_emplace(std::string(*key), sections_.back().lines.size());
+      sections_.back().lines.push_back(std::move(line));
+    } else {
+      Section& section = sections_.back();
+      section.lines.push_back(std::move(line));
+      const std::size_t at = section.lines.size() - 1;
+      if (auto key = KeyName(section.lines[at]); key && section.FindKey(*key) == Section::kNoLine)
+        section.AddKey(at);
     }
-    sections_.back().lines.push_back(std::move(line));
   }
 }
 
@@ -118,8 +153,8 @@ const std::string* IniFile::FindValueLine(std::string_view section, std::string_
   auto s = firstSection_.find(section);
   if (s == firstSection_.end()) return nullptr;
   const Section& lines = sections_[s->second];
-  auto k = lines.keys.find(key);
-  return k == lines.keys.end() ? nullptr : &lines.lines[k->second];
+  const std::size_t line = lines.FindKey(key);
+  return line == Section::kNoLine ? nullptr : &lines.lines[line];
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -141,13 +176,15 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
   const std::string stored = StoredValue(value);
   Section* s = Find(section);
   if (s == nullptr) {
-    sections_.push_back({std::string(section), {"[" + std::string(section) + "]"}, {}});
+    sections_.push_back({});
     s = &sections_.back();
+    s->name = std::string(section);
+    s->lines.push_back("[" + s->name + "]");
     firstSection_.emplace(s->name, sections_.size() - 1);
   }
-  if (auto existing = s->keys.find(key); existing != s->keys.end()) {
+  if (const std::size_t existing = s->FindKey(key); existing != Section::kNoLine) {
     // Only the value is replaced; the key keeps its spelling in the file.
-    std::string& found = s->lines[existing->second];
+    std::string& found = s->lines[existing];
     found.replace(found.find('=') + 1, std::string::npos, stored);
     return;
   }
@@ -157,7 +194,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
   while (insert_at > 1 && Trim(s->lines[insert_at - 1]).empty()) --insert_at;
   s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
                   std::string(key) + "=" + stored);
-  s->keys.emplace(key, insert_at);
+  s->AddKey(insert_at);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

@@ -50,9 +50,27 @@ class IniFile {
   using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, SameName>;
 
   struct Section {
+    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+
     std::string name;
     std::vector<std::string> lines;  // the section line first
-    NameIndex keys;                  // each key's first line
+
+    // The line of a key's first "key=value", or kNoLine.
+    std::size_t FindKey(std::string_view key) const;
+    // Indexes the key of line `line`, which no earlier line has.
+    void AddKey(std::size_t line);
+
+   private:
+    // Each key's first line in a table probed in turn from the key's hash:
+    // one block of memory, where a map takes one per key. Lines only move
+    // when a key is added above blank lines, which hold no key.
+    struct Slot {
+      std::size_t hash = 0;
+      std::size_t line = kNoLine;
+    };
+    void Place(const Slot& slot);
+    std::vector<Slot> slots_;
+    std::size_t keyCount_ = 0;
   };
   Section* Find(std::string_view section);
   const std::string* FindValueLine(std::string_view section, std::string_view key) const;
