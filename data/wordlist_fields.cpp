@@ -90,7 +90,8 @@ std::string FormatWordListField(std::string_view text) {
 std::string FormatWordListRecord(std::string_view first, std::string_view second) {
   std::string record = FormatWordListField(first);
   if (!second.empty()) record += "," + FormatWordListField(second);
-  return record;
+  // An empty line reads as the topic "Topic"; a quoted empty field reads as "".
+  return record.empty() ? "\"\"" : record;
 }
 
 }  // namespace lexivane

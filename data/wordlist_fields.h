@@ -29,7 +29,8 @@ WordEntry ReadWordListRecord(std::string_view line);
 // it holds a quote, a blank or a comma.
 std::string FormatWordListField(std::string_view text);
 
-// Field 1, and a comma and field 2 only when the second is not empty.
+// Field 1, and a comma and field 2 only when the second is not empty; never
+// an empty line.
 std::string FormatWordListRecord(std::string_view first, std::string_view second);
 
 }  // namespace lexivane

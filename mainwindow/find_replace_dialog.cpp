@@ -10,6 +10,7 @@
 
 #include "mainwindow/command_runner.h"
 #include "mainwindow/dialog_facade.h"
+#include "mainwindow/grid_cell_delegate.h"
 #include "mainwindow/grid_cells.h"
 
 namespace lexivane {
@@ -44,6 +45,13 @@ GridSearchDialog::GridSearchDialog(Mode mode, QTableWidget* grid, QUndoStack* un
     PromptCBox->setChecked(true);
     form->addRow(PromptCBox);
   }
+  // What no cell can hold cannot be searched for or written into one.
+  for (QLineEdit* edit : {FindEdit, ReplaceEdit})
+    if (edit != nullptr)
+      RefuseWhatCellsCannotHold(edit, [this](const QString& message) {
+        QMetaObject::invokeMethod(
+            this, [message] { Dialogs().ErrorBox(message); }, Qt::QueuedConnection);
+      });
   auto* buttons = new QVBoxLayout;
   FindNextBtn = AddButton(buttons, "Find Next");
   FindNextBtn->setDefault(true);

@@ -4,23 +4,35 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 #include "platform/cp1252.h"
 
 namespace lexivane {
 namespace {
 
-// Refuses what a cell cannot hold and remembers why, for the message.
+// Refuses what a cell cannot hold and remembers why, for the message. A
+// length limit stops typing only: a longer text already in the cell stays
+// whole and may shrink, never grow.
 class CellValidator : public QValidator {
  public:
-  using QValidator::QValidator;
+  CellValidator(int maxLength, QObject* parent) : QValidator(parent), max_length_(maxLength) {}
   State validate(QString& input, int&) const override {
     reason_ = CellTextRefusal(input);
-    return reason_.isEmpty() ? Acceptable : Invalid;
+    if (!reason_.isEmpty()) return Invalid;
+    if (max_length_ > 0 && input.size() > std::max<qsizetype>(max_length_, allowed_))
+      return Invalid;
+    allowed_ = input.size();
+    return Acceptable;
   }
   QString TakeReason() const { return std::exchange(reason_, QString()); }
+  // The text about to be set from the cell is allowed whatever its length.
+  void Allow(const QString& text) const { allowed_ = text.size(); }
 
  private:
+  int max_length_;
   mutable QString reason_;
+  mutable qsizetype allowed_ = 0;
 };
 
 }  // namespace
@@ -36,8 +48,9 @@ QString CellTextRefusal(const QString& text) {
          "\" cannot be stored: word lists and instructions hold only Windows-1252 characters.";
 }
 
-void RefuseWhatCellsCannotHold(QLineEdit* edit, GridCellDelegate::Refused refused) {
-  auto* validator = new CellValidator(edit);
+void RefuseWhatCellsCannotHold(QLineEdit* edit, GridCellDelegate::Refused refused,
+                               int maxLength) {
+  auto* validator = new CellValidator(maxLength, edit);
   edit->setValidator(validator);
   QObject::connect(edit, &QLineEdit::inputRejected, edit, [validator, refused] {
     const QString reason = validator->TakeReason();
@@ -53,13 +66,22 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   auto* edit = new QLineEdit(parent);
   edit->setFrame(false);
   const int limit = max_length_ ? max_length_(index.column()) : 0;
-  if (limit > 0) edit->setMaxLength(limit);
-  RefuseWhatCellsCannotHold(edit, [this](const QString& message) {
-    if (refused_) refused_(message);
-  });
+  RefuseWhatCellsCannotHold(
+      edit,
+      [this](const QString& message) {
+        if (refused_) refused_(message);
+      },
+      limit);
   editor_ = edit;
   editor_index_ = index;
   return edit;
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* edit = static_cast<QLineEdit*>(editor);
+  if (const auto* validator = dynamic_cast<const CellValidator*>(edit->validator()))
+    validator->Allow(index.data(Qt::EditRole).toString());
+  QStyledItemDelegate::setEditorData(editor, index);
 }
 
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

@@ -11,7 +11,7 @@ class QLineEdit;
 namespace lexivane {
 
 // The in-place cell editor of the program's grids: one line of text that
-// Windows-1252 can hold, at most the column's length. The current cell is
+// Windows-1252 can hold; typing stops at the column's length. The current cell is
 // drawn bold.
 class GridCellDelegate : public QStyledItemDelegate {
  public:
@@ -38,6 +38,7 @@ class GridCellDelegate : public QStyledItemDelegate {
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
 
@@ -55,8 +56,10 @@ class GridCellDelegate : public QStyledItemDelegate {
   mutable QPersistentModelIndex editor_index_;
 };
 
-// Makes `edit` refuse what a cell cannot hold, telling `refused` why.
-void RefuseWhatCellsCannotHold(QLineEdit* edit, GridCellDelegate::Refused refused);
+// Makes `edit` refuse what a cell cannot hold, telling `refused` why, and
+// typing beyond `maxLength` characters (0: no limit).
+void RefuseWhatCellsCannotHold(QLineEdit* edit, GridCellDelegate::Refused refused,
+                               int maxLength = 0);
 
 // Why `text` cannot go into a cell ("" when it can): a line break, or a
 // character that Windows-1252 cannot hold.

@@ -2,7 +2,6 @@
 #include <QIcon>
 #include <QTimer>
 
-#include "mainwindow/command_runner.h"
 #include "mainwindow/main_form.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
   window.show();
   // The first activation's work opens dialogs of its own: run it once the
   // window is up and the event loop runs.
-  QTimer::singleShot(0, &window,
-                     [&window] { lexivane::RunCommand([&window] { window.FormActivate(); }); });
+  QTimer::singleShot(0, &window, [&window] { window.FormActivate(); });
   return QApplication::exec();
 }

@@ -6,12 +6,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "data/globals.h"
 #include "data/settings.h"
@@ -24,6 +24,7 @@
 #include "mainwindow/puzzle_page_ui.h"
 #include "mainwindow/settings_pages.h"
 #include "mainwindow/word_list_area.h"
+#include "mainwindow/window_geometry.h"
 #include "mainwindow/word_list_print_area.h"
 #include "pages/print_object.h"
 #include "pages/qt_text.h"
@@ -65,17 +66,18 @@ std::string MakeFolder(const QString& folder) {
   return AddTrailingBackslash(FromQString(folder));
 }
 
+// The design width, or more where the widest text the pane shows needs it:
+// five-digit counts show whole whatever face stands in for Arial.
+void FitPaneWidth(QLabel& pane, int designWidth, const QString& widest) {
+  pane.setText(widest);
+  pane.setFixedWidth(std::max(designWidth, pane.sizeHint().width()));
+  pane.clear();
+}
+
 void FreeSharedLists() {
   ClearWordLists();
   for (StringList* list : {&InstList, &PuzPlacedWords, &PuzPlacedClues, &TextOutList})
     list->clear();
-}
-
-// The design size, in the middle of the screen.
-void PlaceInScreenCentre(QWidget& window) {
-  const QRect screen = window.screen()->availableGeometry();
-  window.setGeometry(
-      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(795, 602), screen));
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
   LoadProgramResources();
   MainForm = this;
   setWindowTitle("Lexivane");
-  PlaceInScreenCentre(*this);
+  setGeometry(DesignArea(*this));
   // The few messages from below the window come up as plain notices.
   SetMessageHandler([](const std::string& text) { Dialogs().Notice(ToQString(text)); });
   BuildMainMenu();
@@ -193,12 +195,10 @@ void TMainForm::BuildStatusBar() {
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setFont(paneFont);
   }
-  const int widths[] = {181, 106, 91};
-  QLabel* fixed[] = {StatusWL, StatusJ, StatusWC};
-  for (int i = 0; i < 3; ++i) {
-    fixed[i]->setFixedWidth(widths[i]);
-    bar->addWidget(fixed[i]);
-  }
+  StatusWL->setFixedWidth(181);
+  FitPaneWidth(*StatusJ, 106, "99999 Words Available");
+  FitPaneWidth(*StatusWC, 91, "99999 Words Used");
+  for (QLabel* pane : {StatusWL, StatusJ, StatusWC}) bar->addWidget(pane);
   bar->addWidget(StatusReg, 1);
 }
 
@@ -248,11 +248,11 @@ void TMainForm::About1Click() {
 }
 
 void TMainForm::SaveAllSettings1Click() {
-  const QRect frame = frameGeometry();
-  MFWidth = frame.width();
-  MFHeight = frame.height();
-  MFTop = frame.top();
-  MFLeft = frame.left();
+  const QRect inner = geometry();
+  MFWidth = inner.width();
+  MFHeight = inner.height();
+  MFTop = inner.top();
+  MFLeft = inner.left();
   SaveSettings();
 }
 

@@ -137,7 +137,6 @@ class TMainForm : public QMainWindow {
  private:
   void PlaceWindow();
   void ShowStartPage();
-  void SetOuterSize(int width, int height);
   void InitGrids();
   void InitWordListPrintFont();
   void TakeStartupListName();

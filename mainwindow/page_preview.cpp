@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -22,6 +24,7 @@
 #include "pages/activity_page.h"
 #include "pages/page_model.h"
 #include "pages/print_object.h"
+#include "pages/printer.h"
 
 namespace lexivane {
 namespace {
@@ -90,12 +93,29 @@ PagePreview::PagePreview(TMainForm& form) : form_(form) {
 PagePreview::~PagePreview() = default;
 
 void PagePreview::ApplyPageGeometry() {
-  PrintObj->MeasurePrinter();
+  try {
+    PrintObj->MeasurePrinter();
+  } catch (const std::exception&) {
+    UseLayoutPaper();
+    throw;
+  }
   KeepMarginsPrintable();
   PageWidthIn = PrintObj->PageWidthInches();
   PageHeightIn = PrintObj->PageHeightInches();
   PrinterDpiX = PrintObj->LogPixelsX;
   PrinterDpiY = PrintObj->LogPixelsY;
+  SizePreviews();
+}
+
+// The paper of the printer's page layout is known even when its printable
+// area is not: the previews keep a page of the right shape until the next
+// job measures the printer again.
+void PagePreview::UseLayoutPaper() {
+  const QSizeF paper = Printer().pageLayout().fullRect(QPageLayout::Inch).size();
+  if (!paper.isEmpty()) {
+    PageWidthIn = static_cast<float>(paper.width());
+    PageHeightIn = static_cast<float>(paper.height());
+  }
   SizePreviews();
 }
 

@@ -34,6 +34,7 @@ class PagePreview : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void UseLayoutPaper();
   void KeepMarginsPrintable();
   void SizePreviews();
   void DrawActivityInto(int mode);

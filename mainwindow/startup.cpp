@@ -3,9 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QSpinBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QStackedWidget>
 
 #include "data/globals.h"
@@ -19,6 +17,7 @@
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_page_ui.h"
 #include "mainwindow/settings_pages.h"
+#include "mainwindow/window_geometry.h"
 #include "mainwindow/word_list_area.h"
 #include "pages/qt_text.h"
 #include "platform/cp1252.h"
@@ -31,34 +30,11 @@ namespace lexivane {
 
 std::string WLPath;
 
-namespace {
-
-// True when some part of `frame` lies on one of the screens.
-bool OnSomeScreen(const QRect& frame) {
-  for (const QScreen* screen : QGuiApplication::screens())
-    if (screen->availableGeometry().intersects(frame)) return true;
-  return false;
-}
-
-void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
-}
-
-}  // namespace
-
-void TMainForm::SetOuterSize(int width, int height) {
-  const QSize frame = frameGeometry().size() - geometry().size();
-  resize(width - frame.width(), height - frame.height());
-}
-
+// A step that fails is reported and the others still run.
 void TMainForm::FormActivate() {
-  InitFormOnce();
-  ShowTipsAtStart();
-  AutoOpenWordList();
+  RunCommand([this] { InitFormOnce(); });
+  RunCommand([this] { ShowTipsAtStart(); });
+  RunCommand([this] { AutoOpenWordList(); });
 }
 
 void TMainForm::InitFormOnce() {
@@ -74,7 +50,9 @@ void TMainForm::InitFormOnce() {
   Puz->ProgRMargin->setValue(RightMargin);
   Puz->ProgTMargin->setValue(TopMargin);
   Puz->ProgBMargin->setValue(BottomMargin);
-  Preview->ApplyPageGeometry();
+  // A printer that cannot be measured leaves the previews on the layout's
+  // paper; the rest of the window is made all the same.
+  RunCommand([this] { Preview->ApplyPageGeometry(); });
   InitWordListPrintFont();
   ShowStartPage();
   InitDone = true;
@@ -95,15 +73,12 @@ void TMainForm::PlaceWindow() {
   if (FormLocation == 0) {
     MFHeight = 580;
     MFWidth = 795;
-    SetOuterSize(MFWidth, MFHeight);
+    resize(MFWidth, MFHeight);
     return;
   }
-  SetOuterSize(MFWidth, MFHeight);
-  const QRect remembered(MFLeft, MFTop, MFWidth, MFHeight);
-  if (OnSomeScreen(remembered))
-    move(MFLeft, MFTop);
-  else
-    CentreOnScreen(*this);
+  const std::optional<QRect> remembered =
+      AreaOnAScreen({MFLeft, MFTop, MFWidth, MFHeight}, FrameAround(*this), AvailableScreenAreas());
+  setGeometry(remembered ? *remembered : DesignArea(*this));
 }
 
 void TMainForm::AutoOpenWordList() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QMetaObject>
 #include <QString>
 
 #include <string>
+
+#include "data/globals.h"
 
 class QLineEdit;
 class QModelIndex;
@@ -15,6 +18,7 @@ class QWidget;
 namespace lexivane {
 
 class GridCellDelegate;
+struct GridRows;
 class TMainForm;
 
 // Word list editing: the grid page, its toolbar, the file commands, spell
@@ -35,14 +39,16 @@ class WordListArea {
   void DeleteWLBtnClick();
 
   // File commands.
-  void AskSaveChanges();
+  // False when the teacher cancelled the save dialog (as SaveWordListAs):
+  // the command that asked must not go on, or the unsaved changes are lost.
+  bool AskSaveChanges();
   void EnsureWordList();
   void LoadWordListFile();
   void NewWLBtnClick();
   void OpenWLBtnClick();
   void SaveWLBtnClick();
   void SaveAs1Click();
-  void SaveWordListAs();
+  bool SaveWordListAs();
   void SaveSudokuAs();
   void MergeWLBtnClick();
   void Import1Click();
@@ -125,9 +131,18 @@ class WordListArea {
 
   bool PageShown() const;
   void ShowGridPage();
-  void ClearCells();
-  void SetRowsFor(int entries);
+  // The grid's rows change only through ShowRows, which keeps the undo
+  // history true to the rows (see there).
+  static int RowsFor(int entries);
+  static GridRows RowsOf(const StringList& words, const StringList& clues, int rowCount);
+  GridRows ShownRows() const;
+  void ShowRows(const GridRows& rows, const QString& stepName = {});
+  void PutRows(const GridRows& rows);
+  // A cell's text; an error names the cell when Windows-1252 cannot hold it.
+  std::string CellBytes(int row, int col) const;
   void WriteRowNumbers();
+  QFont RowNumberFont() const;
+  int NumberColumnWidth() const;
   void FinishEditing();
   void EditCell(const QModelIndex& index, const QString& text);
   void ShowRefusal(const QString& message);
@@ -136,7 +151,6 @@ class WordListArea {
   std::string DialogFolder() const;
   void TakeChosenFolder(const std::string& folder);
   void WriteHtmlTable(const std::string& path);
-  void RestoreRowsAfterSave();
   void OpenSudokuFile(const std::string& path);
 
   TMainForm& form_;

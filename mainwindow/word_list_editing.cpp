@@ -15,6 +15,7 @@
 #include "mainwindow/grid_insert.h"
 #include "mainwindow/grid_cell_delegate.h"
 #include "mainwindow/grid_clipboard.h"
+#include "mainwindow/grid_rows.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/manipulate_dialog.h"
 #include "mainwindow/spell_check.h"
@@ -150,9 +151,9 @@ void WordListArea::ManipulateWLBtnClick() {
   WLClueList = std::move(clues);
   WLTopic = FromQString(EdtWLTopic->text());
   WLTopicInfo = FromQString(EdtWLInfo->text());
-  ClearCells();
   WLWordCount = static_cast<int>(WLWordList.size()) - 1;
-  WordListToGrid();
+  // One undoable step: Undo puts the rows back as they were.
+  ShowRows(RowsOf(WLWordList, WLClueList, RowsFor(WLWordCount)), "Manipulate");
 }
 
 void WordListArea::ForeignWLBtnClick() {

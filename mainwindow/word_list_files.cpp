@@ -11,6 +11,7 @@
 #include "data/wordlist_wlc.h"
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/grid_cells.h"
+#include "mainwindow/grid_rows.h"
 #include "mainwindow/html_table.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/page_preview.h"
@@ -80,6 +81,37 @@ ChosenFile SplitChosenPath(const QString& path) {
 
 constexpr int kSudokuLineLength = 81;
 
+// The loaded list and everything a read changes, kept so that a read that
+// fails leaves the loaded list as it was.
+struct LoadedList {
+  StringList words, clues, actWords, actClues, pickWords, pickClues, actAux;
+  int wordCount, actWordCount, modified;
+  std::string topic, info, name, ext, mergeName;
+
+  static LoadedList Now() {
+    return {WLWordList, WLClueList,   ActWordList,   ActClueList, PickWordList,
+            PickClueList, ActAuxList,  WLWordCount,   ActWordCount, WLModified,
+            WLTopic,    WLTopicInfo,  WLName1,       WordListExt, MergeName};
+  }
+  void Restore() const {
+    WLWordList = words;
+    WLClueList = clues;
+    ActWordList = actWords;
+    ActClueList = actClues;
+    PickWordList = pickWords;
+    PickClueList = pickClues;
+    ActAuxList = actAux;
+    WLWordCount = wordCount;
+    ActWordCount = actWordCount;
+    WLModified = modified;
+    WLTopic = topic;
+    WLTopicInfo = info;
+    WLName1 = name;
+    WordListExt = ext;
+    MergeName = mergeName;
+  }
+};
+
 }  // namespace
 
 std::string WordListArea::DialogFolder() const {
@@ -95,12 +127,14 @@ void WordListArea::ShowGridPage() {
   form_.WLEditControl->setCurrentWidget(form_.WLGridPg);
 }
 
-void WordListArea::AskSaveChanges() {
+bool WordListArea::AskSaveChanges() {
   if (WLModified > 0 && Dialogs().AskYesNo("Save Word List changes before proceeding?")) {
     SaveWLDlgFileName = WLName1.empty() ? std::string() : WLName1 + ".wlc";
-    SaveWordListAs();
+    // Cancelled, the changes are still unsaved: the next question must come.
+    if (!SaveWordListAs()) return false;
   }
   WLModified = 0;
+  return true;
 }
 
 void WordListArea::EnsureWordList() {
@@ -122,15 +156,13 @@ void WordListArea::LoadWordListFile() {
 
 void WordListArea::NewWLBtnClick() {
   GridToWordList();
-  AskSaveChanges();
+  if (!AskSaveChanges()) return;
   ClearWordLists();
   WLWordList.clear();
   WLClueList.clear();
   EdtWLTopic->clear();
   EdtWLInfo->clear();
-  ClearCells();
-  SetRowCount(201);
-  WriteRowNumbers();
+  ShowRows(RowsOf({""}, {""}, RowsFor(0)));
   WLTableClickCell(1, 1);
 }
 
@@ -143,7 +175,7 @@ void WordListArea::OpenWLBtnClick() {
   if (chosen.ext == ".wlc" || chosen.ext == ".wl") {
     // The list in the grid is about to be replaced: offer to keep its changes.
     GridToWordList();
-    AskSaveChanges();
+    if (!AskSaveChanges()) return;
     WordListExt = chosen.ext;
     ClearWordLists();
     WLName1 = RemoveFileExt(chosen.name);
@@ -189,11 +221,11 @@ void WordListArea::SaveAs1Click() {
   SaveWordListAs();
 }
 
-void WordListArea::SaveWordListAs() {
+bool WordListArea::SaveWordListAs() {
   const std::string suggested = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
   const QString path =
       Dialogs().SaveFileName(QString(), ToQString(DialogFolder() + suggested), SaveFilter());
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   GridToWordList();
   const ChosenFile chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;
@@ -203,16 +235,16 @@ void WordListArea::SaveWordListAs() {
     WLName1 = RemoveFileExt(chosen.name);
     WLWordCount = static_cast<int>(WLWordList.size()) - 1;
     const std::string ext = chosen.ext.empty() ? ".wlc" : chosen.ext;
+    // The grid shows what is saved, with its empty rows to type in also
+    // when the writing fails.
     if (ext == ".wlc") {
-      SetRowCount(static_cast<int>(WLWordList.size()));
+      WordListToGrid();
       WordListExt = ".wlc";
       WriteWordListWLC();
       WLTableUndoRedo->clear();
-      RestoreRowsAfterSave();
     } else if (ext == ".htm") {
-      SetRowCount(static_cast<int>(WLWordList.size()));
+      WordListToGrid();
       WriteHtmlTable(FromQString(path));
-      RestoreRowsAfterSave();
     } else {
       WriteWordListWL();
       WLTableUndoRedo->clear();
@@ -220,19 +252,13 @@ void WordListArea::SaveWordListAs() {
   }
   TakeChosenFolder(chosen.folder);
   form_.UpdateStatusBar();
-}
-
-void WordListArea::RestoreRowsAfterSave() {
-  const int count = static_cast<int>(WLWordList.size());
-  SetRowCount(count >= 201 ? count + 10 : 201);
-  WriteRowNumbers();
+  return true;
 }
 
 void WordListArea::WriteHtmlTable(const std::string& path) {
   std::vector<std::vector<std::string>> rows{{"Cnt", "Word", "Clue - Definition"}};
-  for (int row = 1; row < RowCount(); ++row)
-    rows.push_back({FromQString(Cell(row, 0)), FromQString(Cell(row, 1)),
-                    FromQString(Cell(row, 2))});
+  for (int row = 1; row < static_cast<int>(WLWordList.size()); ++row)
+    rows.push_back({CellBytes(row, 0), CellBytes(row, 1), CellBytes(row, 2)});
   WriteFileAtomically(path, HtmlTablePage(WLTopic, rows));
 }
 
@@ -271,11 +297,17 @@ void WordListArea::Import1Click() {
       Dialogs().OpenFileName("Import Word List", ToQString(DialogFolder()), ImportFilter());
   if (path.isEmpty()) return;
   GridToWordList();
-  AskSaveChanges();
+  if (!AskSaveChanges()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  ClearWordLists();
-  MergeName = FromQString(path);
-  ImportWordList();
+  const LoadedList loaded = LoadedList::Now();
+  try {
+    ClearWordLists();
+    MergeName = FromQString(path);
+    ImportWordList();
+  } catch (...) {
+    loaded.Restore();
+    throw;
+  }
   form_.StatusWL->setText(ToQString(WLName1));
   form_.StatusJ->clear();
   form_.StatusWC->clear();
@@ -286,12 +318,11 @@ void WordListArea::Import1Click() {
 
 void WordListArea::Close1Click() {
   GridToWordList();
-  AskSaveChanges();
+  if (!AskSaveChanges()) return;
   ClearWordLists();
   EdtWLTopic->clear();
   EdtWLInfo->clear();
-  ClearCells();
-  SetRowCount(201);
+  ShowRows(RowsOf({""}, {""}, RowsFor(0)));
   form_.StatusWL->clear();
   form_.StatusJ->clear();
   form_.StatusWC->clear();

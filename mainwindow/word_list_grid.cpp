@@ -10,9 +10,11 @@
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/grid_cell_delegate.h"
 #include "mainwindow/grid_cells.h"
+#include "mainwindow/grid_rows.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/word_list_area.h"
 #include "pages/qt_text.h"
+#include "platform/errors.h"
 #include "platform/text.h"
 
 namespace lexivane {
@@ -44,13 +46,54 @@ void WordListArea::SetCell(int row, int col, const QString& text) {
   SetGridText(WLTable, row - 1, col, text);
 }
 
-void WordListArea::SetRowsFor(int entries) {
-  SetRowCount(entries < kFullGridEntries ? kFullGridEntries + 1 : entries + 11);
+int WordListArea::RowsFor(int entries) {
+  return entries < kFullGridEntries ? kFullGridEntries + 1 : entries + 11;
 }
 
-void WordListArea::ClearCells() {
-  for (int row = 1; row < RowCount(); ++row)
-    for (int col = 0; col < 3; ++col) SetCell(row, col, QString());
+GridRows WordListArea::ShownRows() const {
+  GridRows rows{WLTable->rowCount(), {}, {}};
+  for (int row = 0; row < rows.count; ++row) {
+    rows.words.push_back(GridText(WLTable, row, 1));
+    rows.clues.push_back(GridText(WLTable, row, 2));
+  }
+  return rows;
+}
+
+GridRows WordListArea::RowsOf(const StringList& words, const StringList& clues, int rowCount) {
+  GridRows rows{rowCount - 1, {}, {}};
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    rows.words.push_back(ToQString(words[i]));
+    rows.clues.push_back(ToQString(clues.at(i)));
+  }
+  rows.words.resize(static_cast<std::size_t>(rows.count));
+  rows.clues.resize(static_cast<std::size_t>(rows.count));
+  return rows;
+}
+
+void WordListArea::PutRows(const GridRows& rows) {
+  SetRowCount(rows.count + 1);
+  for (int row = 0; row < rows.count; ++row) {
+    const auto i = static_cast<std::size_t>(row);
+    SetGridText(WLTable, row, 1, i < rows.words.size() ? rows.words[i] : QString());
+    SetGridText(WLTable, row, 2, i < rows.clues.size() ? rows.clues[i] : QString());
+  }
+  WriteRowNumbers();
+}
+
+// Edits are remembered by row: once rows hold other entries, they would
+// write into the wrong ones. So a change of the rows is an undoable step
+// of its own, or the history goes.
+void WordListArea::ShowRows(const GridRows& rows, const QString& stepName) {
+  GridRows shown = ShownRows();
+  if (rows == shown) return;
+  // Only a change of texts is worth a step; more or fewer empty rows are not.
+  if (!stepName.isEmpty() && !SameTextsInEachRow(shown, rows)) {
+    WLTableUndoRedo->push(RowsStep(std::move(shown), rows,
+                                   [this](const GridRows& r) { PutRows(r); }, stepName));
+    return;
+  }
+  PutRows(rows);
+  if (!SameEntriesInEachRow(shown, rows)) WLTableUndoRedo->clear();
 }
 
 // The number column is part of the grid's frame: it cannot be chosen,
@@ -58,8 +101,7 @@ void WordListArea::ClearCells() {
 void WordListArea::WriteRowNumbers() {
   const QBrush frame = WLTable->palette().button();
   const QBrush ink = WLTable->palette().windowText();
-  QFont bold = WLTable->font();
-  bold.setBold(true);
+  const QFont bold = RowNumberFont();
   for (int row = 0; row < WLTable->rowCount(); ++row) {
     QTableWidgetItem* item = WLTable->item(row, 0);
     if (item == nullptr) {
@@ -94,32 +136,34 @@ void WordListArea::WordListToGrid() {
   EdtWLTopic->setText(ToQString(WLTopic));
   EdtWLInfo->setText(ToQString(WLTopicInfo));
   if (WLWordList.empty()) return;
-  SetRowsFor(static_cast<int>(WLWordList.size()) - 1);
-  ClearCells();
-  WriteRowNumbers();
   const int entries = std::min<int>(WLWordCount, static_cast<int>(WLWordList.size()) - 1);
-  for (int i = 1; i <= entries; ++i) {
-    SetCell(i, 1, ToQString(WLWordList[i]));
-    SetCell(i, 2, ToQString(WLClueList.at(i)));
+  const StringList words(WLWordList.begin(), WLWordList.begin() + entries + 1);
+  ShowRows(RowsOf(words, WLClueList, RowsFor(static_cast<int>(WLWordList.size()) - 1)));
+}
+
+std::string WordListArea::CellBytes(int row, int col) const {
+  try {
+    return FromQString(Cell(row, col));
+  } catch (const AppError& error) {
+    throw AppError("Row " + std::to_string(row) + ", " + FromQString(Cell(0, col)) + ": " +
+                   error.what());
   }
 }
 
 void WordListArea::GridToWordList(bool warnLengths) {
   FinishEditing();
-  if (WLWordList.empty() && Trim(FromQString(Cell(1, 1))).empty()) {
+  if (WLWordList.empty() && Trim(CellBytes(1, 1)).empty()) {
     WLModified = 0;
     return;
   }
   GridEntries grid;
-  bool rowsMove = false;  // an entry below a row without a word moves up
   for (int row = 1; row < RowCount(); ++row) {
     const QString wordCell = Cell(row, 1);
     if (wordCell.isEmpty()) continue;
-    if (static_cast<int>(grid.words.size()) != row) rowsMove = true;
-    const std::string word = Trim(FromQString(wordCell));
+    const std::string word = Trim(CellBytes(row, 1));
     if (warnLengths && word.size() > kMaxWordLength)
       Dialogs().ErrorBox(ToQString(word + "\nMaximum word length is 30 characters"));
-    const std::string clue = Trim(FromQString(Cell(row, 2)));
+    const std::string clue = Trim(CellBytes(row, 2));
     if (warnLengths && clue.size() > kMaxClueLength)
       Dialogs().ErrorBox(ToQString(std::to_string(clue.size()) + " Characters\n" + clue +
                                    "\nMaximum clue length is 120 characters"));
@@ -140,15 +184,15 @@ void WordListArea::GridToWordList(bool warnLengths) {
       }
     }
   }
-  if (WLModified > 0 && holdsEntries) {
+  // Also an unchanged list is shown again, closed up and trimmed: rows
+  // left with gaps would no longer be the list's entries.
+  if (holdsEntries) {
     WLWordList = std::move(grid.words);
     WLClueList = std::move(grid.clues);
     WLTopic = topic;
     WLTopicInfo = info;
-    ClearCells();
     WLWordCount = static_cast<int>(WLWordList.size()) - 1;
     WordListToGrid();
-    if (rowsMove) WLTableUndoRedo->clear();
   }
 }
 
@@ -161,24 +205,14 @@ void WordListArea::DeleteWLBtnClick() {
   }
   if (!Dialogs().AskYesNo("Delete selected word and clue from list?")) return;
   FinishEditing();
-  SetCell(WLCellRow, 1, QString());
-  SetCell(WLCellRow, 2, QString());
   GridEntries kept;
   for (int row = 1; row < RowCount(); ++row) {
-    if (Cell(row, 1).isEmpty()) continue;
-    kept.words.push_back(Trim(FromQString(Cell(row, 1))));
-    kept.clues.push_back(Trim(FromQString(Cell(row, 2))));
+    if (row == WLCellRow || Cell(row, 1).isEmpty()) continue;
+    kept.words.push_back(Trim(CellBytes(row, 1)));
+    kept.clues.push_back(Trim(CellBytes(row, 2)));
   }
-  ClearCells();
   WLWordCount = static_cast<int>(kept.words.size()) - 1;
-  SetRowsFor(WLWordCount);
-  WriteRowNumbers();
-  for (int i = 1; i <= WLWordCount; ++i) {
-    SetCell(i, 1, ToQString(kept.words[i]));
-    SetCell(i, 2, ToQString(kept.clues[i]));
-  }
-  // The edits remembered name rows that now hold other entries.
-  WLTableUndoRedo->clear();
+  ShowRows(RowsOf(kept.words, kept.clues, RowsFor(WLWordCount)));
 }
 
 }  // namespace lexivane

@@ -2,12 +2,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "mainwindow/grid_cell_delegate.h"
+#include "mainwindow/grid_selection.h"
 #include "mainwindow/hints.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/tool_button.h"
@@ -17,6 +22,7 @@ namespace lexivane {
 namespace {
 
 constexpr int kRowHeight = 21;
+constexpr int kNumberColumnWidth = 40;
 constexpr int kMaxWordLength = 30;
 constexpr int kMaxClueLength = 150;
 
@@ -112,7 +118,7 @@ void WordListArea::BuildTable() {
   WLTable->verticalHeader()->hide();
   WLTable->verticalHeader()->setDefaultSectionSize(kRowHeight);
   WLTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  WLTable->setColumnWidth(0, 40);
+  WLTable->setColumnWidth(0, NumberColumnWidth());
   WLTable->setColumnWidth(1, 160);
   WLTable->setSelectionMode(QAbstractItemView::ContiguousSelection);
   WLTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -128,12 +134,36 @@ void WordListArea::BuildTable() {
   WLTableEditor->SetClicked(
       [this](const QModelIndex& index) { WLTableClickCell(index.row() + 1, index.column()); });
   WLTable->setItemDelegate(WLTableEditor);
+  QItemSelectionModel* plainSelection = WLTable->selectionModel();
+  WLTable->setSelectionModel(new TextColumnsSelection(WLTable->model(), 1, WLTable));
+  delete plainSelection;
   WLTableUndoRedo = new QUndoStack(WLTable);
   WriteRowNumbers();
 }
 
+QFont WordListArea::RowNumberFont() const {
+  QFont bold = WLTable->font();
+  bold.setBold(true);
+  return bold;
+}
+
+// The design width, or more where five-digit row numbers need it: the
+// desktop's font is wider than the one the width was made for.
+int WordListArea::NumberColumnWidth() const {
+  QStyleOptionViewItem widest;
+  widest.initFrom(WLTable);
+  widest.font = RowNumberFont();
+  widest.fontMetrics = QFontMetrics(widest.font);
+  widest.text = "99999";
+  widest.features = QStyleOptionViewItem::HasDisplay;
+  const QSize needed =
+      WLTable->style()->sizeFromContents(QStyle::CT_ItemViewItem, &widest, QSize(), WLTable);
+  constexpr int kGridLine = 1;
+  return std::max(kNumberColumnWidth, needed.width() + kGridLine);
+}
+
 void WordListArea::SetColumnWidths() {
-  WLTable->setColumnWidth(0, 40);
+  WLTable->setColumnWidth(0, NumberColumnWidth());
   WLTable->setColumnWidth(1, 160);
   WLTable->setColumnWidth(2, WLTable->width() - 230);
 }

@@ -134,6 +134,16 @@ TEST_F(WlcTest, EveryFieldRuleSurvivesWriteThenRead) {
   }
 }
 
+// An empty line reads as the topic "Topic": an entry without word and clue
+// must not be written as one.
+TEST_F(WlcTest, AnEntryWithoutWordAndClueReadsBackEmpty) {
+  LoadList({{"", ""}, {"w", ""}});
+  SaveAs("blank");
+  OpenFile(FileText("blank.wlc"));
+  EXPECT_THAT(WLWordList, ElementsAre("", "", "w"));
+  EXPECT_THAT(WLClueList, ElementsAre("", "", ""));
+}
+
 TEST_F(WlcTest, EmptyTopicIsWrittenAndKeptAsTopic) {
   WLTopic = "";
   WLTopicInfo = "info";

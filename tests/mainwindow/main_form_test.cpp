@@ -206,8 +206,9 @@ TEST(MainFormTest, StatusBarPanesAndTheirWidths) {
   TMainForm form;
   EXPECT_EQ(form.StatusWL->text(), "NONE");
   EXPECT_EQ(form.StatusWL->width(), 181);
-  EXPECT_EQ(form.StatusJ->width(), 106);
-  EXPECT_EQ(form.StatusWC->width(), 91);
+  // At least the design widths: wider where five-digit counts need it.
+  EXPECT_GE(form.StatusJ->width(), 106);
+  EXPECT_GE(form.StatusWC->width(), 91);
   EXPECT_TRUE(form.StatusReg->text().isEmpty());
 }
 

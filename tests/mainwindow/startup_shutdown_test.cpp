@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_options_ui.h"
 #include "mainwindow/puzzle_page_ui.h"
+#include "platform/ini_file.h"
+#include "tests/mainwindow/startup_fixture.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
@@ -25,28 +28,18 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = test::ScriptedDialogs::Kind;
 
-fs::path SettingsFile() { return test::TempHome() / ".config/Quenfar/QUENFAR.INI"; }
-fs::path ListsFolder() { return test::TempHome() / "lists"; }
-fs::path DocumentsQuenfar() { return test::TempHome() / "Documents/Quenfar"; }
+using test::CopyFixture;
+using test::ListsFolder;
+using test::SettingsFile;
+using test::WriteSettings;
 
-void WriteSettings(const std::string& preferences, const std::string& general = {}) {
-  fs::create_directories(SettingsFile().parent_path());
-  std::ofstream(SettingsFile(), std::ios::binary)
-      << "[Preferences]\r\n" << preferences << "[General]\r\n" << general;
-}
+fs::path DocumentsQuenfar() { return test::TempHome() / "Documents/Quenfar"; }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-fs::path CopyFixture(const std::string& fixture, const fs::path& to) {
-  fs::create_directories(to.parent_path());
-  fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists" / fixture, to,
-                fs::copy_options::overwrite_existing);
-  return to;
 }
 
 bool HasLine(const std::string& text, const std::string& line) {
@@ -57,7 +50,7 @@ TEST(StartupTest, FirstStartShowsTheWordListPageAndTheTipsAt795By580) {
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
   form.FormActivate();
-  EXPECT_EQ(form.frameGeometry().size(), QSize(795, 580));
+  EXPECT_EQ(form.geometry().size(), QSize(795, 580));
   EXPECT_EQ(form.MainPageControl->currentWidget(), form.WLGridPage);
   EXPECT_EQ(dialogs->tipsShown, 1);
   EXPECT_TRUE(form.Tips1->Options.testFlag(ofShowAtStart));
@@ -76,32 +69,83 @@ TEST(StartupTest, NoTipsWhenTheSettingIsOff) {
   EXPECT_FALSE(form.Tips1->Options.testFlag(ofShowAtStart));
 }
 
+std::string RememberedGeometrySettings(const QRect& area) {
+  return "ShowTips=0\r\nFormLocation=1\r\nMFTop=" + std::to_string(area.top()) +
+         "\r\nMFLeft=" + std::to_string(area.left()) + "\r\nMFHeight=" +
+         std::to_string(area.height()) + "\r\nMFWidth=" + std::to_string(area.width()) + "\r\n";
+}
+
+std::string Text(const QRect& area) {
+  return std::to_string(area.left()) + "," + std::to_string(area.top()) + " " +
+         std::to_string(area.width()) + "x" + std::to_string(area.height());
+}
+
+std::string SavedGeometry() {
+  const IniFile ini(SettingsFile().string());
+  const auto read = [&](const char* key) { return ini.ReadInteger("Preferences", key, -1); };
+  return Text(QRect(read("MFLeft"), read("MFTop"), read("MFWidth"), read("MFHeight")));
+}
+
+// The offscreen platform's one screen is 800 by 600.
 TEST(StartupTest, RememberedLocationPlacesTheWindowAndClosingKeepsWhereItWasMoved) {
-  WriteSettings("ShowTips=0\r\nFormLocation=1\r\nMFTop=50\r\nMFLeft=100\r\nMFHeight=700\r\n"
-                "MFWidth=900\r\n");
+  WriteSettings(RememberedGeometrySettings(QRect(100, 50, 600, 400)));
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
   form.FormActivate();
-  EXPECT_EQ(form.frameGeometry(), QRect(100, 50, 900, 700));
+  EXPECT_EQ(form.geometry(), QRect(100, 50, 600, 400));
 
   form.move(120, 60);
   form.close();
-  const std::string saved = ReadFile(SettingsFile());
-  EXPECT_TRUE(HasLine(saved, "MFLeft=120")) << saved;
-  EXPECT_TRUE(HasLine(saved, "MFTop=60")) << saved;
-  EXPECT_TRUE(HasLine(saved, "MFWidth=900")) << saved;
+  EXPECT_EQ(SavedGeometry(), Text(QRect(120, 60, 600, 400)));
 }
 
-TEST(StartupTest, ARememberedPositionOffEveryScreenOpensCentredWithItsSize) {
-  WriteSettings("ShowTips=0\r\nFormLocation=1\r\nMFTop=-5000\r\nMFLeft=-5000\r\n"
-                "MFHeight=500\r\nMFWidth=640\r\n");
+// As under a window manager: the window is placed before its frame is
+// known, and the frame is there when the window closes.
+TEST(StartupTest, ThreeStartsAndClosesKeepTheRememberedGeometry) {
+  const QRect remembered(50, 40, 700, 500);
+  WriteSettings(RememberedGeometrySettings(remembered));
+  for (int run = 1; run <= 3; ++run) {
+    test::ScriptedDialogsScope dialogs;
+    TMainForm form;
+    form.FormActivate();
+    form.show();
+    ASSERT_NE(form.frameGeometry(), form.geometry()) << "the platform draws no frame";
+    form.close();
+    EXPECT_EQ(SavedGeometry(), Text(remembered)) << "run " << run;
+  }
+}
+
+struct PlacementCase {
+  const char* what;
+  const char* settings;
+};
+
+class StartupPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+
+// Remembered geometry that fits no screen gives the design size, centred.
+TEST_P(StartupPlacementTest, GeometryThatFitsNoScreenOpensAtTheDesignSizeCentred) {
+  WriteSettings(std::string("ShowTips=0\r\nFormLocation=1\r\n") + GetParam().settings);
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
   form.FormActivate();
-  EXPECT_EQ(form.frameGeometry().size(), QSize(640, 500));
-  EXPECT_GT(form.frameGeometry().left(), -1000);
-  EXPECT_GT(form.frameGeometry().top(), -1000);
+  EXPECT_EQ(form.geometry().size(), QSize(795, 602)) << GetParam().what;
+  const QPoint offCentre = form.geometry().center() - form.screen()->availableGeometry().center();
+  EXPECT_LE(offCentre.manhattanLength(), 2) << GetParam().what;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupPlacementTest,
+    ::testing::Values(
+        PlacementCase{"left near the int limit",
+                      "MFTop=50\r\nMFLeft=2147483000\r\nMFHeight=400\r\nMFWidth=600\r\n"},
+        PlacementCase{"beyond any screen",
+                      "MFTop=50\r\nMFLeft=100\r\nMFHeight=100000\r\nMFWidth=100000\r\n"},
+        PlacementCase{"negative position",
+                      "MFTop=-10\r\nMFLeft=-10\r\nMFHeight=400\r\nMFWidth=600\r\n"},
+        PlacementCase{"negative size",
+                      "MFTop=50\r\nMFLeft=100\r\nMFHeight=-400\r\nMFWidth=-600\r\n"},
+        PlacementCase{"off every screen",
+                      "MFTop=-5000\r\nMFLeft=-5000\r\nMFHeight=500\r\nMFWidth=640\r\n"}));
 
 TEST(StartupTest, ClosingWritesNothingWithoutLocationOrSaveOnExit) {
   WriteSettings("ShowTips=1\r\nFormLocation=0\r\n");

@@ -89,6 +89,23 @@ TEST_F(WordListGridTest, RowRuleKeepsRoomBelowTheEntries) {
   }
 }
 
+// The widths were made for a narrower face than the desktop's.
+TEST_F(WordListGridTest, FiveDigitCountsShowWholeInTheNumberColumnAndTheStatusPane) {
+  form.FormActivate();
+  Show();  // the numbers measured are those in view
+  LoadNumbered(12345);
+  SavedWLName1.clear();  // no other list's words being added
+  form.UpdateStatusBar();
+  QTableWidget* grid = wl.WLTable;
+  grid->scrollToBottom();
+  ASSERT_EQ(wl.Cell(12345, 0), "12345");
+  const int width = grid->columnWidth(0);
+  grid->resizeColumnToContents(0);  // the width the numbers in view need
+  EXPECT_LE(grid->columnWidth(0), width);
+  ASSERT_EQ(form.StatusJ->text(), "12345 Words Available");
+  EXPECT_LE(form.StatusJ->sizeHint().width(), form.StatusJ->width());
+}
+
 TEST_F(WordListGridTest, DeleteClosesUpTheRowsAndLosesNothingElse) {
   LoadNumbered(250);
   wl.WLTableClickCell(100, 1);

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace lexivane::test {
 namespace {
 
@@ -88,6 +90,11 @@ int ScriptedDialogs::Exec(QDialog& dialog) {
   Step step;
   if (!Next(Kind::Exec, dialog.windowTitle(), step)) return QDialog::Rejected;
   return step.script(dialog);
+}
+
+void ScriptedDialogs::ShowTips(TTips&) {
+  if (!tipsError.isEmpty()) throw std::runtime_error(tipsError.toStdString());
+  ++tipsShown;
 }
 
 bool ScriptedDialogs::OpenUrl(const QUrl& url) {

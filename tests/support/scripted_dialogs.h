@@ -52,6 +52,7 @@ class ScriptedDialogs : public DialogFacade {
 
   int beeps = 0;
   int tipsShown = 0;
+  QString tipsError;  // when set, the tips dialog fails with this message
   std::vector<QUrl> openedUrls;
   bool urlOpens = true;
 
@@ -65,7 +66,7 @@ class ScriptedDialogs : public DialogFacade {
   QString FolderName(const QString& title, const QString& folder) override;
   bool PrinterSetup(QPrinter& printer) override;
   int Exec(QDialog& dialog) override;
-  void ShowTips(TTips&) override { ++tipsShown; }
+  void ShowTips(TTips&) override;
   void Beep() override { ++beeps; }
   bool OpenUrl(const QUrl& url) override;
 
