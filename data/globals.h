@@ -34,21 +34,22 @@ constexpr int kActSudoku = 21;
 
 extern std::array<std::string, 22> ActivityNames;
 
-// Word list state.
+// Word list state. Folders and file names are paths: the file system's
+// UTF-8 bytes, never Windows-1252 texts.
 extern std::string WLTopic;
 extern std::string WLTopicInfo;
 extern int WLWordCount;
 extern int WLModified;
-extern std::string WLDrive;      // folder ending in "/", empty for DocumentsDir
-extern std::string WLName1;      // file name without folder and extension
-extern std::string WordListExt;  // ".wlc", ".wl" or "" after an import
-extern std::string MergeName;
-extern std::string AddListName;
-extern std::string AddListDir;
+extern std::string WLDrive;      // path: folder ending in "/", empty for DocumentsDir
+extern std::string WLName1;      // path: file name without folder and extension
+extern std::string WordListExt;  // path: ".wlc", ".wl" or "" after an import
+extern std::string MergeName;    // path: a merged list's name, an imported file's path
+extern std::string AddListName;  // path
+extern std::string AddListDir;   // path
 extern std::string TeacherNameText;
 extern std::string SavedWLTopic;
 extern std::string SavedWLTopicInfo;
-extern std::string SavedWLName1;
+extern std::string SavedWLName1;  // path
 
 // Activity state.
 extern int CurActivity;
@@ -63,7 +64,7 @@ extern int AutoOpenDone;
 extern int SudLastPick1;
 extern int SudLastPick2;
 
-// Folders (each ending in "/") and program texts.
+// Folders (each ending in "/", UTF-8 bytes as paths are) and program texts.
 extern std::string ProgramDir;
 extern std::string SettingsDir;
 extern std::string DocumentsDir;

@@ -4,7 +4,7 @@
 
 namespace lexivane {
 
-extern std::string SudFileName;    // full path of the ".sud" file to read or write
+extern std::string SudFileName;    // full path (UTF-8) of the ".sud" file to read or write
 extern std::string SudPuzzleLine;  // the puzzle: line 1 of the file
 extern std::string SudSecondLine;  // its blank mask: line 2 of the file
 

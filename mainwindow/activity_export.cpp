@@ -9,6 +9,7 @@
 #include "mainwindow/activity_loops.h"
 #include "mainwindow/activity_page_steps.h"
 #include "mainwindow/export_names.h"
+#include "mainwindow/job_gate.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/picture_file.h"
 #include "pages/page_model.h"
@@ -69,7 +70,7 @@ class PdfSink : public PageSink {
     return painter_;
   }
 
-  std::string path_;
+  std::string path_;  // UTF-8
   int ppi_;
   QBuffer buffer_;
   QPdfWriter writer_;
@@ -128,6 +129,7 @@ bool HasTextRendering() { return CurActivity >= kActKrissKrossClues && CurActivi
 }  // namespace
 
 void ExportActivity(const ActivityLoopEnv& env, const ExportTarget& target) {
+  const RunningJob running;
   switch (target.kind) {
     case ExportKind::Pdf:
       ExportPdf(env, target);

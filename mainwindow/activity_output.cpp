@@ -16,11 +16,13 @@
 #include "mainwindow/command_runner.h"
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/export_names.h"
+#include "mainwindow/job_gate.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/print_job.h"
 #include "mainwindow/puzzle_page_ui.h"
 #include "pages/page_model.h"
 #include "pages/printer.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
 #include "plaintext/text_export.h"
 #include "platform/errors.h"
@@ -62,9 +64,10 @@ void ActivityOutput::ConnectControls() {
   connect(ui.ProgPreviewBtn, &ActivityOutput::ProgPreviewBtnClick);
   connect(ui.ProgCopyBmpBtn, &ActivityOutput::ProgCopyBmpBtnClick);
   connect(ui.ProgCopyTxtBtn, &ActivityOutput::ProgCopyTxtBtnClick);
-  connect(ui.ProgSaveActBtn, &ActivityOutput::ProgSaveActBtnClick);
   connect(ui.PrnActSaveSetBtn, &ActivityOutput::PrnActSaveSetBtnClick);
   connect(ui.ProgPrnMultiBtn, &ActivityOutput::ProgPrnMultiBtnClick);
+  ConnectRefusedDuringJob(ui.ProgSaveActBtn, &QToolButton::clicked, &form_,
+                          [this] { ProgSaveActBtnClick(); });
 }
 
 void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
@@ -114,17 +117,17 @@ QString ActivityOutput::SuggestedSavePath() const {
   if (CurActivity == kActSudoku) {
     name = "sudoku.pdf";
   } else if (!WLName1.empty()) {
-    name = ToQString(WLName1 + ".pdf");
+    name = PathToQString(WLName1 + ".pdf");
   }
   const std::string folder = StripTrailingBackslash(WLDrive.empty() ? DocumentsDir : WLDrive);
-  return ToQString(folder) + "/" + name;
+  return PathToQString(folder) + "/" + name;
 }
 
 void ActivityOutput::ProgSaveActBtnClick() {
   const QString chosen = Dialogs().SaveFileName(kSaveTitle, SuggestedSavePath(), kSaveFilter);
   if (chosen.isEmpty()) return;
   lastSaveName_ = QFileInfo(chosen).fileName();
-  const std::optional<ExportTarget> target = ExportTargetOf(FromQString(chosen));
+  const std::optional<ExportTarget> target = ExportTargetOf(PathFromQString(chosen));
   if (!target) {
     Dialogs().Notice("Unrecognized file type extension.");
     return;

@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "mainwindow/dialog_facade.h"
-#include "pages/qt_text.h"
 
 namespace lexivane {
 
@@ -14,7 +13,7 @@ void RunCommand(const std::function<void()>& command) {
     command();
   } catch (const std::exception& error) {
     while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
-    Dialogs().ErrorBox(ToQString(error.what()));
+    Dialogs().ErrorBox(QString::fromUtf8(error.what()));
   }
 }
 

@@ -10,6 +10,7 @@ enum class ExportKind { Pdf, Bitmap, Jpeg, Text };
 
 // The chosen path split into the folder (ending in "/", or empty), the file
 // name without its last extension, and the kind that extension asks for.
+// Folder, name and every file name below are UTF-8 bytes, as paths are.
 struct ExportTarget {
   std::string folder;
   std::string base;

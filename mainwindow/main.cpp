@@ -8,8 +8,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lexivane");
   lexivane::TMainForm window;
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) window.CommandLineList = arguments.at(1);
+  // The argument's own bytes: a path is never decoded on its way in.
+  if (argc > 1) window.CommandLineList = argv[1];
   QApplication::setWindowIcon(QIcon(":/lexivane/lexivane.png"));
   window.show();
   // The first activation's work opens dialogs of its own: run it once the

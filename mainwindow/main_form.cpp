@@ -27,6 +27,7 @@
 #include "mainwindow/window_geometry.h"
 #include "mainwindow/word_list_print_area.h"
 #include "pages/print_object.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
 #include "platform/messages.h"
 #include "platform/start_state.h"
@@ -61,9 +62,10 @@ QString UserConfigFolder() {
   return folder;
 }
 
-std::string MakeFolder(const QString& folder) {
-  QDir().mkpath(folder);
-  return AddTrailingBackslash(FromQString(folder));
+// A folder that cannot be made is reported by the first file written there.
+std::string MakeFolder(const std::string& folder) {
+  QDir().mkpath(PathToQString(folder));
+  return AddTrailingBackslash(folder);
 }
 
 // The design width, or more where the widest text the pane shows needs it:
@@ -107,16 +109,16 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
   InitGlobals();
-  ProgramDir = AddTrailingBackslash(FromQString(QCoreApplication::applicationDirPath()));
-  DocumentsDir = AddTrailingBackslash(FromQString(UserDocumentsFolder())) + "Quenfar";
+  ProgramDir = AddTrailingBackslash(PathFromQString(QCoreApplication::applicationDirPath()));
+  DocumentsDir = AddTrailingBackslash(PathFromQString(UserDocumentsFolder())) + "Quenfar";
   TipsShown = false;
   GetOSMajorVersion();
   // The settings live in the user's configuration folder whatever the system's version.
-  SettingsDir = AddTrailingBackslash(FromQString(UserConfigFolder())) + "Quenfar";
+  SettingsDir = AddTrailingBackslash(PathFromQString(UserConfigFolder())) + "Quenfar";
   HintsOn = true;
   InstallHintHandler(*this, [this](const QString& hint) { ShowHintInStatusBar(hint); });
-  DocumentsDir = MakeFolder(ToQString(DocumentsDir));
-  SettingsDir = MakeFolder(ToQString(SettingsDir));
+  DocumentsDir = MakeFolder(DocumentsDir);
+  SettingsDir = MakeFolder(SettingsDir);
   // A settings file that cannot be read or written is reported, and the
   // program starts on what it has; an unreadable file is never overwritten.
   RunCommand([] {
@@ -215,7 +217,7 @@ void TMainForm::UpdateStatusBar() {
     WLName1.clear();
     StatusWL->setText("Word List not opened yet.");
   } else {
-    StatusWL->setText(ToQString(WLName1 + WordListExt));
+    StatusWL->setText(PathToQString(WLName1 + WordListExt));
   }
   if (!SavedWLName1.empty())
     StatusJ->clear();

@@ -51,8 +51,9 @@ class TMainForm : public QMainWindow {
   void Exit1Click();
   void FormCloseQuery();
   void FormClose();
-  // The word list named on the command line, if any.
-  QString CommandLineList;
+  // The word list named on the command line, if any, in the bytes the
+  // system gave it (UTF-8).
+  std::string CommandLineList;
 
   // The page control and its pages, in order.
   QStackedWidget* MainPageControl = nullptr;
@@ -156,6 +157,6 @@ extern TPrintObject* PrintObj;
 extern bool ResizeNoticeShown;
 extern bool InitDone;
 extern bool HintsOn;
-extern std::string WLPath;  // the list tried at start-up
+extern std::string WLPath;  // the list tried at start-up, UTF-8 bytes
 
 }  // namespace lexivane

@@ -24,6 +24,7 @@
 #include "mainwindow/help.h"
 #include "mainwindow/hints.h"
 #include "mainwindow/main_form.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
 
 namespace lexivane {
@@ -52,8 +53,7 @@ QLineEdit* ArialEdit(QWidget* parent, int maxLength) {
 
 // The limit stops typing only: a longer value from the settings file shows
 // whole, from its start.
-void ShowWhole(QLineEdit* edit, const std::string& value, int limit) {
-  const QString text = ToQString(value);
+void ShowWhole(QLineEdit* edit, const QString& text, int limit) {
   edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
   edit->setText(text);
   edit->setCursorPosition(0);
@@ -235,17 +235,17 @@ std::vector<PreferencesPage::SettingBox> PreferencesPage::SettingBoxes() const {
 
 void PreferencesPage::FillPreferences() {
   (WhichHeading == 0 ? SchoolRB : WordListRB)->setChecked(true);
-  ShowWhole(Line1LSide, TopLeft, kHeadingTextLength);
-  ShowWhole(Line1RSide, TopRight, kHeadingTextLength);
-  ShowWhole(Line2RSide, BottomRight, kHeadingTextLength);
-  ShowWhole(TeachEdit, TeacherNameText, kTeacherNameLength);
+  ShowWhole(Line1LSide, ToQString(TopLeft), kHeadingTextLength);
+  ShowWhole(Line1RSide, ToQString(TopRight), kHeadingTextLength);
+  ShowWhole(Line2RSide, ToQString(BottomRight), kHeadingTextLength);
+  ShowWhole(TeachEdit, ToQString(TeacherNameText), kTeacherNameLength);
   // Read one by one: ticking "Review Printer SetUp Once" clears PrnAlways.
   for (const SettingBox& b : SettingBoxes())
     if (*b.setting == 1) b.box->setChecked(true);
   HintsOn = ShowHints == 1;
   HintDelay->setValue(HintPause);
   JPEGQualitySpinner->setValue(JPegQuality);
-  ShowWhole(WordListFldrEdit, WLDrive, kNoLimit);
+  ShowWhole(WordListFldrEdit, PathToQString(WLDrive), kNoLimit);
 }
 
 void PreferencesPage::SaveSettingsBtnClick() {
@@ -294,15 +294,15 @@ void PreferencesPage::JPEGQualitySpinnerChange() { JPegQuality = JPEGQualitySpin
 
 void PreferencesPage::WordListFldrEditBtnClick() {
   const QString start =
-      WordListFldrEdit->text().isEmpty() ? ToQString(DocumentsDir) : WordListFldrEdit->text();
+      WordListFldrEdit->text().isEmpty() ? PathToQString(DocumentsDir) : WordListFldrEdit->text();
   const QString folder = Dialogs().FolderName("Select Default Folder", start);
   if (!folder.isEmpty()) WordListFldrEdit->setText(QDir::toNativeSeparators(folder));
 }
 
 void PreferencesPage::WordListFldrEditExit() {
-  if (WordListFldrEdit->text().isEmpty()) WordListFldrEdit->setText(ToQString(DocumentsDir));
-  const std::string folder = AddTrailingBackslash(FromQString(WordListFldrEdit->text()));
-  WordListFldrEdit->setText(ToQString(folder));
+  if (WordListFldrEdit->text().isEmpty()) WordListFldrEdit->setText(PathToQString(DocumentsDir));
+  const std::string folder = AddTrailingBackslash(PathFromQString(WordListFldrEdit->text()));
+  WordListFldrEdit->setText(PathToQString(folder));
   WLDrive = folder;
 }
 

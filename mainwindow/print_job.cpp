@@ -5,9 +5,10 @@
 
 #include "data/settings.h"
 #include "mainwindow/dialog_facade.h"
+#include "mainwindow/job_gate.h"
 #include "pages/page_model.h"
 #include "pages/printer.h"
-#include "pages/qt_text.h"
+#include "pages/qt_path.h"
 #include "platform/errors.h"
 
 namespace lexivane {
@@ -30,8 +31,7 @@ bool NamePdfFile(QPrinter& printer, bool setupDialogShown) {
 bool ReviewPrinterSetup(bool& dialogShown) {
   // The printer takes one job at a time; a Print pressed while a job runs
   // must not clear that job's Abort.
-  if (Printer().printerState() == QPrinter::Active)
-    throw AppError("A print job is already running.");
+  PassJobGate();
   dialogShown = false;
   if (PrnCheck != 0 && PrnAlways != 1) return true;
   PrnCheck = 1;
@@ -42,13 +42,14 @@ bool ReviewPrinterSetup(bool& dialogShown) {
 bool PrintJob::Begin(const QString& title, bool setupDialogShown) {
   QPrinter& printer = Printer();
   if (!NamePdfFile(printer, setupDialogShown)) return false;
+  running_.emplace();
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setDocName(title);
   if (!painter_.begin(&printer)) {
     printer.setDocName(QString());
     const QString file = printer.outputFileName();
     throw AppError(file.isEmpty() ? "The printer could not start the print job."
-                                  : "Unable to write to " + FromQString(file));
+                                  : "Unable to write to " + PathFromQString(file));
   }
   printer_ = &printer;
   return true;

@@ -3,14 +3,18 @@
 #include <QPainter>
 #include <QString>
 
+#include <optional>
+
+#include "mainwindow/job_gate.h"
+
 class QPrinter;
 
 namespace lexivane {
 
 // The printer setup rule of every print command: the dialog is shown once
 // while PrnCheck is 0, or for every job while PrnAlways is 1. False when
-// the user cancelled it; nothing is to be printed then. Raises an AppError
-// while another job is running.
+// the user cancelled it; nothing is to be printed then. Refused while
+// another job is running.
 bool ReviewPrinterSetup(bool& dialogShown);
 
 // One print job on the program's printer, in portrait and titled with the
@@ -41,6 +45,7 @@ class PrintJob {
   QPrinter* printer_ = nullptr;
   QPainter painter_;
   bool pageUsed_ = false;
+  std::optional<RunningJob> running_;
 };
 
 }  // namespace lexivane

@@ -10,18 +10,17 @@
 #include "data/wordlist_wlc.h"
 #include "engine/layout.h"
 #include "mainwindow/dialog_facade.h"
+#include "mainwindow/file_filters.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/puzzle_options_ui.h"
 #include "mainwindow/puzzle_page_ui.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
+#include "platform/text.h"
 
 namespace lexivane {
 namespace {
-
-const QString kWordListFilter =
-    "Word List Files (*.wlc *.wl *.WLC *.WL);;Comma Separated Values (*.csv);;"
-    "Sudoku Files (*.sud)";
 
 // The loaded list's topic and name, which the readers overwrite, put back
 // also when reading ends by an error.
@@ -45,11 +44,11 @@ class KeepLoadedListNames {
 
 void PuzzleArea::AddWLtoCWPBtnClick() {
   const std::string folder = StripTrailingBackslash(WLDrive.empty() ? DocumentsDir : WLDrive);
-  const QString path = Dialogs().OpenFileName("Open Word List", ToQString(folder),
-                                              kWordListFilter);
+  const QString path = Dialogs().OpenFileName("Open Word List", PathToQString(folder),
+                                              OpenFilter());
   if (path.isEmpty()) return;
   const QFileInfo file(path);
-  const std::string extension = FromQString("." + file.suffix().toLower());
+  const std::string extension = AsciiLowerCase(PathFromQString("." + file.suffix()));
   if (extension != ".wlc" && extension != ".wl") {
     // No reader would run, and the words last added would be added again.
     Dialogs().ErrorBox(file.fileName() +
@@ -66,8 +65,8 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
   form_.StatusJ->clear();
   {
     KeepLoadedListNames keep;
-    AddListDir = AddTrailingBackslash(FromQString(file.absolutePath()));
-    AddListName = FromQString(file.completeBaseName());
+    AddListDir = AddTrailingBackslash(PathFromQString(file.absolutePath()));
+    AddListName = PathFromQString(file.completeBaseName());
     ActError = 1;
     if (extension == ".wlc")
       AddWordListToPuzzleWLC();
@@ -75,7 +74,7 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
       AddWordListToPuzzleWL();
   }
   if (ActError == 5) {
-    Dialogs().Notice(ToQString(AddListName + WordListExt) + " is missing clues.");
+    Dialogs().Notice(PathToQString(AddListName + WordListExt) + " is missing clues.");
     return;
   }
   PuzAddWords();

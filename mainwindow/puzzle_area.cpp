@@ -7,6 +7,7 @@
 #include "data/globals.h"
 #include "mainwindow/command_runner.h"
 #include "mainwindow/help.h"
+#include "mainwindow/job_gate.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/puzzle_options_ui.h"
 #include "mainwindow/puzzle_page_ui.h"
@@ -62,23 +63,29 @@ void PuzzleArea::ConnectCommands() {
   };
   for (const auto& kind : kinds) {
     auto run = [this, handler = kind.handler] { (this->*handler)(); };
-    ConnectCommand(kind.menu, &QAction::triggered, &form_, run);
-    ConnectCommand(kind.button, &QToolButton::clicked, &form_, run);
+    ConnectRefusedDuringJob(kind.menu, &QAction::triggered, &form_, run);
+    ConnectRefusedDuringJob(kind.button, &QToolButton::clicked, &form_, run);
   }
-  const struct {
+  struct Button {
     QAbstractButton* button;
     void (PuzzleArea::*handler)();
-  } buttons[] = {
+  };
+  const Button changesThePuzzle[] = {
       {page.ProgNewActBtn, &PuzzleArea::ProgNewActBtnClick},
       {ui_->CwpPrevBtn, &PuzzleArea::CwpPrevBtnClick},
       {ui_->CwpNextBtn, &PuzzleArea::CwpNextBtnClick},
+      {ui_->AddWLtoCWPBtn, &PuzzleArea::AddWLtoCWPBtnClick},
+  };
+  for (const Button& button : changesThePuzzle)
+    ConnectRefusedDuringJob(button.button, &QAbstractButton::clicked, &form_,
+                            [this, handler = button.handler] { (this->*handler)(); });
+  const Button others[] = {
       {page.ProgPrevPageBtn, &PuzzleArea::ProgPrevPageBtnClick},
       {page.ProgNextPageBtn, &PuzzleArea::ProgNextPageBtnClick},
       {page.ProgHelpBtn, &PuzzleArea::ProgHelpBtnClick},
       {page.PrnActHelpBtn, &PuzzleArea::ProgHelpBtnClick},
-      {ui_->AddWLtoCWPBtn, &PuzzleArea::AddWLtoCWPBtnClick},
   };
-  for (const auto& button : buttons)
+  for (const Button& button : others)
     ConnectCommand(button.button, &QAbstractButton::clicked, &form_,
                    [this, handler = button.handler] { (this->*handler)(); });
 }

@@ -54,6 +54,7 @@ class PuzzleArea {
   void ConnectPuzOptionHandlers();
   void ConnectSudokuOptionHandlers();
   void RunWordPuzzleCommand(int activity);
+  void ShowPuzzlePage();
   void ShowKindOptions(int activity);
   void LoadPuzOptions();
   void LoadSudokuOptions();

@@ -64,6 +64,7 @@ void PuzzleArea::RunWordPuzzleCommand(int activity) {
   form_.setWindowTitle(ActivityCaption(activity));
   if (IsWordPuzzle(PrevActivity) && PrevActivity != activity) {
     // The layout on screen, shown for the new kind without a new search.
+    ShowPuzzlePage();
     ShowKindOptions(activity);
     Page().ProgTypeLbl->setText(ActivityName(activity));
     if (LayoutExtendedByAddition())
@@ -91,6 +92,8 @@ void PuzzleArea::SudokuPuzzle1Click() {
 bool PuzzleArea::LayoutExtendedByAddition() { return !SavedWLName1.empty(); }
 
 void PuzzleArea::BuildWordPuzzleActivity() {
+  // A rebuild must not inherit the error of an addition that was refused.
+  ActError = 1;
   PrepareActivityWords();
   SavedWLTopic.clear();
   SavedWLTopicInfo.clear();
@@ -109,6 +112,9 @@ void PuzzleArea::BuildWordPuzzleActivity() {
   if (CWPForms > PuzCandCount) CWPForms = PuzCandCount;
   // Lowering the maximum below the forms shown runs the forms handler.
   ui_->PuzNumSpinner->setRange(std::min(1, PuzCandCount), PuzCandCount);
+  // An addition disabled these; every form of a new search can be printed.
+  Page().ProgPrnMultiBtn->setEnabled(true);
+  ui_->PuzNumSpinner->setEnabled(true);
   ui_->CwpPrevBtn->setEnabled(true);
   ui_->CwpNextBtn->setEnabled(true);
   PresentPuzzleCandidate();

@@ -1,6 +1,7 @@
 #include "mainwindow/puzzle_kinds.h"
 
 #include "data/globals.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
 
 namespace lexivane {
@@ -17,13 +18,14 @@ QString ActivityName(int activity) {
 QString ActivityCaption(int activity) {
   switch (activity) {
     case kActCrossword:
-      return ToQString(ProductTitle + " - Crossword Puzzle - " + WLName1);
+      return ToQString(ProductTitle + " - Crossword Puzzle - ") + PathToQString(WLName1);
     case kActKrissKrossClues:
-      return ToQString(ProductTitle + " - Kriss Kross - Clues - " + WLName1);
+      return ToQString(ProductTitle + " - Kriss Kross - Clues - ") + PathToQString(WLName1);
     case kActKrissKrossFirstLetter:
-      return ToQString(ProductTitle + " - Kriss Kross - First Letter - " + WLName1);
+      return ToQString(ProductTitle + " - Kriss Kross - First Letter - ") +
+             PathToQString(WLName1);
     case kActKrissKrossWords:
-      return ToQString(ProductTitle + " - Kriss Kross - Words - " + WLName1);
+      return ToQString(ProductTitle + " - Kriss Kross - Words - ") + PathToQString(WLName1);
     case kActSudoku:
       return ToQString(ProductTitle + " - Sudoku");
     default:

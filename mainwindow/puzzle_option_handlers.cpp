@@ -8,10 +8,13 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "data/globals.h"
 #include "data/settings.h"
@@ -19,6 +22,7 @@
 #include "engine/puzzle_grid.h"
 #include "mainwindow/command_runner.h"
 #include "mainwindow/font_choice.h"
+#include "mainwindow/job_gate.h"
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/page_preview.h"
@@ -26,6 +30,7 @@
 #include "mainwindow/puzzle_options_ui.h"
 #include "mainwindow/puzzle_page_ui.h"
 #include "pages/qt_text.h"
+#include "platform/errors.h"
 
 namespace lexivane {
 namespace {
@@ -38,14 +43,6 @@ void OnSpin(QSpinBox* edit, QObject* context, Handler handler) {
 template <typename Handler>
 void OnCheck(QAbstractButton* box, QObject* context, Handler handler) {
   ConnectCommand(box, &QAbstractButton::toggled, context, handler);
-}
-
-// A radio button's handler acts only for the button that became checked.
-template <typename Handler>
-void OnChosen(QRadioButton* button, QObject* context, Handler handler) {
-  ConnectCommand(button, &QAbstractButton::toggled, context, [button, handler] {
-    if (button->isChecked()) handler();
-  });
 }
 
 int Flag(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
@@ -63,6 +60,47 @@ void StoreCheck(QCheckBox* box, QObject* context, int& setting, std::function<vo
     setting = Flag(box);
     then();
   });
+}
+
+// A spin edit whose change a running job refuses: it shows `setting` again.
+template <typename Handler>
+void OnSpinRefusedDuringJob(QSpinBox* edit, QObject* context, const int& setting,
+                            Handler handler) {
+  ConnectRefusedDuringJob(edit, &QSpinBox::valueChanged, context, handler,
+                          [edit, &setting] {
+                            const QSignalBlocker quiet(edit);
+                            edit->setValue(setting);
+                          });
+}
+
+// Radio buttons whose handler gets the choice (from 1) of the button that
+// became checked; it does not run for the one unchecked. A running job
+// refuses the change, and the button chosen before is checked again.
+void OnChoiceRefusedDuringJob(const std::vector<QRadioButton*>& buttons, QObject* context,
+                              const std::function<void(int)>& handler) {
+  auto chosen = std::make_shared<QRadioButton*>(nullptr);
+  for (QRadioButton* button : buttons)
+    if (button->isChecked()) *chosen = button;
+  auto putBack = [buttons, chosen] {
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QRadioButton* button : buttons) {
+      quiet.push_back(std::make_unique<QSignalBlocker>(button));
+      // An exclusive button cannot be unchecked while it is the checked one.
+      button->setAutoExclusive(false);
+      button->setChecked(button == *chosen);
+      button->setAutoExclusive(true);
+    }
+  };
+  int choice = 1;
+  for (QRadioButton* button : buttons) {
+    ConnectCommand(button, &QAbstractButton::toggled, context,
+                   [button, choice = choice++, chosen, putBack, handler] {
+                     if (!button->isChecked()) return;
+                     PassJobGate(putBack);
+                     *chosen = button;
+                     handler(choice);
+                   });
+  }
 }
 
 }  // namespace
@@ -93,15 +131,13 @@ void PuzzleArea::ConnectPuzOptionHandlers() {
   PuzzleOptionsUi& ui = *ui_;
   PagePreview* preview = form_.Preview.get();
   auto refresh = [preview] { preview->RefreshActivityPreview(); };
-  int copy = 1;
-  for (QRadioButton* button : {ui.PuzStudentRB, ui.PuzTeacherRB, ui.PuzBothRB}) {
-    OnChosen(button, &form_, [copy = copy++, refresh] {
-      if (ActPageReady == 0) return;
-      WhichForm = copy;
-      PuzTrimGrid();
-      refresh();
-    });
-  }
+  OnChoiceRefusedDuringJob({ui.PuzStudentRB, ui.PuzTeacherRB, ui.PuzBothRB}, &form_,
+                           [refresh](int copy) {
+                             if (ActPageReady == 0) return;
+                             WhichForm = copy;
+                             PuzTrimGrid();
+                             refresh();
+                           });
   StoreSpin(ui.PuzNumSpinner, &form_, CWPForms, nullptr);
   ConnectCommand(ui.PuzBGStyleCMB, &QComboBox::currentIndexChanged, &form_,
                  [box = ui.PuzBGStyleCMB, refresh] {
@@ -117,23 +153,39 @@ void PuzzleArea::ConnectPuzOptionHandlers() {
   StoreSpin(ui.CWPClueSpinner, &form_, CWPClueCol, refresh);
   ConnectCommand(ui.HelpLetterEdit, &QLineEdit::textChanged, &form_,
                  [edit = ui.HelpLetterEdit, refresh] {
-                   CWPLetter = FromQString(edit->text());
+                   try {
+                     CWPLetter = FromQString(edit->text());
+                   } catch (const AppError&) {
+                     // The box shows the letter the puzzle uses.
+                     const QSignalBlocker quiet(edit);
+                     edit->setText(ToQString(CWPLetter));
+                     throw;
+                   }
                    refresh();
                  });
-  OnCheck(ui.PuzOptimizeCBox, &form_, [this, box = ui.PuzOptimizeCBox] {
-    CWPOptimize = Flag(box);
-    if (CWPOptimize != 1 || ActPageReady != 1) return;
-    ShrinkActivityToOnePage();
-    SyncShrinkControls();
-  });
+  ConnectRefusedDuringJob(
+      ui.PuzOptimizeCBox, &QAbstractButton::toggled, &form_,
+      [this, box = ui.PuzOptimizeCBox] {
+        CWPOptimize = Flag(box);
+        if (CWPOptimize != 1 || ActPageReady != 1) return;
+        ShrinkActivityToOnePage();
+        SyncShrinkControls();
+      },
+      [box = ui.PuzOptimizeCBox] {
+        const QSignalBlocker quiet(box);
+        box->setChecked(CWPOptimize == 1);
+      });
   StoreCheck(ui.PuzFullHeadCBox, &form_, HeadSpacing, refresh);
   StoreCheck(ui.PuzRemDirCBox, &form_, CWPRemDir, refresh);
   StoreCheck(ui.PuzRectangleCBox, &form_, CWPGrid, refresh);
   StoreCheck(ui.PuzBodySpaceCBox, &form_, BodySpacing, refresh);
-  OnSpin(ui.PuzTotalColumns, &form_,
-         [this, edit = ui.PuzTotalColumns] { GridSizeChanged(CWPTotalCols, edit->value()); });
-  OnSpin(ui.PuzTotalRows, &form_,
-         [this, edit = ui.PuzTotalRows] { GridSizeChanged(CWPTotalRows, edit->value()); });
+  OnSpinRefusedDuringJob(ui.PuzTotalColumns, &form_, CWPTotalCols,
+                         [this, edit = ui.PuzTotalColumns] {
+                           GridSizeChanged(CWPTotalCols, edit->value());
+                         });
+  OnSpinRefusedDuringJob(ui.PuzTotalRows, &form_, CWPTotalRows, [this, edit = ui.PuzTotalRows] {
+    GridSizeChanged(CWPTotalRows, edit->value());
+  });
   StoreSpin(ui.PuzLineWidthSpinner, &form_, CWPLine, refresh);
 }
 
@@ -155,14 +207,12 @@ void PuzzleArea::ConnectSudokuOptionHandlers() {
   PuzzleOptionsUi& ui = *ui_;
   PagePreview* preview = form_.Preview.get();
   auto refresh = [preview] { preview->RefreshActivityPreview(); };
-  int copy = 1;
-  for (QRadioButton* button : {ui.SudStudentRB, ui.SudTeacherRB, ui.SudBothRB}) {
-    OnChosen(button, &form_, [copy = copy++, refresh] {
-      if (ActPageReady == 0) return;
-      WhichForm = copy;
-      refresh();
-    });
-  }
+  OnChoiceRefusedDuringJob({ui.SudStudentRB, ui.SudTeacherRB, ui.SudBothRB}, &form_,
+                           [refresh](int copy) {
+                             if (ActPageReady == 0) return;
+                             WhichForm = copy;
+                             refresh();
+                           });
   // Gated: while the options load, these store nothing.
   for (auto [box, setting] : {std::pair<QCheckBox*, int*>{ui.SudRemDirCBox, &CWPRemDir},
                               {ui.SudHelpGridCBox, &SudHelp}}) {
@@ -175,14 +225,12 @@ void PuzzleArea::ConnectSudokuOptionHandlers() {
   StoreSpin(ui.SudNumSpinner, &form_, SudForms, nullptr);
   StoreSpin(ui.SudGridFontSize, &form_, SudFontSize, refresh);
   StoreSpin(ui.SudLineWidthSpinner, &form_, SudLine, refresh);
-  int level = 1;
-  for (QRadioButton* button : {ui.SudEasyRB, ui.SudMediumRB, ui.SudHardRB, ui.SudVeryHardRB}) {
-    OnChosen(button, &form_, [this, level = level++] {
-      if (ActPageReady == 0) return;
-      SudLevel = level;
-      SudokuPuzzle1Click();
-    });
-  }
+  OnChoiceRefusedDuringJob({ui.SudEasyRB, ui.SudMediumRB, ui.SudHardRB, ui.SudVeryHardRB}, &form_,
+                           [this](int level) {
+                             if (ActPageReady == 0) return;
+                             SudLevel = level;
+                             SudokuPuzzle1Click();
+                           });
 }
 
 }  // namespace lexivane

@@ -41,12 +41,17 @@ void PuzzleArea::ShowWithoutActivity() {
   LoadActivityOptions();
 }
 
+// The grid's editing commands have nothing to act on there.
+void PuzzleArea::ShowPuzzlePage() {
+  for (QAction* action : {form_.Copy1, form_.Cut1, form_.Paste1}) action->setEnabled(false);
+  form_.MainPageControl->setCurrentWidget(form_.PrintActPg);
+}
+
 void PuzzleArea::LoadActivityOptions() {
   if (ActPageReady != 0) return;
   PuzzlePageUi& page = Page();
   PuzzleOptionsUi& ui = *ui_;
-  for (QAction* action : {form_.Copy1, form_.Cut1, form_.Paste1}) action->setEnabled(false);
-  form_.MainPageControl->setCurrentWidget(form_.PrintActPg);
+  ShowPuzzlePage();
 
   ActPrintMode = kCountPages;
   ActError = 1;

@@ -36,7 +36,8 @@ class Speller {
   std::set<std::string> ignored_;
 };
 
-// The personal word list: SettingsDir + "PersonalWords.dic", one word a line.
+// The personal word list: SettingsDir + "PersonalWords.dic" (a UTF-8 path),
+// one Windows-1252 word a line.
 std::string PersonalWordListPath();
 
 }  // namespace lexivane

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 
+#include "data/file_path.h"
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/command_runner.h"
@@ -19,8 +20,8 @@
 #include "mainwindow/settings_pages.h"
 #include "mainwindow/window_geometry.h"
 #include "mainwindow/word_list_area.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 #include "tips/main_window_tips.h"
 #include "tips/tips.h"
@@ -88,8 +89,8 @@ void TMainForm::AutoOpenWordList() {
     WLPath = WLDrive + WLName1 + WordListExt;
     if (FileExists(FindFileIgnoringCase(WLPath))) WordList->LoadWordListFile();
   } catch (const std::exception& error) {
-    Dialogs().Notice(ToQString("Word List Read Error\n" + WLPath));
-    Dialogs().ErrorBox(ToQString(error.what()));
+    Dialogs().Notice("Word List Read Error\n" + PathToQString(WLPath));
+    Dialogs().ErrorBox(QString::fromUtf8(error.what()));
     ClearWordLists();
   }
   AutoOpenDone = 1;
@@ -97,14 +98,11 @@ void TMainForm::AutoOpenWordList() {
 
 // The list named on the command line, or else the last one used.
 void TMainForm::TakeStartupListName() {
-  const std::string path = FromQString(CommandLineList);
-  if (!path.empty()) {
-    const std::size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    WLDrive = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    WLName1 = RemoveFileExt(name);
-    const std::size_t dot = name.rfind('.');
-    WordListExt = dot == std::string::npos ? std::string() : Cp1252LowerCase(name.substr(dot));
+  if (!CommandLineList.empty()) {
+    const FilePathParts parts = SplitFilePath(CommandLineList);
+    WLDrive = parts.folder;
+    WLName1 = RemoveFileExt(parts.name);
+    WordListExt = parts.ext;
   } else if (AutoLoadWL == 1 && !WLName1.empty()) {
     if (WLDrive.empty()) WLDrive = DocumentsDir;
     WLDrive = AddTrailingBackslash(WLDrive);
@@ -143,7 +141,7 @@ void TMainForm::CreateTips() {
   ConfigureMainWindowTips(*Tips1);
   Tips1->Title = ProductTitle + " Helpful Tips";
   SetTipsErrorReporter(
-      [](QWidget*, const std::string& message) { Dialogs().ErrorBox(ToQString(message)); });
+      [](QWidget*, const std::string& message) { Dialogs().ErrorBox(QString::fromUtf8(message)); });
   connect(Tips1, &TTips::OnShowAgainCheckBoxClick, this,
           [this](QObject*, bool checked) { Tips1ShowAgainCheckBoxClick(checked); });
 }

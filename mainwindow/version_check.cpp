@@ -43,7 +43,7 @@ void TVer32Frm::btnYesClick() {
   const QUrl page(versionPage_, QUrl::StrictMode);
   if (!page.isValid() || (page.scheme() != "https" && page.scheme() != "http") ||
       page.host().isEmpty())
-    throw AppError("The version page address \"" + FromQString(versionPage_) +
+    throw AppError("The version page address \"" + versionPage_.toStdString() +
                    "\" is not a web address.");
   OpenPageOrTell(page, "version page");
 }

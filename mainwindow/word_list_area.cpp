@@ -15,7 +15,7 @@
 #include "mainwindow/help.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/puzzle_area.h"
-#include "pages/qt_text.h"
+#include "pages/qt_path.h"
 
 namespace lexivane {
 namespace {
@@ -146,7 +146,7 @@ void WordListArea::EditWordList1Click() {
 void WordListArea::GoToActivitiesBtnClick() {
   EnsureWordList();
   if (WLWordList.empty()) return;
-  form_.setWindowTitle(ToQString(WLName1));
+  form_.setWindowTitle(PathToQString(WLName1));
   form_.Puzzle->ShowWithoutActivity();
 }
 

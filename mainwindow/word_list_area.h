@@ -112,7 +112,7 @@ class WordListArea {
   GridCellDelegate* WLTableEditor = nullptr;
   QUndoStack* WLTableUndoRedo = nullptr;
 
-  // The file name the save dialog offers.
+  // The file name the save dialog offers, in UTF-8 bytes as paths are.
   std::string SaveWLDlgFileName;
 
   // The remembered cell, in list rows (see above).
@@ -148,6 +148,7 @@ class WordListArea {
   void ShowRefusal(const QString& message);
   void RunSearchDialog(bool findOnly);
 
+  // Folders and paths below are UTF-8 bytes.
   std::string DialogFolder() const;
   void TakeChosenFolder(const std::string& folder);
   void WriteHtmlTable(const std::string& path);

@@ -5,11 +5,13 @@
 #include <QTableWidget>
 #include <QUndoStack>
 
+#include "data/file_path.h"
 #include "data/globals.h"
 #include "data/sudoku_file.h"
 #include "data/wordlist_wl.h"
 #include "data/wordlist_wlc.h"
 #include "mainwindow/dialog_facade.h"
+#include "mainwindow/file_filters.h"
 #include "mainwindow/grid_cells.h"
 #include "mainwindow/grid_rows.h"
 #include "mainwindow/html_table.h"
@@ -17,67 +19,14 @@
 #include "mainwindow/page_preview.h"
 #include "mainwindow/puzzle_area.h"
 #include "mainwindow/word_list_area.h"
+#include "pages/qt_path.h"
 #include "pages/qt_text.h"
-#include "platform/cp1252.h"
 #include "platform/file_io.h"
 
 namespace lexivane {
 namespace {
 
-// A filter of a file dialog: the description, and its pattern also in
-// capitals, since lists come from machines whose file names ignore case.
-QString Filter(const QString& description, const QString& pattern) {
-  QString patterns = pattern + " " + pattern.toUpper();
-  if (pattern.endsWith("?")) {
-    const QString bare = pattern.chopped(1);
-    patterns += " " + bare + " " + bare.toUpper();
-  }
-  return description + " (" + patterns + ")";
-}
-
-const QString& OpenFilter() {
-  static const QString filter = QStringList{
-      Filter("Word List Files (*.wlc)", "*.wl?"),
-      Filter("Comma Separated Values (*.csv)", "*.csv"),
-      Filter("Sudoku Files (*.sud)", "*.sud")}.join(";;");
-  return filter;
-}
-
-const QString& SaveFilter() {
-  static const QString filter = QStringList{
-      Filter("Word List Files (*.wlc)", "*.wl?"),
-      Filter("Comma Separated Values (*.csv)", "*.csv"),
-      Filter("HTML Word List (*.htm)", "*.htm"),
-      Filter("Sudoku Files (*.sud)", "*.sud")}.join(";;");
-  return filter;
-}
-
-const QString& ImportFilter() {
-  static const QString filter = QStringList{
-      Filter("Comma Separated Values (*.csv)", "*.csv"),
-      Filter("Text Files(*.txt)", "*.txt"),
-      "All Files (*.*) (*)"}.join(";;");
-  return filter;
-}
-
-// A chosen path in its parts: the folder ending in "/", the file name, and
-// the file name's extension from its last dot, in lower case.
-struct ChosenFile {
-  std::string folder;
-  std::string name;
-  std::string ext;
-};
-
-ChosenFile SplitChosenPath(const QString& path) {
-  const std::string full = FromQString(path);
-  const std::size_t slash = full.rfind('/');
-  ChosenFile chosen;
-  chosen.folder = slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
-  chosen.name = slash == std::string::npos ? full : full.substr(slash + 1);
-  const std::size_t dot = chosen.name.rfind('.');
-  if (dot != std::string::npos) chosen.ext = Cp1252LowerCase(chosen.name.substr(dot));
-  return chosen;
-}
+FilePathParts SplitChosenPath(const QString& path) { return SplitFilePath(PathFromQString(path)); }
 
 constexpr int kSudokuLineLength = 81;
 
@@ -168,10 +117,10 @@ void WordListArea::NewWLBtnClick() {
 
 void WordListArea::OpenWLBtnClick() {
   const std::string suggested = WLName1.empty() ? std::string() : "/" + WLName1 + ".wlc";
-  const QString path =
-      Dialogs().OpenFileName("Open Word List", ToQString(DialogFolder() + suggested), OpenFilter());
+  const QString path = Dialogs().OpenFileName(
+      "Open Word List", PathToQString(DialogFolder() + suggested), OpenFilter());
   if (path.isEmpty()) return;
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   if (chosen.ext == ".wlc" || chosen.ext == ".wl") {
     // The list in the grid is about to be replaced: offer to keep its changes.
     GridToWordList();
@@ -183,7 +132,7 @@ void WordListArea::OpenWLBtnClick() {
     LoadWordListFile();
     ShowGridPage();
   } else {
-    OpenSudokuFile(FromQString(path));
+    OpenSudokuFile(PathFromQString(path));
   }
   TakeChosenFolder(chosen.folder);
 }
@@ -224,10 +173,10 @@ void WordListArea::SaveAs1Click() {
 bool WordListArea::SaveWordListAs() {
   const std::string suggested = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
   const QString path =
-      Dialogs().SaveFileName(QString(), ToQString(DialogFolder() + suggested), SaveFilter());
+      Dialogs().SaveFileName(QString(), PathToQString(DialogFolder() + suggested), SaveFilter());
   if (path.isEmpty()) return false;
   GridToWordList();
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;
   if (WLWordList.size() < 2) {
     Dialogs().ErrorBox("No words. Can not save Word List");
@@ -244,7 +193,7 @@ bool WordListArea::SaveWordListAs() {
       WLTableUndoRedo->clear();
     } else if (ext == ".htm") {
       WordListToGrid();
-      WriteHtmlTable(FromQString(path));
+      WriteHtmlTable(PathFromQString(path));
     } else {
       WriteWordListWL();
       WLTableUndoRedo->clear();
@@ -263,9 +212,10 @@ void WordListArea::WriteHtmlTable(const std::string& path) {
 }
 
 void WordListArea::SaveSudokuAs() {
-  const QString path = Dialogs().SaveFileName(QString(), ToQString(DialogFolder()), SaveFilter());
+  const QString path =
+      Dialogs().SaveFileName(QString(), PathToQString(DialogFolder()), SaveFilter());
   if (path.isEmpty()) return;
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;
   SudFileName = WLDrive + RemoveFileExt(chosen.name) + ".sud";
   WriteSudokuFile();
@@ -275,11 +225,11 @@ void WordListArea::SaveSudokuAs() {
 void WordListArea::MergeWLBtnClick() {
   MergeName.clear();
   const QString path =
-      Dialogs().OpenFileName("Open Word List", ToQString(DialogFolder()), OpenFilter());
+      Dialogs().OpenFileName("Open Word List", PathToQString(DialogFolder()), OpenFilter());
   if (path.isEmpty()) return;
   // Words typed since the last commit would otherwise be overwritten.
   GridToWordList();
-  const ChosenFile chosen = SplitChosenPath(path);
+  const FilePathParts chosen = SplitChosenPath(path);
   MergeName = RemoveFileExt(chosen.name);
   WordListExt = chosen.ext;
   WLDrive = chosen.folder;
@@ -294,7 +244,7 @@ void WordListArea::MergeWLBtnClick() {
 void WordListArea::Import1Click() {
   ShowGridPage();
   const QString path =
-      Dialogs().OpenFileName("Import Word List", ToQString(DialogFolder()), ImportFilter());
+      Dialogs().OpenFileName("Import Word List", PathToQString(DialogFolder()), ImportFilter());
   if (path.isEmpty()) return;
   GridToWordList();
   if (!AskSaveChanges()) return;
@@ -302,13 +252,13 @@ void WordListArea::Import1Click() {
   const LoadedList loaded = LoadedList::Now();
   try {
     ClearWordLists();
-    MergeName = FromQString(path);
+    MergeName = PathFromQString(path);
     ImportWordList();
   } catch (...) {
     loaded.Restore();
     throw;
   }
-  form_.StatusWL->setText(ToQString(WLName1));
+  form_.StatusWL->setText(PathToQString(WLName1));
   form_.StatusJ->clear();
   form_.StatusWC->clear();
   WordListToGrid();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFontComboBox>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -60,6 +61,18 @@ void WordListPrintArea::ConnectControls() {
   click(Bar.EditWLBtn, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
   click(Bar.ListFontName, &QFontComboBox::currentFontChanged,
         &WordListPrintArea::ListFontNameChange);
+  // One font setting, shown in both boxes; this page draws itself again
+  // whenever it is shown. The family is picked from the box's list: setting
+  // it as a font would rebuild the list of every installed font.
+  QObject::connect(form_.Puz->ProgFontName, &QFontComboBox::currentFontChanged, &form_,
+                   [this](const QFont& font) {
+                     const QScopedValueRollback following(followingPuzzleFont_, true);
+                     const int index = Bar.ListFontName->findText(font.family());
+                     if (index >= 0)
+                       Bar.ListFontName->setCurrentIndex(index);
+                     else
+                       Bar.ListFontName->setCurrentFont(font);
+                   });
   click(Bar.WLFontSize, &QSpinBox::valueChanged, &WordListPrintArea::WLFontSizeChange);
   click(form_.Puz->EditWLBtn2, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
   click(form_.PrintWordList1, &QAction::triggered, &WordListPrintArea::PrintWLBtnClick);
@@ -184,6 +197,7 @@ void WordListPrintArea::WLFontSizeChange() {
 }
 
 void WordListPrintArea::ListFontNameChange() {
+  if (followingPuzzleFont_) return;
   WLFontName = ChosenFontName(Bar.ListFontName->currentFont().family());
   form_.Puz->ProgFontName->setCurrentFont(Bar.ListFontName->currentFont());
   RefreshWordListPreview();

@@ -42,6 +42,8 @@ class WordListPrintArea {
   TMainForm& form_;
   std::unique_ptr<AreaCalls> calls_;
   bool showingPage_ = false;
+  // The font box shows the puzzle page's font; no change of its own.
+  bool followingPuzzleFont_ = false;
 };
 
 }  // namespace lexivane

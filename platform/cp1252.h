@@ -12,6 +12,8 @@ namespace lexivane {
 // undefined map to the C1 control of the same number, so they round-trip.
 char16_t Cp1252ToUnicode(unsigned char byte);
 std::u16string Cp1252ToUtf16(std::string_view bytes);
+// For a text that joins a path or a message, which are UTF-8.
+std::string Cp1252ToUtf8(std::string_view bytes);
 
 // The byte for a UTF-16 unit, or nothing when Windows-1252 cannot hold it.
 std::optional<unsigned char> UnicodeToCp1252(char16_t unit);

@@ -59,7 +59,9 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   fs::path target(path);
   if (IsReadOnlyFile(target)) throw failure;
   fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  // A short name of its own: the target's name may already be as long as
+  // the file system allows.
+  std::string temp = (folder / ".lexivane-XXXXXX").string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) throw failure;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;

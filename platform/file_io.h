@@ -2,6 +2,7 @@
 
 #include <string>
 
+// Every path here is the file system's own bytes (UTF-8), used as given.
 namespace lexivane {
 
 // Reads a whole file as bytes. Raises an AppError naming the file when it

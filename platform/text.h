@@ -25,4 +25,7 @@ constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<
 // Case-insensitive comparison of ASCII letters.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+// Lowers only A..Z, so UTF-8 file names keep every other byte.
+std::string AsciiLowerCase(std::string_view s);
+
 }  // namespace lexivane

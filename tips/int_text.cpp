@@ -1,5 +1,6 @@
 #include "tips/int_text.h"
 
+#include "platform/cp1252.h"
 #include "platform/errors.h"
 
 #include <cstddef>
@@ -47,7 +48,7 @@ std::optional<std::int32_t> TryStrToInt(const std::string& text) {
 
 std::int32_t StrToInt(const std::string& text) {
   const std::optional<std::int32_t> value = TryStrToInt(text);
-  if (!value) throw AppError("'" + text + "' is not a valid integer value");
+  if (!value) throw AppError("'" + Cp1252ToUtf8(text) + "' is not a valid integer value");
   return *value;
 }
 

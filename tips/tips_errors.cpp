@@ -1,7 +1,5 @@
 #include "tips/tips_errors.h"
 
-#include "pages/qt_text.h"
-
 #include <QApplication>
 #include <QMessageBox>
 
@@ -19,7 +17,7 @@ void SetTipsErrorReporter(TipsErrorReporter reporter) { Reporter() = std::move(r
 
 void ShowTipsError(QWidget* parent, const std::string& message) {
   if (Reporter()) return Reporter()(parent, message);
-  QMessageBox::critical(parent, QApplication::applicationName(), ToQString(message));
+  QMessageBox::critical(parent, QApplication::applicationName(), QString::fromUtf8(message));
 }
 
 }  // namespace lexivane

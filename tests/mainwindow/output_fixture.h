@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/globals.h"
@@ -76,19 +78,23 @@ inline bool InOrder(const QString& text, const QStringList& parts) {
   return true;
 }
 
-// Clicks `button` at the n-th point (from 1) where a running command lets
-// pending window messages run.
-inline void ClickAtPoint(QAbstractButton* button, int n) {
+// Runs `action` at the n-th point (from 1) where a running command lets
+// pending window messages run, as a user's click would come in there.
+inline void RunAtPoint(int n, std::function<void()> action) {
   QMetaObject::invokeMethod(
       qApp,
-      [button, n] {
+      [n, action = std::move(action)] {
         if (n <= 1) {
-          button->click();
+          action();
         } else {
-          ClickAtPoint(button, n - 1);
+          RunAtPoint(n - 1, action);
         }
       },
       Qt::QueuedConnection);
+}
+
+inline void ClickAtPoint(QAbstractButton* button, int n) {
+  RunAtPoint(n, [button] { button->click(); });
 }
 
 // The animal words with clues long enough to wrap.

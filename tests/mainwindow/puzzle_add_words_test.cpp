@@ -9,6 +9,7 @@
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
 #include "pages/page_model.h"
+#include "mainwindow/word_list_area.h"
 #include "tests/mainwindow/puzzle_page_fixture.h"
 
 namespace lexivane {
@@ -120,6 +121,43 @@ TEST_F(PuzzleAddWordsTest, AFileThatIsNoWordListIsRefusedByName) {
   EXPECT_EQ(WordListExt, ".wlc");
   EXPECT_TRUE(Opt().CwpNextBtn->isEnabled());
 }
+
+TEST_F(PuzzleAddWordsTest, TheDialogOffersTheFileTypesOfTheOpenDialog) {
+  Build(form_.CrosswordPuzzle1);
+  dialogs_->ChooseOpen(QString());
+  form_.WordList->OpenWLBtnClick();
+  dialogs_->ChooseOpen(QString());
+  Opt().AddWLtoCWPBtn->click();
+  const auto& shown = dialogs_->Log();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[0].filter.startsWith("Word List Files (*.wlc)"));
+  EXPECT_EQ(shown[1].filter, shown[0].filter);
+}
+
+// After an addition, refused or not, a size change builds afresh: no
+// error is left over, and every form of the new search can be printed.
+class SizeChangeAfterAdditionTest : public PuzzleAddWordsTest,
+                                    public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SizeChangeAfterAdditionTest, RebuildsWithTheControlsOfABuild) {
+  Build(form_.CrosswordPuzzle1);
+  const std::string file = GetParam();
+  Add(file, file == "noclue.wlc" ? &ScriptedDialogs::ExpectNotice : nullptr);
+  dialogs_->ExpectNotice();
+  Opt().PuzTotalColumns->setValue(Opt().PuzTotalColumns->value() - 1);
+  EXPECT_EQ(dialogs_->Log().back().text, "Click Activity button when resizing is finished.");
+  EXPECT_FALSE(PuzzleArea::LayoutExtendedByAddition());
+  EXPECT_GE(PuzPlacedCount, 2);
+  EXPECT_EQ(PuzCandIndex, 1);
+  EXPECT_EQ(Opt().PuzFormCntLbl->text(), QString("1 of %1").arg(PuzCandCount));
+  EXPECT_TRUE(Opt().CwpPrevBtn->isEnabled());
+  EXPECT_TRUE(Opt().CwpNextBtn->isEnabled());
+  EXPECT_TRUE(Page().ProgPrnMultiBtn->isEnabled());
+  EXPECT_TRUE(Opt().PuzNumSpinner->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Additions, SizeChangeAfterAdditionTest,
+                         ::testing::Values("noclue.wlc", "more.wlc"));
 
 TEST_F(PuzzleAddWordsTest, CancellingTheDialogDoesNothing) {
   Build(form_.CrosswordPuzzle1);

@@ -56,6 +56,18 @@ TEST_F(PuzzleBuildTest, TheSameKindAgainSearchesAnew) {
   EXPECT_EQ(form_.MainPageControl->currentWidget(), form_.PrintActPg);
 }
 
+// Presenting the layout again for another kind, from the menu while the
+// word list is being edited, still goes to the puzzle.
+TEST_F(PuzzleBuildTest, AnotherKindFromTheMenuShowsThePuzzlePage) {
+  LoadList("farm");
+  form_.CrosswordPuzzle1->trigger();
+  form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
+  form_.KrissKrossFirstLetter1->trigger();
+  EXPECT_EQ(form_.MainPageControl->currentWidget(), form_.PrintActPg);
+  EXPECT_EQ(CurActivity, kActKrissKrossFirstLetter);
+  EXPECT_FALSE(form_.Paste1->isEnabled());
+}
+
 TEST_F(PuzzleBuildTest, AKindAfterASudokuBuildsItsOwnLayout) {
   LoadList("farm");
   form_.CrosswordPuzzle1->trigger();

@@ -11,6 +11,8 @@
 #include "data/settings.h"
 #include "data/sudoku_file.h"
 #include "engine/puzzle_grid.h"
+#include "mainwindow/word_list_print_area.h"
+#include "mainwindow/word_list_print_toolbar.h"
 #include "pages/page_model.h"
 #include "tests/mainwindow/puzzle_page_fixture.h"
 
@@ -160,6 +162,29 @@ TEST_F(PuzzleOptionHandlersTest, HelpOpensNothingWithoutAPuzzleKind) {
   Page().PrnActHelpBtn->click();
   EXPECT_TRUE(dialogs_->openedUrls.empty());
   EXPECT_TRUE(dialogs_->Log().empty());
+}
+
+// A letter outside Windows-1252 cannot be the help letter: the box goes
+// back to the one the puzzle uses.
+TEST_F(PuzzleOptionHandlersTest, AHelpLetterWithoutACodeGoesBackToTheStoredLetter) {
+  LoadList("farm");
+  form_.KrissKrossClues1->trigger();
+  Opt().HelpLetterEdit->setText("e");
+  dialogs_->ExpectError();
+  Opt().HelpLetterEdit->setText(QString(QChar(0x03A9)));
+  EXPECT_EQ(dialogs_->Texts(ScriptedDialogs::Kind::Error).size(), 1);
+  EXPECT_EQ(CWPLetter, "e");
+  EXPECT_EQ(Opt().HelpLetterEdit->text(), "e");
+}
+
+TEST_F(PuzzleOptionHandlersTest, BothFontBoxesShowTheOneFontName) {
+  LoadOptions(kActCrossword);
+  QFontComboBox* list = form_.WLPrint->Bar.ListFontName;
+  Page().ProgFontName->setCurrentFont(QFont("DejaVu Serif"));
+  EXPECT_EQ(list->currentFont().family(), "DejaVu Serif");
+  list->setCurrentFont(QFont("DejaVu Sans Mono"));
+  EXPECT_EQ(Page().ProgFontName->currentFont().family(), "DejaVu Sans Mono");
+  EXPECT_EQ(WLFontName, "DejaVu Sans Mono");
 }
 
 TEST_F(PuzzleOptionHandlersTest, TheFontNameKeepsAFontShownByItsStandIn) {

@@ -20,6 +20,16 @@
 
 namespace lexivane::test {
 
+inline std::string FixtureListFolder() { return std::string(LEXIVANE_FIXTURES) + "/wordlists/"; }
+
+// Opens a ".wlc" list of the fixtures as the loaded word list.
+inline void LoadFixtureList(TMainForm& form, const std::string& name) {
+  WLDrive = FixtureListFolder();
+  WLName1 = name;
+  WordListExt = ".wlc";
+  form.WordList->LoadWordListFile();
+}
+
 // The real window on a letter-size PDF printer with a scripted facade, and
 // the word lists of tests/fixtures/wordlists.
 class PuzzlePageTest : public ::testing::Test {
@@ -27,24 +37,25 @@ class PuzzlePageTest : public ::testing::Test {
   void SetUp() override {
     UsePdfPrinter(QPageSize::Letter);
     form_.Puz->PActCanvasPnl->setFixedWidth(546);
-    // The window's state that outlives a window within one test program.
+    ForgetWindowState();
+  }
+  // Also for the tests after this one: a window made later would rebuild
+  // this test's puzzle as its controls are filled.
+  void TearDown() override { ForgetWindowState(); }
+
+  // The window's state that outlives a window within one test program.
+  static void ForgetWindowState() {
     ActPageReady = 0;
     PuzPlacedCount = 0;
     ResizeNoticeShown = false;
   }
 
-  static std::string ListFolder() { return std::string(LEXIVANE_FIXTURES) + "/wordlists/"; }
+  static std::string ListFolder() { return FixtureListFolder(); }
   static QString ListPath(const std::string& file) {
     return QString::fromStdString(ListFolder() + file);
   }
 
-  // Opens a ".wlc" list of the fixtures as the loaded word list.
-  void LoadList(const std::string& name) {
-    WLDrive = ListFolder();
-    WLName1 = name;
-    WordListExt = ".wlc";
-    form_.WordList->LoadWordListFile();
-  }
+  void LoadList(const std::string& name) { LoadFixtureList(form_, name); }
 
   // Loads the option controls for `activity` as a new activity does.
   void LoadOptions(int activity) {

@@ -33,7 +33,7 @@ TEST_F(PreferencesPageTest, ControlsShowTheSettingsAndBoxesAreOnlyTicked) {
   ShowHints = 1;
   HintPause = 0;
   JPegQuality = 100;
-  WLDrive = "/srv/lists/";
+  WLDrive = "/srv/Übungen/";  // the file system's UTF-8
   Prefs().CapitalizeCB->setChecked(true);  // a box is never cleared by the filling
   form.Settings->FillPreferences();
   EXPECT_TRUE(Prefs().WordListRB->isChecked());
@@ -50,7 +50,7 @@ TEST_F(PreferencesPageTest, ControlsShowTheSettingsAndBoxesAreOnlyTicked) {
   EXPECT_EQ(HintPause, 0);
   EXPECT_EQ(Prefs().JPEGQualitySpinner->value(), 100);
   EXPECT_EQ(JPegQuality, 100);
-  EXPECT_EQ(Prefs().WordListFldrEdit->text(), "/srv/lists/");
+  EXPECT_EQ(Prefs().WordListFldrEdit->text(), QString::fromUtf8("/srv/Übungen/"));
 }
 
 // One window at a time: each case starts its own.
@@ -143,11 +143,14 @@ TEST_F(PreferencesPageTest, TheFolderBoxSetsTheWordListFolderWhenLeft) {
     std::string shown;
   } cases[] = {{"", DocumentsDir},
                {"/home/teacher/lists", "/home/teacher/lists/"},
-               {"/home/teacher/lists/", "/home/teacher/lists/"}};
+               {"/home/teacher/lists/", "/home/teacher/lists/"},
+               // A folder is kept in the file system's UTF-8, whatever its letters.
+               {"/home/łukasz/Документы", "/home/łukasz/Документы/"},
+               {"/srv/日本", "/srv/日本/"}};
   for (const auto& c : cases) {
-    Prefs().WordListFldrEdit->setText(c.typed);
+    Prefs().WordListFldrEdit->setText(QString::fromUtf8(c.typed));
     LeaveFolderBox();
-    EXPECT_EQ(FromQString(Prefs().WordListFldrEdit->text()), c.shown) << c.typed;
+    EXPECT_EQ(Prefs().WordListFldrEdit->text(), QString::fromUtf8(c.shown)) << c.typed;
     EXPECT_EQ(WLDrive, c.shown) << c.typed;
   }
 }

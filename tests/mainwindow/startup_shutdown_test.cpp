@@ -186,7 +186,7 @@ TEST_P(StartupCommandLineTest, TheListNamedOnTheCommandLine) {
   if (c.fixture[0] != '\0') CopyFixture(c.fixture, path);
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
-  form.CommandLineList = QString::fromStdString(path.string());
+  form.CommandLineList = path.string();
   form.FormActivate();
   EXPECT_EQ(WLDrive, ListsFolder().string() + "/");
   EXPECT_EQ(WLName1, fs::path(c.file).stem().string());
@@ -212,7 +212,7 @@ TEST(StartupTest, AListTheUserMayNotReadGivesTheReadErrorAndEmptyLists) {
   fs::permissions(path, fs::perms::owner_write);
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
-  form.CommandLineList = QString::fromStdString(path.string());
+  form.CommandLineList = path.string();
   auto attempt = [&] {
     dialogs->ExpectNotice();
     dialogs->ExpectError();
@@ -262,7 +262,7 @@ TEST(StartupTest, ExitWithUnsavedChangesAsksOnceAndNoEndsTheProgram) {
   const fs::path path = CopyFixture("farm.wlc", ListsFolder() / "farm.wlc");
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
-  form.CommandLineList = QString::fromStdString(path.string());
+  form.CommandLineList = path.string();
   form.FormActivate();
   ASSERT_EQ(WLWordCount, 8);
   WLModified = 1;

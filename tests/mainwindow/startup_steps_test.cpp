@@ -99,7 +99,7 @@ TEST_F(StartupStepsTest, AnUnmeasurablePrinterLeavesTheLayoutPaperAndTheNextJobM
   const auto list = test::CopyFixture("farm.wlc", test::ListsFolder() / "farm.wlc");
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
-  form.CommandLineList = QString::fromStdString(list.string());
+  form.CommandLineList = list.string();
   {
     const UnmeasurablePrinter printer;
     dialogs->ExpectError();

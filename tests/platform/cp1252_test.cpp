@@ -29,6 +29,18 @@ TEST(Cp1252, AnUnmappableCharacterIsReportedNotReplaced) {
   EXPECT_EQ(out, "caf\xE9 \x80");
 }
 
+TEST(Cp1252, ATextJoinsAPathOrAMessageAsUtf8) {
+  const struct {
+    const char* cp1252;
+    const char* utf8;
+  } cases[] = {{"plain", "plain"},
+               {"caf\xE9", "café"},
+               {"\x80 \x9F", "€ Ÿ"},    // from the bytes above 0x7F that are not Latin-1
+               {"\x81", "\xC2\x81"},  // an undefined byte keeps its C1 control
+               {"\xFF", "ÿ"}};
+  for (const auto& c : cases) EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8) << c.cp1252;
+}
+
 TEST(Cp1252, UpperCasingFollowsTheCodePagesLetters) {
   struct Case {
     const char* small;

@@ -22,6 +22,18 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+TEST(WriteFileAtomically, ANameAsLongAsTheFileSystemAllowsIsWritten) {
+  std::string name;
+  while (name.size() + 3 <= 251) name += "日";  // three bytes each
+  name += ".txt";
+  ASSERT_EQ(name.size(), 253u);
+  const fs::path folder = test::TempHome() / "Übungen";
+  fs::create_directories(folder);
+  WriteFileAtomically((folder / name).string(), "text");
+  EXPECT_EQ(ReadFileBytes((folder / name).string()), "text");
+  EXPECT_EQ(fs::directory_iterator(folder)->path().filename().string(), name);
+}
+
 TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileWhole) {
   fs::path folder = test::TempHome() / "locked";
   fs::create_directories(folder);

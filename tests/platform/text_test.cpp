@@ -20,5 +20,11 @@ TEST(Trim, RemovesEveryControlAndBlankFromTheEnds) {
   EXPECT_EQ(Trim("\xA0word"), "\xA0word");  // a no-break space is a character
 }
 
+TEST(AsciiLowerCase, LowersOnlyAsciiSoUtf8NamesKeepTheirBytes) {
+  EXPECT_EQ(AsciiLowerCase(".WLC"), ".wlc");
+  EXPECT_EQ(AsciiLowerCase("ÜBUNGEN.Wl"), "Übungen.wl");
+  EXPECT_EQ(AsciiLowerCase("ДОК"), "ДОК");
+}
+
 }  // namespace
 }  // namespace lexivane

@@ -1,9 +1,13 @@
-// Starts the built program as a user would, with nothing but an empty home.
+// Starts the built program as a user would, with nothing but an empty home,
+// also one whose folders' names hold letters outside ASCII.
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <fstream>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -58,7 +62,12 @@ std::vector<std::string> MissingKeys(const std::filesystem::path& file) {
 // Ends the program however the test goes.
 class RunningProgram {
  public:
-  explicit RunningProgram(QProcess& process) : process_(process) {}
+  explicit RunningProgram(const QProcessEnvironment& environment) {
+    process_.setProgram(LEXIVANE_EXECUTABLE);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setProcessEnvironment(environment);
+    process_.start();
+  }
   ~RunningProgram() {
     if (process_.state() == QProcess::NotRunning) return;
     process_.terminate();
@@ -67,33 +76,115 @@ class RunningProgram {
       process_.waitForFinished(10000);
     }
   }
+  QProcess& Process() { return process_; }
+
+  // Waits, while the program runs, only as long as a slow machine may need
+  // to start it, until `done` holds; then whether it does.
+  bool RunsUntil(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (!done() && process_.state() == QProcess::Running &&
+           std::chrono::steady_clock::now() < giveUp)
+      process_.waitForFinished(100);
+    return done();
+  }
 
  private:
-  QProcess& process_;
+  QProcess process_;
 };
 
-TEST(ProgramStartTest, WritesEverySettingBackAtStartAndKeepsRunning) {
-  const std::filesystem::path settings = test::TempHome() / ".config/Quenfar/QUENFAR.INI";
-  QProcess program;
-  program.setProgram(LEXIVANE_EXECUTABLE);
-  program.setProcessChannelMode(QProcess::MergedChannels);
-  program.start();
-  RunningProgram ending(program);
-  ASSERT_TRUE(program.waitForStarted(30000)) << program.errorString().toStdString();
+// Where one start finds its folders: the environment it is given, and the
+// settings file and documents folder it must use.
+struct StartFolders {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  std::filesystem::path settings;
+  std::filesystem::path documents;
+};
 
-  // Waits only as long as a slow machine may need to start the program.
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  std::vector<std::string> missing = MissingKeys(settings);
-  while (!missing.empty() && program.state() == QProcess::Running &&
-         std::chrono::steady_clock::now() < giveUp) {
-    program.waitForFinished(100);
-    missing = MissingKeys(settings);
-  }
-  EXPECT_TRUE(missing.empty()) << "first missing: " << missing.front();
-  EXPECT_EQ(program.state(), QProcess::Running)
-      << "the program ended early: " << program.readAll().toStdString();
-  EXPECT_TRUE(std::filesystem::is_directory(test::TempHome() / "Documents/Quenfar"));
+StartFolders TheTestsOwnHome() {
+  StartFolders folders;
+  folders.settings = test::TempHome() / ".config/Quenfar/QUENFAR.INI";
+  folders.documents = test::TempHome() / "Documents/Quenfar";
+  return folders;
 }
+
+void ExpectAStartThatWritesEverySettingAndKeepsRunning(const StartFolders& folders) {
+  RunningProgram program(folders.environment);
+  ASSERT_TRUE(program.Process().waitForStarted(30000))
+      << program.Process().errorString().toStdString();
+  std::vector<std::string> missing;
+  program.RunsUntil([&] {
+    missing = MissingKeys(folders.settings);
+    return missing.empty();
+  });
+  EXPECT_TRUE(missing.empty()) << "first missing: " << missing.front();
+  EXPECT_EQ(program.Process().state(), QProcess::Running)
+      << "the program ended early: " << program.Process().readAll().toStdString();
+  EXPECT_TRUE(std::filesystem::is_directory(folders.documents));
+}
+
+TEST(ProgramStartTest, WritesEverySettingBackAtStartAndKeepsRunning) {
+  ExpectAStartThatWritesEverySettingAndKeepsRunning(TheTestsOwnHome());
+}
+
+// Folders named as teachers' folders are: the home alone, or the settings
+// and documents folders set apart from it.
+StartFolders HomeNamedLukasz() {
+  const std::filesystem::path home = test::TempHome() / "łukasz";
+  StartFolders folders;
+  folders.environment.insert("HOME", QString::fromUtf8(home.string()));
+  folders.environment.remove("XDG_CONFIG_HOME");
+  folders.environment.remove("XDG_DOCUMENTS_DIR");
+  folders.settings = home / ".config/Quenfar/QUENFAR.INI";
+  folders.documents = home / "Documents/Quenfar";
+  return folders;
+}
+
+StartFolders ConfigAndDocumentsNamedApart() {
+  const std::filesystem::path home = test::TempHome() / "josé";
+  const std::filesystem::path config = test::TempHome() / "日本" / "Tom's settings";
+  std::filesystem::create_directories(config);
+  std::ofstream(config / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n";
+  StartFolders folders;
+  folders.environment.insert("HOME", QString::fromUtf8(home.string()));
+  folders.environment.insert("XDG_CONFIG_HOME", QString::fromUtf8(config.string()));
+  folders.environment.remove("XDG_DOCUMENTS_DIR");
+  folders.settings = config / "Quenfar/QUENFAR.INI";
+  folders.documents = home / "Документы/Quenfar";
+  return folders;
+}
+
+struct NamedFolders {
+  const char* name;
+  StartFolders (*make)();
+};
+
+void PrintTo(const NamedFolders& folders, std::ostream* out) { *out << folders.name; }
+
+class NamedFoldersStartTest : public ::testing::TestWithParam<NamedFolders> {};
+
+TEST_P(NamedFoldersStartTest, StartsThereAndTheNextStartFindsItsSettings) {
+  const StartFolders folders = GetParam().make();
+  ExpectAStartThatWritesEverySettingAndKeepsRunning(folders);
+  if (::testing::Test::HasFailure()) return;
+
+  // A value the start-up corrects shows that the next start read this file.
+  IniFile edited(folders.settings.string());
+  edited.WriteInteger("Activity", "TextLine", 20);
+  edited.UpdateFile();
+  RunningProgram next(folders.environment);
+  ASSERT_TRUE(next.Process().waitForStarted(30000)) << next.Process().errorString().toStdString();
+  EXPECT_TRUE(next.RunsUntil([&] {
+    return IniFile(folders.settings.string()).ReadInteger("Activity", "TextLine", 0) == 40;
+  }));
+  EXPECT_EQ(next.Process().state(), QProcess::Running)
+      << "the program ended early: " << next.Process().readAll().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, NamedFoldersStartTest,
+    ::testing::Values(NamedFolders{"HomeNamedLukasz", &HomeNamedLukasz},
+                      NamedFolders{"ConfigAndDocumentsNamedApart", &ConfigAndDocumentsNamedApart}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lexivane

@@ -31,8 +31,8 @@ QStringList ScriptedDialogs::Texts(Kind kind) const {
   return texts;
 }
 
-bool ScriptedDialogs::Next(Kind kind, const QString& text, Step& step) {
-  log_.push_back({kind, text});
+bool ScriptedDialogs::Next(Kind kind, const QString& text, Step& step, const QString& filter) {
+  log_.push_back({kind, text, filter});
   if (script_.empty() || script_.front().kind != kind) {
     ADD_FAILURE() << "unexpected " << KindName(kind) << ": \"" << text.toStdString() << "\""
                   << (script_.empty() ? std::string(" (nothing queued)")
@@ -60,16 +60,16 @@ bool ScriptedDialogs::AskYesNo(const QString& text) {
   return Next(Kind::Question, text, step) && step.yes;
 }
 
-QString ScriptedDialogs::OpenFileName(const QString& title, const QString&, const QString&,
+QString ScriptedDialogs::OpenFileName(const QString& title, const QString&, const QString& filter,
                                       QString*) {
   Step step;
-  return Next(Kind::Open, title, step) ? step.path : QString();
+  return Next(Kind::Open, title, step, filter) ? step.path : QString();
 }
 
-QString ScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString&,
+QString ScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString& filter,
                                       QString* selectedFilter) {
   Step step;
-  if (!Next(Kind::Save, title, step)) return {};
+  if (!Next(Kind::Save, title, step, filter)) return {};
   if (selectedFilter != nullptr && !step.filter.isEmpty()) *selectedFilter = step.filter;
   return step.path;
 }

@@ -21,7 +21,8 @@ class ScriptedDialogs : public DialogFacade {
 
   struct Shown {
     Kind kind;
-    QString text;  // the message, or the dialog's title
+    QString text;    // the message, or the dialog's title
+    QString filter;  // the file types a file dialog offered
   };
 
   // Queue the next answer.
@@ -85,7 +86,7 @@ class ScriptedDialogs : public DialogFacade {
     script_.push_back(Step{kind, path, yes, filter, std::move(script), {}});
   }
   // The next step when it is of `kind`; otherwise a failure and nothing.
-  bool Next(Kind kind, const QString& text, Step& step);
+  bool Next(Kind kind, const QString& text, Step& step, const QString& filter = {});
 
   std::deque<Step> script_;
   std::vector<Shown> log_;

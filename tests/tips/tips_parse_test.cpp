@@ -181,6 +181,13 @@ TEST_F(RenderTipTest, NonIntegerSizeRaisesAfterTheEarlierText) {
     EXPECT_STREQ(error.what(), "'big' is not a valid integer value");
   }
   EXPECT_EQ(Plain(), "before ");
+  // An error's message is UTF-8, so the tip's own Windows-1252 text is converted.
+  try {
+    Render("<font size=caf\xE9>");
+    FAIL() << "no error";
+  } catch (const AppError& error) {
+    EXPECT_STREQ(error.what(), "'café' is not a valid integer value");
+  }
 }
 
 TEST_F(RenderTipTest, ParagraphWithAndWithoutBullets) {
