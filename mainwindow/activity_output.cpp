@@ -21,7 +21,6 @@
 #include "mainwindow/print_job.h"
 #include "mainwindow/puzzle_page_ui.h"
 #include "pages/page_model.h"
-#include "pages/printer.h"
 #include "pages/qt_path.h"
 #include "pages/qt_text.h"
 #include "plaintext/text_export.h"
@@ -81,6 +80,7 @@ void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
     PrintJob job;
     if (!job.Begin(form_.windowTitle(), dialogShown)) return;
     loop(job);
+    job.End();
   }
   StopRequested = 0;
   ActPageNo = 1;
@@ -101,7 +101,7 @@ void ActivityOutput::ProgPrnMultiBtnClick() {
 
 void ActivityOutput::ProgPrnAbortBtnClick() { StopRequested = 1; }
 
-void ActivityOutput::ProgPrnSetBtnClick() { Dialogs().PrinterSetup(Printer()); }
+void ActivityOutput::ProgPrnSetBtnClick() { RunPrinterSetupDialog(); }
 
 void ActivityOutput::ProgPreviewBtnClick() {
   ActPreviewFullSize = ActPreviewFullSize == 1 ? 0 : 1;

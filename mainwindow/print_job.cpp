@@ -1,11 +1,14 @@
 #include "mainwindow/print_job.h"
 
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include "data/settings.h"
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/job_gate.h"
+#include "mainwindow/spooler.h"
 #include "pages/page_model.h"
 #include "pages/printer.h"
 #include "pages/qt_path.h"
@@ -26,45 +29,107 @@ bool NamePdfFile(QPrinter& printer, bool setupDialogShown) {
   return true;
 }
 
+// What the setup dialog may change, kept to undo a Cancel.
+struct PrinterChoice {
+  QPrinter::OutputFormat format;
+  QString name;
+  QString file;
+  QPageLayout layout;
+  int resolution;
+
+  explicit PrinterChoice(const QPrinter& p)
+      : format(p.outputFormat()),
+        name(p.printerName()),
+        file(p.outputFileName()),
+        layout(p.pageLayout()),
+        resolution(p.resolution()) {}
+
+  void RestoreOn(QPrinter& p) const {
+    // A printer or format switch resets the paper, so the paper goes last.
+    p.setOutputFormat(format);
+    if (format == QPrinter::NativeFormat) p.setPrinterName(name);
+    p.setOutputFileName(file);
+    p.setResolution(resolution);
+    p.setPageLayout(layout);
+  }
+};
+
 }  // namespace
 
 bool ReviewPrinterSetup(bool& dialogShown) {
-  // The printer takes one job at a time; a Print pressed while a job runs
-  // must not clear that job's Abort.
+  // One job at a time; a Print pressed while a job runs must not clear that
+  // job's Abort.
   PassJobGate();
   dialogShown = false;
   if (PrnCheck != 0 && PrnAlways != 1) return true;
   PrnCheck = 1;
   dialogShown = true;
-  return Dialogs().PrinterSetup(Printer());
+  return RunPrinterSetupDialog();
+}
+
+bool RunPrinterSetupDialog() {
+  QPrinter& printer = Printer();
+  const PrinterChoice before(printer);
+  if (Dialogs().PrinterSetup(printer)) return true;
+  before.RestoreOn(printer);
+  return false;
 }
 
 bool PrintJob::Begin(const QString& title, bool setupDialogShown) {
   QPrinter& printer = Printer();
+  RaiseUnlessAccepted(CurrentSpooler().BeforeJob(printer), printer.printerName());
   if (!NamePdfFile(printer, setupDialogShown)) return false;
   running_.emplace();
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setDocName(title);
-  if (!painter_.begin(&printer)) {
-    printer.setDocName(QString());
-    const QString file = printer.outputFileName();
-    throw AppError(file.isEmpty() ? "The printer could not start the print job."
-                                  : "Unable to write to " + PathFromQString(file));
-  }
   printer_ = &printer;
   return true;
 }
 
-PrintJob::~PrintJob() {
-  if (printer_ == nullptr) return;
-  painter_.end();
+void PrintJob::Close() {
+  if (measurePainter_.isActive()) measurePainter_.end();
+  if (painter_.isActive()) painter_.end();
   printer_->setDocName(QString());
+  running_.reset();
+}
+
+void PrintJob::End() {
+  if (printer_ == nullptr) return;
+  const bool sent = pageUsed_;
+  Close();
+  QPrinter& printer = *printer_;
+  printer_ = nullptr;
+  if (sent) RaiseUnlessAccepted(CurrentSpooler().AfterJob(printer), printer.printerName());
+}
+
+PrintJob::~PrintJob() {
+  if (printer_ != nullptr) Close();
 }
 
 QPainter& PrintJob::NextPage() {
-  if (pageUsed_ && !printer_->newPage()) throw AppError("The printer could not start a new page.");
+  if (!pageUsed_) {
+    if (!painter_.begin(printer_)) {
+      const QString file = printer_->outputFileName();
+      throw AppError(file.isEmpty() ? "The printer could not start the print job."
+                                    : "Unable to write to " + PathFromQString(file));
+    }
+  } else if (!printer_->newPage()) {
+    throw AppError("The printer could not start a new page.");
+  }
   pageUsed_ = true;
   return painter_;
+}
+
+QPainter& PrintJob::Canvas() {
+  if (!measurePainter_.isActive()) {
+    // A PDF writer measures text as the printer's own PDF engine does.
+    measureBuffer_.open(QIODevice::WriteOnly);
+    measure_ = std::make_unique<QPdfWriter>(&measureBuffer_);
+    measure_->setResolution(printer_->resolution());
+    measure_->setPageLayout(printer_->pageLayout());
+    measurePainter_.begin(measure_.get());
+  }
+  return measurePainter_;
 }
 
 int PrintJob::PageWidthPx() const {

@@ -21,7 +21,7 @@
 #include "mainwindow/word_list_area.h"
 #include "mainwindow/word_list_printing.h"
 #include "pages/page_model.h"
-#include "pages/printer.h"
+#include "mainwindow/print_job.h"
 #include "pages/qt_text.h"
 #include "pages/word_list_page.h"
 
@@ -141,7 +141,7 @@ void WordListPrintArea::PrintWLSetUpBtnClick() {
     Dialogs().Notice(kNoWordList);
     return;
   }
-  Dialogs().PrinterSetup(Printer());
+  RunPrinterSetupDialog();
 }
 
 void WordListPrintArea::WLPrintPgEnter() {

@@ -46,6 +46,7 @@ bool PrintWordListPages(const QString& title, const std::function<void()>& measu
     if (StopRequested == 1) break;
     DrawTargetPage(job.NextPage(), p, ppiX, ppiY);
   }
+  job.End();
   return true;
 }
 

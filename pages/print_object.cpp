@@ -3,7 +3,6 @@
 #include <QPrinter>
 
 #include "pages/printer.h"
-#include "platform/cp1252.h"
 #include "platform/errors.h"
 
 namespace lexivane {
@@ -15,13 +14,8 @@ bool Measurable(const PrinterReadings& r) {
 }
 
 std::string CannotMeasureMessage(const QString& name) {
-  // A name Windows-1252 cannot hold is shown up to its first such character,
-  // so building the message never fails itself.
-  std::string shown;
-  TryUtf16ToCp1252(name.toStdU16String(), shown);
-  const std::string which = shown.empty() ? std::string("The printer") : "The printer \"" + shown + "\"";
-  return which + " cannot be reached or reports no paper size. Choose another printer "
-                 "in the printer setup.";
+  return ThePrinter(name) + " cannot be reached or reports no paper size. Choose another "
+                            "printer in the printer setup.";
 }
 
 }  // namespace

@@ -2,38 +2,62 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStringList>
 
 #include "platform/start_state.h"
 
 #include <memory>
+
+#include "platform/cp1252.h"
 
 namespace lexivane {
 namespace {
 
 constexpr int kPrintDotsPerInch = 300;
 
-std::unique_ptr<QPrinter> printer;
+std::unique_ptr<QPrinter> StartPrinter() {
+  const QPrinterInfo queue = QPrinterInfo::printerInfo(StartQueueName(
+      QPrinterInfo::defaultPrinterName(), QPrinterInfo::availablePrinterNames()));
+  if (queue.isNull()) {
+    auto printer = std::make_unique<QPrinter>();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    return printer;
+  }
+  auto printer = std::make_unique<QPrinter>(queue);
+  // Qt keeps its own A4 on any queue that knows A4; the teacher's queue may
+  // be set to Letter. Its margins come with the paper.
+  const QPageSize paper = queue.defaultPageSize();
+  if (paper.isValid()) printer->setPageSize(paper);
+  return printer;
+}
+
+std::unique_ptr<QPrinter> programPrinter;
 
 // The next use makes the printer anew, with the system's settings.
-const StartStateReset kResetPrinter([] { printer.reset(); });
+const StartStateReset kResetPrinter([] { programPrinter.reset(); });
 
 }  // namespace
 
 QPrinter& Printer() {
-  if (!printer) {
-    const QPrinterInfo system_default = QPrinterInfo::defaultPrinter();
-    if (system_default.isNull()) {
-      printer = std::make_unique<QPrinter>();
-      printer->setOutputFormat(QPrinter::PdfFormat);
-    } else {
-      printer = std::make_unique<QPrinter>(system_default);
-    }
+  if (!programPrinter) {
+    programPrinter = StartPrinter();
     // Pens are set in pixels of the page: at this resolution a one-pixel
     // grid line shows plainly on paper and the tripled sudoku lines come
     // out as thick as on the screen.
-    printer->setResolution(kPrintDotsPerInch);
+    programPrinter->setResolution(kPrintDotsPerInch);
   }
-  return *printer;
+  return *programPrinter;
+}
+
+QString StartQueueName(const QString& defaultName, const QStringList& queueNames) {
+  if (!defaultName.isEmpty()) return defaultName;
+  return queueNames.isEmpty() ? QString() : queueNames.first();
+}
+
+std::string ThePrinter(const QString& name) {
+  std::string shown;
+  TryUtf16ToCp1252(name.toStdU16String(), shown);
+  return shown.empty() ? std::string("The printer") : "The printer \"" + shown + "\"";
 }
 
 }  // namespace lexivane

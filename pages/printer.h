@@ -1,12 +1,25 @@
 #pragma once
 
+#include <QString>
+
+#include <string>
+
 class QPrinter;
 
 namespace lexivane {
 
-// The program's one printer: the system's default printer when there is
-// one, otherwise a PDF printer, so pages can be measured on any machine.
-// The printer-setup dialogs change it in place. Needs a QGuiApplication.
+// The program's one printer: the system's default queue, else its first
+// queue, on that queue's own default paper; a PDF printer when there is no
+// queue, so pages can be measured on any machine. The printer-setup dialogs
+// change it in place. Needs a QGuiApplication.
 QPrinter& Printer();
+
+// The name of the queue a printer starts on: the default, else the first
+// one; empty when there is none.
+QString StartQueueName(const QString& defaultName, const QStringList& queueNames);
+
+// "The printer "name"" for messages, in Windows-1252; a name it cannot
+// hold is cut at its first such character.
+std::string ThePrinter(const QString& name);
 
 }  // namespace lexivane

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "tests/mainwindow/output_fixture.h"
+#include "tests/support/scripted_spooler.h"
 
 namespace lexivane::test {
 namespace {
@@ -230,6 +231,82 @@ TEST_F(ActivityPrintTest, ChangePreviewWidthTwiceReturnsToTheFirstWidth) {
   Ui().ProgPreviewBtn->click();
   EXPECT_EQ(form_.ActBitmap.size(), first);
 }
+
+TEST_F(ActivityPrintTest, AbortBeforeTheFirstPageSendsNothing) {
+  ShowTwoPageCrossword();
+  ScriptedSpoolerScope spooler;
+  // Nothing was sent, so whatever the spooler last said is not this job's.
+  spooler->after.push_back({SpoolerAnswer::Refused, "stale"});
+  const QString file = Path("none.pdf");
+  ClickAtPoint(Ui().ProgPrnAbortBtn, 1);
+  PrintTo(Ui().ProgPrnSingleBtn, file);
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(StopRequested, 0);
+  EXPECT_EQ(ActPageNo, 1);
+}
+
+TEST_F(ActivityPrintTest, CancelledPrinterSetupLeavesThePrinterAsItWas) {
+  ShowSudoku();
+  const QString named = Path("named-in-the-dialog.pdf");
+  dialogs_->AnswerPrinterSetup(false, [named](QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::Legal));
+    printer.setOutputFileName(named);
+  });
+  Ui().ProgPrnSetBtn->click();
+  EXPECT_TRUE(Printer().outputFileName().isEmpty());
+  const QString file = Path("sudoku.pdf");
+  PrintTo(Ui().ProgPrnSingleBtn, file);
+  EXPECT_FALSE(QFile::exists(named));
+  EXPECT_TRUE(PdfPageSize(file).startsWith("612 x 792")) << PdfPageSize(file).toStdString();
+}
+
+// What the spooler says before or after a job, and the one error box it gives.
+struct SpoolerCase {
+  const char* name;
+  bool beforeJob;
+  SpoolerVerdict verdict;
+  const char* message;
+  bool printed;
+};
+
+void PrintTo(const SpoolerCase& c, std::ostream* out) { *out << c.name; }
+
+class SpoolerVerdictTest : public ActivityPrintTest,
+                           public ::testing::WithParamInterface<SpoolerCase> {};
+
+TEST_P(SpoolerVerdictTest, ASpoolerThatDidNotTakeTheJobGivesOneErrorBox) {
+  const SpoolerCase c = GetParam();
+  ShowWordPuzzle(kActCrossword, kAnimalWords);
+  ScriptedSpoolerScope spooler;
+  (c.beforeJob ? spooler->before : spooler->after).push_back(c.verdict);
+  const QString file = Path("job.pdf");
+  // A printer the spooler no longer knows is found before a file is asked for.
+  if (c.printed) dialogs_->ChooseSave(file);
+  dialogs_->ExpectError();
+  Ui().ProgPrnSingleBtn->click();
+  EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{c.message});
+  EXPECT_EQ(QFile::exists(file), c.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, SpoolerVerdictTest,
+    ::testing::Values(
+        SpoolerCase{"Refused", false,
+                    {SpoolerAnswer::Refused, "The printer or class is not accepting jobs."},
+                    "The printer refused the print job; nothing was printed. The print "
+                    "service said: The printer or class is not accepting jobs.",
+                    true},
+        SpoolerCase{"Unreachable", false,
+                    {SpoolerAnswer::Unreachable, ""},
+                    "The printer cannot be reached: the print service does not answer, and "
+                    "nothing was printed. Check that the print service is running.",
+                    true},
+        SpoolerCase{"PrinterGone", true,
+                    {SpoolerAnswer::PrinterGone, "The printer or class does not exist."},
+                    "The printer no longer exists; nothing was printed. Choose another "
+                    "printer in the printer setup.",
+                    false}),
+    [](const ::testing::TestParamInfo<SpoolerCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lexivane::test

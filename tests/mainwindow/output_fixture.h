@@ -108,7 +108,7 @@ inline WordClues LongClueAnimals() {
 class OutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UsePdfPrinter(QPageSize::Letter);
+    UseTestPrinter();
     form_.Puz->PActCanvasPnl->setFixedWidth(546);
     form_.WLCanvas->WLCanvasPnl->setFixedWidth(546);
     PrnCheck = 1;
@@ -122,6 +122,9 @@ class OutputTest : public ::testing::Test {
     WLTopic = "Animals";
     ASSERT_TRUE(dir_.isValid());
   }
+
+  // The printer the tests print on: a PDF printer on Letter.
+  virtual void UseTestPrinter() { UsePdfPrinter(QPageSize::Letter); }
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/word_list_print_area.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFont>
 #include <QFontComboBox>
 #include <QSpinBox>
@@ -10,6 +11,7 @@
 
 #include "mainwindow/word_list_area.h"
 #include "tests/mainwindow/output_fixture.h"
+#include "tests/support/scripted_spooler.h"
 
 namespace lexivane::test {
 namespace {
@@ -73,6 +75,29 @@ TEST_F(WordListPrintTest, AbortStopsBeforeTheNextPage) {
   EXPECT_TRUE(pages[0].contains("Clue 1 of the list"));
   EXPECT_EQ(StopRequested, 0);
   EXPECT_EQ(WLPageNo, 1);
+}
+
+TEST_F(WordListPrintTest, AbortBeforeTheFirstPageSendsNothing) {
+  LoadWords(45);
+  ShowPrintPage();
+  const QString file = Path("list.pdf");
+  ClickAtPoint(Bar().WLCancelPrnBtn, 1);
+  PrintTo(Bar().WLPrintBtn, file);
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(StopRequested, 0);
+}
+
+TEST_F(WordListPrintTest, AJobTheSpoolerRefusedGivesOneErrorBox) {
+  LoadWords(3);
+  ShowPrintPage();
+  ScriptedSpoolerScope spooler;
+  spooler->after.push_back({SpoolerAnswer::Refused, "Destination is not accepting jobs."});
+  dialogs_->ChooseSave(Path("list.pdf"));
+  dialogs_->ExpectError();
+  Bar().WLPrintBtn->click();
+  EXPECT_EQ(dialogs_->Texts(Kind::Error),
+            QStringList{"The printer refused the print job; nothing was printed. The print "
+                        "service said: Destination is not accepting jobs."});
 }
 
 TEST_F(WordListPrintTest, PagingBeepsAtEitherEndAndOnePageDisablesIt) {

@@ -95,6 +95,29 @@ TEST(PrintObjectTest, PrinterThatReportsNothingUsableRaisesAClearError) {
   }
 }
 
+// A machine whose queues have no default still prints on a queue of its own.
+TEST(PrinterTest, StartsOnTheDefaultQueueElseTheFirst) {
+  struct Case {
+    QString defaultName;
+    QStringList queues;
+    QString start;
+  };
+  const Case cases[] = {
+      {"Office", {"Annex", "Office"}, "Office"},
+      {"", {"Annex", "Office"}, "Annex"},
+      {"", {}, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StartQueueName(c.defaultName, c.queues), c.start) << c.queues.join(',').toStdString();
+}
+
+TEST(PrinterTest, MessagesNameThePrinterAsWindows1252CanHoldIt) {
+  EXPECT_EQ(ThePrinter("Salle \u00e9t\u00e9"), "The printer \"Salle \xe9t\xe9\"");
+  EXPECT_EQ(ThePrinter(QString::fromUtf8("Room \xe2\x82\xac" "5 \xe4\xb8\xad")),
+            "The printer \"Room \x80" "5 \"");
+  EXPECT_EQ(ThePrinter(""), "The printer");
+}
+
 TEST(PageModelTest, RoundsHalvesToTheEvenNeighbour) {
   const std::vector<std::pair<double, int>> cases = {
       {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {564.7, 565}, {2.4999, 2}};

@@ -35,11 +35,15 @@ class ScriptedDialogs : public DialogFacade {
     Queue(Kind::Save, path, false, filter);
   }
   void ChooseFolder(const QString& path) { Queue(Kind::Folder, path); }
-  void AnswerPrinterSetup(bool accept) { Queue(Kind::PrinterSetup, QString(), accept); }
+  // `change`, when given, acts on the printer as the user would in the
+  // dialog before it answers.
+  void AnswerPrinterSetup(bool accept, std::function<void(QPrinter&)> change = {}) {
+    Queue(Kind::PrinterSetup, QString(), accept);
+    script_.back().printerChange = std::move(change);
+  }
   // The user changes the printer with `change` (its paper, say) and accepts.
   void ChangePrinterSetup(std::function<void(QPrinter&)> change) {
-    Queue(Kind::PrinterSetup, QString(), true);
-    script_.back().printerChange = std::move(change);
+    AnswerPrinterSetup(true, std::move(change));
   }
   // `script` acts on the dialog as a user would and returns its result.
   void RunDialog(std::function<int(QDialog&)> script) {

@@ -1,0 +1,215 @@
+// Prints through a real CUPS server that scripts/cups-check starts, with a
+// PDF queue on A4 and one on Letter, and reads back what arrived.
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QRegularExpression>
+#include <QThread>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "mainwindow/word_list_area.h"
+#include "mainwindow/word_list_print_area.h"
+#include "tests/mainwindow/output_fixture.h"
+
+namespace lexivane::test {
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+QString Env(const char* name) { return QString::fromLocal8Bit(std::getenv(name)); }
+
+// "612 x 792 pts (letter)" -> "612x792", whole points.
+QString PaperPoints(const QString& pdfinfoSize) {
+  const QStringList parts = pdfinfoSize.split(' ');
+  if (parts.size() < 3) return pdfinfoSize;
+  return QString("%1x%2").arg(qRound(parts[0].toDouble())).arg(qRound(parts[2].toDouble()));
+}
+
+QString QueuePaperPoints() { return Env("LEXIVANE_CUPS_PAPER") == "A4" ? "595x842" : "612x792"; }
+
+QString Squeezed(QString text) { return text.remove(QRegularExpression("\\s")); }
+
+class SpoolerCheck : public OutputTest {
+ protected:
+  // The queue's own printer, as the program starts it.
+  void UseTestPrinter() override {}
+
+  void SetUp() override {
+    OutputTest::SetUp();
+    queue_ = Env("LEXIVANE_CUPS_QUEUE");
+    ASSERT_FALSE(queue_.isEmpty()) << "run through scripts/cups-check";
+    out_ = QDir(Env("LEXIVANE_CUPS_OUT")).filePath(queue_);
+    ASSERT_EQ(Printer().outputFormat(), QPrinter::NativeFormat);
+    ASSERT_EQ(Printer().printerName(), queue_);
+  }
+
+  QStringList Arrived() const { return QDir(out_).entryList({"*.pdf"}, QDir::Files, QDir::Time); }
+
+  // What the program handed the spooler for its last job: the spooler keeps
+  // it, and its text can be read, unlike the queue's own re-rendered PDF.
+  static QString LastSpooledDocument() {
+    const QDir spool(Env("LEXIVANE_CUPS_SPOOL"));
+    const QStringList documents = spool.entryList({"d*-001"}, QDir::Files, QDir::Time);
+    return documents.isEmpty() ? QString() : spool.filePath(documents.first());
+  }
+
+  // Prints the puzzle on screen; the text of the one error box it gave.
+  QString PrintGivingOneError() {
+    dialogs_->ExpectError();
+    form_.Puz->ProgPrnSingleBtn->click();
+    const QStringList errors = dialogs_->Texts(Kind::Error);
+    return errors.size() == 1 ? errors[0] : QString("%1 error boxes").arg(errors.size());
+  }
+
+  QStringList JobLines() const {
+    return RunTool("lpstat", {"-W", "all", "-o", queue_}).split('\n', Qt::SkipEmptyParts);
+  }
+
+  // The file the next job wrote, once the spooler has finished it.
+  QString WaitForNewFile(const QStringList& before) const {
+    const QDeadlineTimer deadline(120000);
+    while (!deadline.hasExpired()) {
+      const bool pending = !RunTool("lpstat", {"-o", queue_}).trimmed().isEmpty();
+      for (const QString& name : Arrived())
+        if (!pending && !before.contains(name)) return QDir(out_).filePath(name);
+      QThread::msleep(300);
+    }
+    ADD_FAILURE() << "nothing arrived in " << out_.toStdString();
+    return {};
+  }
+
+  void LoadWords(int count) {
+    WLWordList = {""};
+    WLClueList = {""};
+    for (int i = 1; i <= count; ++i) {
+      WLWordList.push_back("WORD" + std::to_string(i));
+      WLClueList.push_back("Clue " + std::to_string(i) + " of the list, long enough to wrap");
+    }
+    WLWordCount = count;
+    form_.WordList->WordListToGrid();
+    WLModified = 0;
+  }
+
+  QString queue_;
+  QString out_;
+};
+
+TEST_F(SpoolerCheck, StartsOnTheQueuesOwnDefaultPaper) {
+  const QString paper = Env("LEXIVANE_CUPS_PAPER");
+  EXPECT_EQ(Printer().pageLayout().pageSize().key(), paper);
+  ShowSudoku();
+  const QStringList before = Arrived();
+  form_.Puz->ProgPrnSingleBtn->click();
+  const QString file = WaitForNewFile(before);
+  EXPECT_EQ(PaperPoints(PdfPageSize(file)), QueuePaperPoints());
+}
+
+TEST_F(SpoolerCheck, PrintedCrosswordArrivesWithThePagesOfTheSaveExport) {
+  CWCFontSize = 16;
+  ShowWordPuzzle(kActCrossword, LongClueAnimals());
+  dialogs_->ChooseSave(Path("export.pdf"));
+  form_.Puz->ProgSaveActBtn->click();
+  // The one PDF file the export wrote, named as its settings say.
+  const QStringList written = QDir(dir_.path()).entryList({"export*.pdf"});
+  ASSERT_EQ(written.size(), 1);
+  const QString exported = Path(written[0]);
+  QStringList clues;
+  for (const std::string& clue : PuzPlacedClues)
+    if (!clue.empty()) clues << QString::fromStdString(clue).left(20);
+  ASSERT_FALSE(clues.isEmpty());
+  const QStringList before = Arrived();
+  form_.Puz->ProgPrnSingleBtn->click();
+  const QString printed = WaitForNewFile(before);
+  ASSERT_GE(PdfPageCount(exported), 2);
+  EXPECT_EQ(PdfPageCount(printed), PdfPageCount(exported));
+  EXPECT_EQ(PaperPoints(PdfPageSize(printed)), PaperPoints(PdfPageSize(exported)));
+  EXPECT_EQ(PaperPoints(PdfPageSize(printed)), QueuePaperPoints());
+  const QString sent = LastSpooledDocument();
+  for (const QString& document : {exported, sent}) {
+    const QString text = Squeezed(PdfPageTexts(document).join(""));
+    for (const QString& clue : clues)
+      EXPECT_TRUE(text.contains(Squeezed(clue))) << clue.toStdString() << " in "
+                                                 << document.toStdString();
+  }
+  const QString keep = Env("LEXIVANE_CUPS_KEEP");
+  if (!keep.isEmpty()) {
+    QFile::copy(printed, keep + "/printed-" + queue_ + ".pdf");
+    QFile::copy(exported, keep + "/exported-" + queue_ + ".pdf");
+  }
+}
+
+TEST_F(SpoolerCheck, PrintedWordListArrivesWholeOnTheQueuesPaper) {
+  LoadWords(60);
+  form_.PrintWordList1->trigger();
+  const int pages = WLPageCount;
+  ASSERT_GT(pages, 1);
+  const QStringList before = Arrived();
+  form_.WLPrint->Bar.WLPrintBtn->click();
+  const QString printed = WaitForNewFile(before);
+  EXPECT_EQ(PdfPageCount(printed), pages);
+  EXPECT_EQ(PaperPoints(PdfPageSize(printed)), QueuePaperPoints());
+  QStringList clues;
+  for (int i = 1; i <= 60; ++i) clues << QString("Clue %1 of the list").arg(i);
+  EXPECT_TRUE(InOrder(PdfPageTexts(LastSpooledDocument()).join('\n'), clues));
+}
+
+TEST_F(SpoolerCheck, RefusedJobGivesItsMessage) {
+  ShowSudoku();
+  RunTool("cupsreject", {queue_});
+  const QString error = PrintGivingOneError();
+  RunTool("cupsaccept", {queue_});
+  EXPECT_TRUE(error.startsWith("The printer \"" + queue_ + "\" refused the print job"))
+      << error.toStdString();
+}
+
+TEST_F(SpoolerCheck, AbortBeforeTheFirstPageSendsNothing) {
+  ShowWordPuzzle(kActCrossword, kAnimalWords);
+  const QStringList jobs = JobLines();
+  ClickAtPoint(form_.Puz->ProgPrnAbortBtn, 1);
+  form_.Puz->ProgPrnSingleBtn->click();
+  EXPECT_EQ(JobLines(), jobs);
+}
+
+TEST_F(SpoolerCheck, CancelledSetupKeepsTheQueue) {
+  ShowSudoku();
+  dialogs_->AnswerPrinterSetup(false, [this](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("chosen.pdf"));
+  });
+  form_.Puz->ProgPrnSetBtn->click();
+  EXPECT_EQ(Printer().printerName(), queue_);
+  const QStringList before = Arrived();
+  form_.Puz->ProgPrnSingleBtn->click();  // no PDF file is asked for
+  EXPECT_FALSE(WaitForNewFile(before).isEmpty());
+  EXPECT_FALSE(QFile::exists(Path("chosen.pdf")));
+}
+
+// Removes the queue: run after the others that use it.
+TEST_F(SpoolerCheck, RemovedPrinterGivesItsMessage) {
+  ShowSudoku();
+  RunTool("lpadmin", {"-x", queue_});
+  const QString error = PrintGivingOneError();
+  EXPECT_TRUE(error.startsWith("The printer \"" + queue_ + "\" no longer exists"))
+      << error.toStdString();
+}
+
+// Stops the server: run last.
+TEST_F(SpoolerCheck, StoppedServerGivesItsMessage) {
+  ShowSudoku();
+  ASSERT_EQ(::kill(Env("LEXIVANE_CUPSD_PID").toInt(), SIGTERM), 0);
+  const QDeadlineTimer deadline(30000);
+  while (!deadline.hasExpired() && RunTool("lpstat", {"-r"}).contains("is running"))
+    QThread::msleep(200);
+  const QString error = PrintGivingOneError();
+  EXPECT_TRUE(error.startsWith("The printer \"" + queue_ + "\" cannot be reached"))
+      << error.toStdString();
+}
+
+}  // namespace
+}  // namespace lexivane::test
