@@ -2,6 +2,7 @@
 
 #include "data/random.h"
 #include "data/settings.h"
+#include "platform/start_state.h"
 
 #include <sys/utsname.h>
 
@@ -79,6 +80,25 @@ void InitGlobals() {
   ActivityNames[kActSudoku] = "Sudoku";
   Randomize();
 }
+
+namespace {
+
+// The values the variables above start with.
+void ResetSharedData() {
+  ResetToZero(InstList, WLWordList, WLClueList, PickWordList, PickClueList, ActWordList,
+              ActClueList, ActAuxList, PuzPlacedWords, PuzPlacedClues, TextOutList, ActivityNames);
+  ResetToZero(WLTopic, WLTopicInfo, WLWordCount, WLModified, WLDrive, WLName1, MergeName,
+              AddListName, AddListDir, TeacherNameText, SavedWLTopic, SavedWLTopicInfo,
+              SavedWLName1);
+  ResetToZero(CurActivity, PrevActivity, ActError, ActWordCount, StopRequested, PdfExporting,
+              AutoOpenDone, SudLastPick1, SudLastPick2);
+  ResetToZero(ProgramDir, SettingsDir, DocumentsDir, OSMajorVersion, VersionText, ProductTitle);
+  WordListExt = ".wlc";
+}
+
+const StartStateReset kResetSharedData(ResetSharedData);
+
+}  // namespace
 
 void ClearWordLists() {
   WLWordCount = 0;

@@ -2,6 +2,7 @@
 
 #include "data/instruction_defaults.h"
 #include "platform/ini_file.h"
+#include "platform/start_state.h"
 
 #include <algorithm>
 #include <climits>
@@ -134,6 +135,21 @@ void WriteWrittenOnlyKey(IniFile& ini, const Entry& e) {
   else if (key == "Version") ini.WriteString(e.section, key, VersionText);
   else if (key == "Build") ini.WriteInteger(e.section, key, 0);
 }
+
+// Every setting as before any file is read.
+void ResetSettings() {
+  for (const Entry& e : Table()) {
+    switch (e.kind) {
+      case Kind::Written: break;
+      case Kind::Teacher: *e.str_var = ""; break;
+      case Kind::Int: *e.int_var = e.int_default; break;
+      case Kind::Str: *e.str_var = e.str_default; break;
+      case Kind::Margin: *e.margin_var = HundredthsToInches(e.int_default); break;
+    }
+  }
+}
+
+const StartStateReset kResetSettings(ResetSettings);
 
 }  // namespace
 

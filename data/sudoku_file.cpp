@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "platform/file_io.h"
+#include "platform/start_state.h"
 #include "platform/text.h"
 
 #include <cstdint>
@@ -16,6 +17,12 @@ std::string SudPuzzleLine;
 std::string SudSecondLine;
 
 namespace {
+
+const StartStateReset kResetSudokuFile([] {
+  SudFileName.clear();
+  SudPuzzleLine.clear();
+  SudSecondLine.clear();
+});
 
 // A sudoku file is two lines of 81 characters; anything this large is some
 // other file opened by mistake and is not worth loading into memory.

@@ -10,10 +10,13 @@ constexpr char kQuote = '"';
 std::string CollapseDoubledQuotes(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    out.push_back(text[i]);
-    if (text[i] == kQuote && i + 1 < text.size() && text[i + 1] == kQuote) ++i;
+  // Copied a run at a time: long fields are read often.
+  for (std::size_t quote; (quote = text.find(kQuote)) != std::string_view::npos;) {
+    out.append(text.substr(0, quote + 1));
+    const bool doubled = quote + 1 < text.size() && text[quote + 1] == kQuote;
+    text.remove_prefix(quote + (doubled ? 2 : 1));
   }
+  out.append(text);
   return out;
 }
 

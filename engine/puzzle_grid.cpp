@@ -1,5 +1,7 @@
 #include "engine/puzzle_grid.h"
 
+#include "platform/start_state.h"
+
 namespace lexivane {
 
 TPuzGrid PuzLetterGrid{};
@@ -41,5 +43,18 @@ std::array<int, kMaxWords + 1> PuzAcrossWord{};
 int PuzDownCount = 0;
 std::array<int, kMaxWords + 1> PuzDownNum{};
 std::array<int, kMaxWords + 1> PuzDownWord{};
+
+namespace {
+
+const StartStateReset kResetPuzzleGrid([] {
+  ResetToZero(PuzLetterGrid, PuzStartGrid, PuzDirGrid, PuzCrossGrid, PuzWordLen, PuzWordLetters,
+       PuzLetterBuf, PuzWordNumbered, PuzPlacedCount, PuzFinalBuild, PuzMaxWordLen, PuzCurCol,
+       PuzCurRow, PuzCurWord, PuzCurLen, PuzCrossLetter, PuzPlacedDir, PuzRestartScan, PuzCandCol,
+       PuzCandRow, PuzCandScore, PuzCandIndex, PuzCandCount, PuzLeft, PuzRight, PuzTop, PuzBottom,
+       PuzClueNumber, PuzAcrossCount, PuzAcrossNum, PuzAcrossWord, PuzDownCount, PuzDownNum,
+       PuzDownWord);
+});
+
+}  // namespace
 
 }  // namespace lexivane

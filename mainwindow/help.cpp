@@ -22,8 +22,13 @@ void OpenHelpContext(int context) {
     Dialogs().ErrorBox("The help page " + page + " is missing.");
     return;
   }
-  if (!Dialogs().OpenUrl(QUrl::fromLocalFile(page)))
-    Dialogs().Notice("No program could open the help page. It is at " + page + ".");
+  OpenPageOrTell(QUrl::fromLocalFile(page), "help page");
+}
+
+void OpenPageOrTell(const QUrl& page, const QString& what) {
+  if (Dialogs().OpenUrl(page)) return;
+  const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
+  Dialogs().Notice("No program could open the " + what + ". It is at " + where + ".");
 }
 
 }  // namespace lexivane

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 namespace lexivane {
 
 // The help contexts of the program's screens.
@@ -22,6 +24,10 @@ QString HelpPageName(int context);
 // finds its pages under its prefix; the build tree keeps a copy of the pages
 // at the same place relative to its programs.
 QString HelpFolder(const QString& programFolder);
+
+// Opens a page, the help page or the version page (`what`), in the
+// desktop's browser; tells the user where it is when nothing can open it.
+void OpenPageOrTell(const QUrl& page, const QString& what);
 
 // Opens the program's help page for a context number in the desktop's
 // browser; tells the user where the page is when nothing can open it.

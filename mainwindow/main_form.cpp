@@ -30,6 +30,7 @@
 #include "pages/qt_path.h"
 #include "pages/qt_text.h"
 #include "platform/messages.h"
+#include "platform/start_state.h"
 
 // The pictures live in a static library, whose resources must be named once.
 static void LoadProgramResources() { Q_INIT_RESOURCE(resources); }
@@ -43,6 +44,11 @@ bool InitDone = false;
 bool HintsOn = true;
 
 namespace {
+
+const StartStateReset kResetWindowState([] {
+  ResetToZero(MainForm, PrintObj, ResizeNoticeShown, InitDone, ActPageReady);
+  HintsOn = true;
+});
 
 QString UserDocumentsFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

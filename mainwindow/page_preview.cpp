@@ -1,5 +1,6 @@
 #include "mainwindow/page_preview.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -45,11 +47,23 @@ void KeepMarginPrintable(float& margin, float unprintable, QDoubleSpinBox& contr
   control.setMinimum(unprintable);
 }
 
+// The scroll box around a paint box sets its range on a layout request of
+// its own; the box's new size alone does not reach it.
+void ScrollRangeFollows(const QWidget& box) {
+  for (QWidget* w = box.parentWidget(); w != nullptr; w = w->parentWidget()) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+      QCoreApplication::postEvent(scroll, new QEvent(QEvent::LayoutRequest));
+      return;
+    }
+  }
+}
+
 // The paint box and the bitmap take the preview's size.
 PreviewGeometry SizePreview(int fullSize, const QWidget& panel, PaintBox& box, QImage& bitmap) {
   const PreviewGeometry g =
       FitPreview(fullSize == 1, panel.width(), ScreenPixPerInch(), PageWidthIn, PageHeightIn);
   box.setFixedSize(g.width, g.height);
+  ScrollRangeFollows(box);
   SizeBitmap(bitmap, g.width, g.height);
   return g;
 }

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,32 @@ namespace lexivane {
 namespace {
 
 constexpr int kColumnWidth = 217;
+constexpr int kTeacherNameLength = 40;
+constexpr int kHeadingTextLength = 30;
+constexpr int kNoLimit = 32767;  // a line edit's own
 constexpr int kHintDelayDesign = 5;
 constexpr int kJpegQualityDesign = 70;
 
 QLineEdit* ArialEdit(QWidget* parent, int maxLength) {
   auto* edit = new QLineEdit(parent);
   edit->setMaxLength(maxLength);
+  // A longer value loaded into the box shrinks back to the limit as the
+  // user shortens it.
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, maxLength](const QString& text) {
+    edit->setMaxLength(std::max(maxLength, static_cast<int>(text.size())));
+  });
   QFont font = edit->font();
   font.setFamily("Arial");
   edit->setFont(font);
   return edit;
+}
+
+// The limit stops typing only: a longer value from the settings file shows
+// whole, from its start.
+void ShowWhole(QLineEdit* edit, const QString& text, int limit) {
+  edit->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+  edit->setText(text);
+  edit->setCursorPosition(0);
 }
 
 QGroupBox* Box(QWidget* parent, const QString& caption, int minimumHeight) {
@@ -112,15 +129,15 @@ void PreferencesPage::BuildHeadingBoxes(QWidget* page) {
 
   GroupBox2 = Box(page, "Teacher's Name", 48);
   auto* name = new QVBoxLayout(GroupBox2);
-  TeachEdit = ArialEdit(GroupBox2, 40);
+  TeachEdit = ArialEdit(GroupBox2, kTeacherNameLength);
   name->addWidget(TeachEdit);
 
   HeadingGB = Box(page, "Heading Text", 145);
   auto* lines = new QVBoxLayout(HeadingGB);
   lines->setSpacing(2);
-  Line1LSide = ArialEdit(HeadingGB, 30);
-  Line1RSide = ArialEdit(HeadingGB, 30);
-  Line2RSide = ArialEdit(HeadingGB, 30);
+  Line1LSide = ArialEdit(HeadingGB, kHeadingTextLength);
+  Line1RSide = ArialEdit(HeadingGB, kHeadingTextLength);
+  Line2RSide = ArialEdit(HeadingGB, kHeadingTextLength);
   const std::pair<const char*, QLineEdit*> rows[] = {{"Line 1 - Left Side", Line1LSide},
                                                      {"Line 1 - Right Side", Line1RSide},
                                                      {"Line 2 - Right Side", Line2RSide}};
@@ -218,17 +235,17 @@ std::vector<PreferencesPage::SettingBox> PreferencesPage::SettingBoxes() const {
 
 void PreferencesPage::FillPreferences() {
   (WhichHeading == 0 ? SchoolRB : WordListRB)->setChecked(true);
-  Line1LSide->setText(ToQString(TopLeft));
-  Line1RSide->setText(ToQString(TopRight));
-  Line2RSide->setText(ToQString(BottomRight));
-  TeachEdit->setText(ToQString(TeacherNameText));
+  ShowWhole(Line1LSide, ToQString(TopLeft), kHeadingTextLength);
+  ShowWhole(Line1RSide, ToQString(TopRight), kHeadingTextLength);
+  ShowWhole(Line2RSide, ToQString(BottomRight), kHeadingTextLength);
+  ShowWhole(TeachEdit, ToQString(TeacherNameText), kTeacherNameLength);
   // Read one by one: ticking "Review Printer SetUp Once" clears PrnAlways.
   for (const SettingBox& b : SettingBoxes())
     if (*b.setting == 1) b.box->setChecked(true);
   HintsOn = ShowHints == 1;
   HintDelay->setValue(HintPause);
   JPEGQualitySpinner->setValue(JPegQuality);
-  WordListFldrEdit->setText(PathToQString(WLDrive));
+  ShowWhole(WordListFldrEdit, PathToQString(WLDrive), kNoLimit);
 }
 
 void PreferencesPage::SaveSettingsBtnClick() {

@@ -2,12 +2,14 @@
 
 #include <QChar>
 
+#include <memory>
 #include <optional>
 
 #include "mainwindow/dialog_facade.h"
 #include "mainwindow/spell_dialog.h"
 #include "mainwindow/speller.h"
 #include "platform/cp1252.h"
+#include "platform/start_state.h"
 
 namespace lexivane {
 namespace {
@@ -39,14 +41,18 @@ std::optional<WordSpan> NextWord(const std::string& text, std::size_t from) {
 // One checker for the program's run, so that the words passed with "Ignore
 // All" stay passed in every later check. Made at the first check: a missing
 // dictionary is reported at each try.
+std::unique_ptr<Speller> runSpeller;
+
+const StartStateReset kResetSpeller([] { runSpeller.reset(); });
+
 Speller& RunSpeller() {
-  static Speller& speller = []() -> Speller& {
-    static Speller made;
-    made.Ignore("WLTable");
-    made.Ignore("InstTable");
-    return made;
-  }();
-  return speller;
+  if (!runSpeller) {
+    auto made = std::make_unique<Speller>();
+    made->Ignore("WLTable");
+    made->Ignore("InstTable");
+    runSpeller = std::move(made);
+  }
+  return *runSpeller;
 }
 
 }  // namespace

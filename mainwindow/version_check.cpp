@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "data/settings.h"
 #include "mainwindow/command_runner.h"
 #include "mainwindow/dialog_facade.h"
+#include "mainwindow/help.h"
 #include "pages/qt_text.h"
 #include "platform/errors.h"
 
@@ -18,13 +20,14 @@ TVer32Frm::TVer32Frm(QWidget* owner, const QString& versionPage)
     : QDialog(owner), versionPage_(versionPage) {
   setObjectName("Ver32Frm");
   setWindowTitle("Version Check");
-  setFixedSize(227, 121);
   Label1 = new QLabel("Are you connected to the Internet?", this);
   QFont font = Label1->font();
   font.setPixelSize(13);
   Label1->setFont(font);
   Label1->move(8, 8);
   Label1->adjustSize();
+  // The design size was made for a narrower font: grow to the question.
+  setFixedSize(std::max(227, Label1->geometry().right() + 1 + 8), 121);
   btnYes = new QPushButton("Yes", this);
   btnYes->setGeometry(24, 56, 75, 25);
   btnNo = new QPushButton("No", this);
@@ -42,7 +45,7 @@ void TVer32Frm::btnYesClick() {
       page.host().isEmpty())
     throw AppError("The version page address \"" + versionPage_.toStdString() +
                    "\" is not a web address.");
-  Dialogs().OpenUrl(page);
+  OpenPageOrTell(page, "version page");
 }
 
 void TVer32Frm::btnNoClick() { close(); }

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/start_state.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,6 +42,24 @@ int ActPageCounter = 1;
 int WLPageCounter = 1;
 double ActCurY = 0.0;
 double WLCurY = 0.0;
+
+namespace {
+
+void ResetPageModel() {
+  PageWidthIn = 8.5f;
+  PageHeightIn = 11.0f;
+  ActPrintMode = WLPrintMode = kCountPages;
+  ResetToZero(PrinterDpiX, PrinterDpiY, ActPageNo, WLPageNo, ActPageCount, WLPageCount,
+              ActPixPerInchX, ActPixPerInchY, WLPixPerInchX, WLPixPerInchY, ActPreviewWidth,
+              ActPreviewHeight, WLPreviewWidth, WLPreviewHeight, ActPreviewFullSize,
+              WLPreviewFullSize, ActCanvas, WLCanvas, ActCanvasPpiX, ActCanvasPpiY, WLCanvasPpiX,
+              WLCanvasPpiY, ActCurY, WLCurY);
+  ActPageCounter = WLPageCounter = 1;
+}
+
+const StartStateReset kResetPageModel(ResetPageModel);
+
+}  // namespace
 
 int RoundHalfEven(double value) {
   // A zero resolution or margins far past the paper give positions that are

@@ -4,6 +4,8 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
+#include "platform/start_state.h"
+
 #include <memory>
 
 #include "platform/cp1252.h"
@@ -29,18 +31,22 @@ std::unique_ptr<QPrinter> StartPrinter() {
   return printer;
 }
 
+std::unique_ptr<QPrinter> programPrinter;
+
+// The next use makes the printer anew, with the system's settings.
+const StartStateReset kResetPrinter([] { programPrinter.reset(); });
+
 }  // namespace
 
 QPrinter& Printer() {
-  static std::unique_ptr<QPrinter> printer;
-  if (!printer) {
-    printer = StartPrinter();
+  if (!programPrinter) {
+    programPrinter = StartPrinter();
     // Pens are set in pixels of the page: at this resolution a one-pixel
     // grid line shows plainly on paper and the tripled sudoku lines come
     // out as thick as on the screen.
-    printer->setResolution(kPrintDotsPerInch);
+    programPrinter->setResolution(kPrintDotsPerInch);
   }
-  return *printer;
+  return *programPrinter;
 }
 
 QString StartQueueName(const QString& defaultName, const QStringList& queueNames) {

@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -83,76 +84,127 @@ bool ParseIniInteger(const std::string& text, int& value) {
   return true;
 }
 
+std::size_t IniFile::NameHash::operator()(std::string_view name) const {
+  std::size_t hash = 14695981039346656037u;  // FNV-1a over the lower-case bytes
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211u;
+  return hash;
+}
+
+bool IniFile::SameName::operator()(std::string_view a, std::string_view b) const {
+  return EqualsIgnoringCase(a, b);
+}
+
+std::size_t IniFile::Section::FindKey(std::string_view key) const {
+  if (slots_.empty()) return kNoLine;
+  const std::size_t hash = NameHash{}(key);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask; slots_[i].line != kNoLine; i = (i + 1) & mask)
+    if (slots_[i].hash == hash && EqualsIgnoringCase(*KeyName(lines[slots_[i].line]), key))
+      return slots_[i].line;
+  return kNoLine;
+}
+
+void IniFile::Section::AddKey(std::size_t line) {
+  // At most half full, so a probe soon meets an empty slot.
+  if (2 * (keyCount_ + 1) > slots_.size()) {
+    std::vector<Slot> old(std::max<std::size_t>(16, 2 * slots_.size()));
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.line != kNoLine) Place(slot);
+  }
+  Place({NameHash{}(*KeyName(lines[line])), line});
+  ++keyCount_;
+}
+
+void IniFile::Section::Place(const Slot& slot) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = slot.hash & mask;
+  while (slots_[i].line != kNoLine) i = (i + 1) & mask;
+  slots_[i] = slot;
+}
+
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   std::error_code ec;
-  if (std::filesystem::exists(path_, ec)) lines_ = SplitLines(ReadFileBytes(path_));
-}
-
-std::vector<IniFile::Section> IniFile::SectionsNamed(const std::string& section) const {
-  std::vector<Section> found;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    auto name = SectionName(lines_[i]);
-    if (!name || !EqualsIgnoringCase(*name, section)) continue;
-    std::size_t end = i + 1;
-    while (end < lines_.size() && !SectionName(lines_[end])) ++end;
-    found.push_back({i, end});
+  if (!std::filesystem::exists(path_, ec)) return;
+  sections_.push_back({});  // the lines before the first section line
+  for (std::string& line : SplitLines(ReadFileBytes(path_))) {
+    if (auto name = SectionName(line)) {
+      sections_.push_back({});
+      sections_.back().name = std::string(*name);
+      // The first section of a name holds its keys; a repeated one is ignored.
+      firstSection_.try_emplace(sections_.back().name, sections_.size() - 1);
+      sections_.back().lines.push_back(std::move(line));
+    } else {
+      Section& section = sections_.back();
+      section.lines.push_back(std::move(line));
+      const std::size_t at = section.lines.size() - 1;
+      if (auto key = KeyName(section.lines[at]); key && section.FindKey(*key) == Section::kNoLine)
+        section.AddKey(at);
+    }
   }
-  return found;
 }
 
-std::ptrdiff_t IniFile::FindKeyLine(const Section& s, const std::string& key) const {
-  for (std::size_t i = s.header + 1; i < s.end; ++i) {
-    auto name = KeyName(lines_[i]);
-    if (name && EqualsIgnoringCase(*name, key)) return static_cast<std::ptrdiff_t>(i);
-  }
-  return -1;
+IniFile::Section* IniFile::Find(std::string_view section) {
+  auto found = firstSection_.find(section);
+  return found == firstSection_.end() ? nullptr : &sections_[found->second];
 }
 
-std::string IniFile::ReadString(const std::string& section, const std::string& key,
+const std::string* IniFile::FindValueLine(std::string_view section, std::string_view key) const {
+  auto s = firstSection_.find(section);
+  if (s == firstSection_.end()) return nullptr;
+  const Section& lines = sections_[s->second];
+  const std::size_t line = lines.FindKey(key);
+  return line == Section::kNoLine ? nullptr : &lines.lines[line];
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 const std::string& default_value) const {
-  // The first section of a name holds its keys; a repeated section is ignored.
-  auto sections = SectionsNamed(section);
-  if (sections.empty()) return default_value;
-  auto line = FindKeyLine(sections.front(), key);
-  if (line < 0) return default_value;
-  std::string_view text = lines_[static_cast<std::size_t>(line)];
+  const std::string* line = FindValueLine(section, key);
+  if (line == nullptr) return default_value;
+  std::string_view text = *line;
   return CleanValue(text.substr(text.find('=') + 1));
 }
 
-int IniFile::ReadInteger(const std::string& section, const std::string& key,
+int IniFile::ReadInteger(std::string_view section, std::string_view key,
                          int default_value) const {
   int value = default_value;
   return ParseIniInteger(ReadString(section, key, ""), value) ? value : default_value;
 }
 
-void IniFile::WriteString(const std::string& section, const std::string& key,
+void IniFile::WriteString(std::string_view section, std::string_view key,
                           const std::string& value) {
   const std::string stored = StoredValue(value);
-  const std::string line = key + "=" + stored;
-  auto sections = SectionsNamed(section);
-  if (sections.empty()) {
-    lines_.push_back("[" + section + "]");
-    lines_.push_back(line);
-    return;
+  Section* s = Find(section);
+  if (s == nullptr) {
+    sections_.push_back({});
+    s = &sections_.back();
+    s->name = std::string(section);
+    s->lines.push_back("[" + s->name + "]");
+    firstSection_.emplace(s->name, sections_.size() - 1);
   }
-  const Section& s = sections.front();
-  auto existing = FindKeyLine(s, key);
-  if (existing >= 0) {
+  if (const std::size_t existing = s->FindKey(key); existing != Section::kNoLine) {
     // Only the value is replaced; the key keeps its spelling in the file.
-    std::string& found = lines_[static_cast<std::size_t>(existing)];
+    std::string& found = s->lines[existing];
     found.replace(found.find('=') + 1, std::string::npos, stored);
     return;
   }
-  // After the section's last non-blank line, so a blank separator stays below.
-  std::size_t insert_at = s.end;
-  while (insert_at > s.header + 1 && Trim(lines_[insert_at - 1]).empty()) --insert_at;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert_at), line);
+  // After the section's last non-blank line, so a blank separator stays
+  // below; only blank lines move, and they hold no key.
+  std::size_t insert_at = s->lines.size();
+  while (insert_at > 1 && Trim(s->lines[insert_at - 1]).empty()) --insert_at;
+  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
+                  std::string(key) + "=" + stored);
+  s->AddKey(insert_at);
 }
 
-void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
   WriteString(section, key, std::to_string(value));
 }
 
-void IniFile::UpdateFile() const { WriteFileAtomically(path_, JoinLinesCrLf(lines_)); }
+void IniFile::UpdateFile() const {
+  std::string text;
+  for (const Section& s : sections_) text += JoinLinesCrLf(s.lines);
+  WriteFileAtomically(path_, text);
+}
 
 }  // namespace lexivane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <unordered_map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lexivane {
@@ -20,29 +22,62 @@ class IniFile {
 
   const std::string& FileName() const { return path_; }
 
-  std::string ReadString(const std::string& section, const std::string& key,
+  std::string ReadString(std::string_view section, std::string_view key,
                          const std::string& default_value) const;
   // Signed decimal, or hexadecimal after "0x"/"0X"; anything else (and a
   // number outside 32 bits) gives the default.
-  int ReadInteger(const std::string& section, const std::string& key, int default_value) const;
+  int ReadInteger(std::string_view section, std::string_view key, int default_value) const;
 
-  void WriteString(const std::string& section, const std::string& key, const std::string& value);
-  void WriteInteger(const std::string& section, const std::string& key, int value);
+  void WriteString(std::string_view section, std::string_view key, const std::string& value);
+  void WriteInteger(std::string_view section, std::string_view key, int value);
 
   // Writes the whole file at once; raises "Unable to write to <path>" and
   // leaves the old file whole when that fails.
   void UpdateFile() const;
 
  private:
-  struct Section {
-    std::size_t header;  // line index of "[name]"
-    std::size_t end;     // one past its last line
+  // A section line with the lines below it up to the next one; the lines
+  // before the first section line form a section without a name.
+  // Names match ignoring case, looked up without copies.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
   };
-  std::vector<Section> SectionsNamed(const std::string& section) const;
-  std::ptrdiff_t FindKeyLine(const Section& s, const std::string& key) const;
+  struct SameName {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, SameName>;
+
+  struct Section {
+    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+
+    std::string name;
+    std::vector<std::string> lines;  // the section line first
+
+    // The line of a key's first "key=value", or kNoLine.
+    std::size_t FindKey(std::string_view key) const;
+    // Indexes the key of line `line`, which no earlier line has.
+    void AddKey(std::size_t line);
+
+   private:
+    // Each key's first line in a table probed in turn from the key's hash:
+    // one block of memory, where a map takes one per key. Lines only move
+    // when a key is added above blank lines, which hold no key.
+    struct Slot {
+      std::size_t hash = 0;
+      std::size_t line = kNoLine;
+    };
+    void Place(const Slot& slot);
+    std::vector<Slot> slots_;
+    std::size_t keyCount_ = 0;
+  };
+  Section* Find(std::string_view section);
+  const std::string* FindValueLine(std::string_view section, std::string_view key) const;
 
   std::string path_;
-  std::vector<std::string> lines_;
+  std::vector<Section> sections_;
+  NameIndex firstSection_;  // the first section of each name
 };
 
 // The number an integer setting's text stands for, as ReadInteger reads it.

@@ -5,8 +5,6 @@ namespace {
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
 }  // namespace
 
 std::string TrimLeft(std::string_view s) {

@@ -19,6 +19,9 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Joins lines, each ending in CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
+// An ASCII letter in lower case; other bytes unchanged.
+constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
 // Case-insensitive comparison of ASCII letters.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 

@@ -52,7 +52,8 @@ std::string AfterEquals(const std::string& segment) {
   return TrimBlanks(equals == std::string::npos ? segment : segment.substr(equals + 1));
 }
 
-// A rich text field holds sizes from 1 to 1638 points.
+// A rich text field holds sizes from 1 to 1638 points, whether a FONT tag
+// or growing headings ask for them.
 int ClampPointSize(int size) { return size < 1 ? 1 : (size > 1638 ? 1638 : size); }
 
 void ApplyFont(const THtmlFontDef& font, QTextEdit& control) {
@@ -74,7 +75,7 @@ void ApplyHeading(int growth, bool closing, QTextEdit& control) {
   if (closing) return RestoreDefaultAttributes(control);
   QTextCharFormat format = control.currentCharFormat();
   format.setFontWeight(QFont::Bold);
-  format.setFontPointSize(InsertionPointSize(control) + growth);
+  format.setFontPointSize(ClampPointSize(InsertionPointSize(control) + growth));
   control.setCurrentCharFormat(format);
 }
 

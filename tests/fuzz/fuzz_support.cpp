@@ -3,6 +3,7 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "platform/messages.h"
+#include "platform/start_state.h"
 
 #include <unistd.h>
 
@@ -44,9 +45,9 @@ void Fail(const char* condition, int line) {
   std::abort();
 }
 
-void ResetGlobals() {
+RunScope::RunScope() {
+  ResetToStartState();
   InitGlobals();
-  ClearWordLists();
   SetMessageHandler([](const std::string&) {});
   WLDrive = Folder();
   WLName1 = "list";
@@ -60,6 +61,8 @@ void ResetGlobals() {
   PuzPlacedWords = {"", "CAT"};
   PuzPlacedClues = {"", "pet"};
 }
+
+RunScope::~RunScope() { ResetToStartState(); }
 
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
   const std::string path = Folder() + name;

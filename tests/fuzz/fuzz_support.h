@@ -14,9 +14,17 @@ namespace lexivane::fuzz {
 
 [[noreturn]] void Fail(const char* condition, int line);
 
-// Puts every global a reader touches back to its start value, points the
-// word list folder at a private temporary folder and silences messages.
-void ResetGlobals();
+// One run: starts by putting the program's state back to its start values,
+// pointing the word list folder at a private temporary folder and silencing
+// messages; ends by giving back what the run's state holds, so libFuzzer's
+// malloc and free counts only differ when the reader itself leaks.
+class RunScope {
+ public:
+  RunScope();
+  ~RunScope();
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+};
 
 // Writes the input as a file of that name in the temporary folder and
 // returns its full path.

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lexivane;
-  fuzz::ResetGlobals();
+  const fuzz::RunScope run;
   MergeName = fuzz::WriteInput("import.csv", data, size);
   ImportWordList();
   fuzz::CheckLoadedListShape();

@@ -60,7 +60,7 @@ void CheckIniClass(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lexivane;
-  fuzz::ResetGlobals();
+  const fuzz::RunScope run;
   const std::string path = fuzz::WriteInput(kSettingsFileName, data, size);
   SettingsDir = path.substr(0, path.size() - std::string(kSettingsFileName).size());
   CheckIniClass(path);

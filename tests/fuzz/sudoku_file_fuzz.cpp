@@ -51,7 +51,7 @@ void CheckCandidates(const std::string& puzzle) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lexivane;
-  fuzz::ResetGlobals();
+  const fuzz::RunScope run;
   SudFileName = fuzz::WriteInput("page.sud", data, size);
   ReadSudokuFile();
   FUZZ_CHECK(ActWordList == StringList{SudPuzzleLine});

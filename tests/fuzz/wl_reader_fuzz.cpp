@@ -60,7 +60,7 @@ void MergeAndAdd() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lexivane;
-  fuzz::ResetGlobals();
+  const fuzz::RunScope run;
   messages = 0;
   SetMessageHandler([](const std::string&) { ++messages; });
   WordListExt = ".WL";

@@ -8,21 +8,19 @@
 namespace lexivane {
 namespace {
 
-// What a second read gives: an empty topic is saved as "Topic", and an
-// entry with neither word nor clue is an empty line, read as "Topic".
-void ExpectedAfterWriting(std::string& topic, StringList& words, const StringList& clues) {
+// What a second read gives: an empty topic is saved as "Topic"; an entry
+// with neither word nor clue is written as "" and reads back empty.
+void ExpectedAfterWriting(std::string& topic) {
   if (topic.empty()) topic = "Topic";
-  for (std::size_t i = 1; i < words.size(); ++i)
-    if (words[i].empty() && clues[i].empty()) words[i] = "Topic";
 }
 
 void CheckWriteThenRead() {
   if (WLWordList.size() < 2) return;
   std::string topic = WLTopic;
   const std::string info = WLTopicInfo;
-  StringList words = WLWordList;
+  const StringList words = WLWordList;
   const StringList clues = WLClueList;
-  ExpectedAfterWriting(topic, words, clues);
+  ExpectedAfterWriting(topic);
   WLName1 = "copy";
   WriteWordListWLC();
   ReadWordListWLC();
@@ -49,7 +47,7 @@ void MergeAndAdd() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lexivane;
-  fuzz::ResetGlobals();
+  const fuzz::RunScope run;
   fuzz::WriteInput("list.wlc", data, size);
   ReadWordListWLC();
   fuzz::CheckLoadedListShape();

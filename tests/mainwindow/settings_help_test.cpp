@@ -76,8 +76,12 @@ int PressVersionButton(QDialog& dialog, bool yes) {
   auto& version = static_cast<TVer32Frm&>(dialog);
   EXPECT_EQ(Ver32Frm, &version);
   EXPECT_EQ(version.windowTitle(), "Version Check");
-  EXPECT_EQ(version.size(), QSize(227, 121));
   EXPECT_EQ(version.Label1->text(), "Are you connected to the Internet?");
+  // The dialog fits its question, whatever font stands in.
+  EXPECT_GE(version.Label1->width(), version.Label1->sizeHint().width());
+  EXPECT_TRUE(version.rect().contains(version.Label1->geometry()));
+  EXPECT_GE(version.width(), 227);
+  EXPECT_EQ(version.height(), 121);
   EXPECT_EQ(version.btnYes->geometry(), QRect(24, 56, 75, 25));
   EXPECT_EQ(version.btnNo->geometry(), QRect(120, 56, 75, 25));
   (yes ? version.btnYes : version.btnNo)->click();
@@ -104,6 +108,18 @@ TEST_F(HelpTest, YesOpensTheVersionPageOfTheSettings) {
   EXPECT_EQ(dialogs->openedUrls,
             (std::vector<QUrl>{QUrl("https://lexivane.example/version/vqel900.htm"),
                                QUrl("https://school.example.org/lexivane/version/vqel900.htm")}));
+}
+
+TEST_F(HelpTest, AVersionPageNothingCanOpenIsToldAsAHelpPageIs) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->urlOpens = false;
+  dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, true); });
+  dialogs->ExpectNotice();
+  VersionPage = "https://school.example.org/version/vqel900.htm";
+  form.CheckCurrentVersion1->trigger();
+  EXPECT_EQ(dialogs->Texts(ScriptedDialogs::Kind::Notice),
+            QStringList{"No program could open the version page. It is at "
+                        "https://school.example.org/version/vqel900.htm."});
 }
 
 TEST_F(HelpTest, AVersionPageThatIsNoWebAddressIsNeverOpened) {

@@ -198,6 +198,53 @@ TEST_F(PreferencesPageTest, SaveSettingsStoresThePageAndWritesTheFile) {
   EXPECT_EQ(SavedValue("Preferences", "ShowTips"), "0");
 }
 
+// A value from the settings file longer than its box's limit shows whole,
+// from its start, and Save Settings writes it whole; typing stays limited.
+TEST_F(PreferencesPageTest, LongValuesShowWholeAndAreSavedWhole) {
+  struct Case {
+    const char* name;
+    QLineEdit* PreferencesPage::*box;
+    std::string* setting;
+    const char* section;
+    const char* key;
+    int limit;  // 0: none
+  } cases[] = {
+      {"TeachEdit", &PreferencesPage::TeachEdit, &TeacherNameText, "Preferences", "TeacherName", 40},
+      {"Line1LSide", &PreferencesPage::Line1LSide, &TopLeft, "Heading", "TopLeft", 30},
+      {"Line1RSide", &PreferencesPage::Line1RSide, &TopRight, "Heading", "TopRight", 30},
+      {"Line2RSide", &PreferencesPage::Line2RSide, &BottomRight, "Heading", "BottomRight", 30},
+      {"WordListFldrEdit", &PreferencesPage::WordListFldrEdit, &WLDrive, "General", "WLDrive", 0},
+  };
+  std::string longValue = "Start";
+  while (longValue.size() < 2047) longValue += " and more";
+  longValue = longValue.substr(0, 2046) + "/";
+  for (const Case& c : cases) *c.setting = longValue;
+  form.Settings->FillPreferences();
+  for (const Case& c : cases) {
+    QLineEdit* box = Prefs().*c.box;
+    // Compared whole, reported short: the values are 2047 characters.
+    EXPECT_TRUE(box->text().toStdString() == longValue)
+        << c.name << " shows " << box->text().size() << " characters";
+    EXPECT_EQ(box->cursorPosition(), 0) << c.name << ": the box shows the start of its text";
+    box->end(false);
+    QTest::keyClicks(box, "xyz");
+    EXPECT_EQ(box->text().size(), c.limit == 0 ? 2050 : 2047) << c.name;
+    box->setText(ToQString(longValue));
+  }
+  Prefs().SaveSettingsBtnClick();
+  for (const Case& c : cases) {
+    EXPECT_TRUE(*c.setting == longValue) << c.name << " stores " << c.setting->size();
+    EXPECT_TRUE(SavedValue(c.section, c.key) == longValue)
+        << c.name << " saves " << SavedValue(c.section, c.key).size();
+  }
+  for (const Case& c : cases) {
+    if (c.limit == 0) continue;
+    (Prefs().*c.box)->clear();
+    QTest::keyClicks(Prefs().*c.box, QString(c.limit + 5, 'w'));
+    EXPECT_EQ((Prefs().*c.box)->text().size(), c.limit) << c.name;
+  }
+}
+
 TEST_F(PreferencesPageTest, ATeacherNameWindows1252CannotHoldStoresNothing) {
   test::ScriptedDialogsScope dialogs;
   dialogs->ExpectError();

@@ -99,6 +99,40 @@ TEST(IniFile, WritesInPlaceAtSectionEndAndAtFileEnd) {
             "Four=4\r\n");
 }
 
+// The first of a repeated key or section is the one read and written, also
+// after lines were added above it by earlier writes.
+TEST(IniFile, TheFirstOfARepeatedKeyOrSectionCounts) {
+  std::string path = MakeFile(
+      "[A]\r\n"
+      "Key=first\r\n"
+      "key=second\r\n"
+      "\r\n"
+      "[B]\r\n"
+      "Key=b\r\n"
+      "[a]\r\n"
+      "Key=other section\r\n");
+  IniFile ini(path);
+  ini.WriteString("A", "New", "added");
+  ini.WriteString("A", "Later", "added too");
+  EXPECT_EQ(ini.ReadString("a", "KEY", "d"), "first");
+  EXPECT_EQ(ini.ReadString("A", "later", "d"), "added too");
+  EXPECT_EQ(ini.ReadString("B", "Key", "d"), "b");
+  ini.WriteString("A", "KEY", "changed");
+  ini.WriteString("B", "Key", "b2");
+  ini.UpdateFile();
+  EXPECT_EQ(ReadFileBytes(path),
+            "[A]\r\n"
+            "Key=changed\r\n"
+            "key=second\r\n"
+            "New=added\r\n"
+            "Later=added too\r\n"
+            "\r\n"
+            "[B]\r\n"
+            "Key=b2\r\n"
+            "[a]\r\n"
+            "Key=other section\r\n");
+}
+
 // Only the value changes: the key keeps its spelling and whatever stands
 // before the "=" in the file.
 TEST(IniFile, AWrittenKeyKeepsItsSpellingInTheFile) {

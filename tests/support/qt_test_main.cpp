@@ -1,4 +1,4 @@
-#include "tests/support/temp_home.h"
+#include "tests/support/start_state.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  lexivane::test::InstallTempHomeListener();
+  lexivane::test::InstallStartStateListeners();
   return RUN_ALL_TESTS();
 }

@@ -1,9 +1,9 @@
-#include "tests/support/temp_home.h"
+#include "tests/support/start_state.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  lexivane::test::InstallTempHomeListener();
+  lexivane::test::InstallStartStateListeners();
   return RUN_ALL_TESTS();
 }

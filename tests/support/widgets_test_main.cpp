@@ -1,4 +1,4 @@
-#include "tests/support/temp_home.h"
+#include "tests/support/start_state.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lexivane");
   ::testing::InitGoogleTest(&argc, argv);
-  lexivane::test::InstallTempHomeListener();
+  lexivane::test::InstallStartStateListeners();
   return RUN_ALL_TESTS();
 }

@@ -112,6 +112,28 @@ TEST_F(RenderTipTest, HeadingsGrowFromTheCurrentSize) {
   EXPECT_EQ(RunWith(doc, "three").format.font().pointSize(), 12);
 }
 
+// Sizes from FONT tags and from growing headings end in the same range.
+TEST_F(RenderTipTest, FontAndHeadingSizesStayInOneRange) {
+  std::string headings;
+  for (int i = 0; i < 500; ++i) headings += "<h4>";
+  struct Case {
+    std::string tip;
+    int size;
+  } cases[] = {
+      {"<font size=0>text", 1},
+      {"<font size=-5>text", 1},
+      {"<font size=1638>text", 1638},
+      {"<font size=5000>text", 1638},
+      {headings + "text", 1638},
+      {"<font size=1637><h4>text", 1638},
+      {"<font size=1636><h1>text", 1637},
+  };
+  for (const Case& c : cases) {
+    const QTextDocument& doc = Render(c.tip);
+    EXPECT_EQ(RunWith(doc, "text").format.font().pointSize(), c.size) << c.tip.substr(0, 30);
+  }
+}
+
 TEST_F(RenderTipTest, FontTagSetsFaceSizeAndColour) {
   const QTextDocument& doc = Render("<font face=\"Times New Roman\" size=12 color=#FF0000>red</font>back");
   const auto red = RunWith(doc, "red").format;
