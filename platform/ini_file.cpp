@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -35,10 +36,15 @@ bool EnclosedInQuotes(std::string_view v) {
   return v.size() >= 2 && IsQuote(v.front()) && v.back() == v.front();
 }
 
-std::string CleanValue(std::string_view raw) {
+std::string_view CleanValue(std::string_view raw) {
   std::string_view v = TrimmedView(raw);
   if (EnclosedInQuotes(v)) v = v.substr(1, v.size() - 2);
-  return std::string(v.substr(0, IniFile::kMaxValueLength));
+  return v.substr(0, IniFile::kMaxValueLength);
+}
+
+// The value of a "key=value" line as a read returns it.
+std::string_view ValueOf(std::string_view line) {
+  return CleanValue(line.substr(line.find('=') + 1));
 }
 
 // A value that reading would trim or unquote goes between double quotes, so
@@ -48,7 +54,7 @@ std::string StoredValue(const std::string& value) {
   return '"' + value + '"';
 }
 
-bool ParseDigits(const std::string& digits, int base, std::uint64_t limit, std::uint64_t& out) {
+bool ParseDigits(std::string_view digits, int base, std::uint64_t limit, std::uint64_t& out) {
   if (digits.empty()) return false;
   out = 0;
   for (char c : digits) {
@@ -65,8 +71,8 @@ bool ParseDigits(const std::string& digits, int base, std::uint64_t limit, std::
 
 }  // namespace
 
-bool ParseIniInteger(const std::string& text, int& value) {
-  std::string t = Trim(text);
+bool ParseIniInteger(std::string_view text, int& value) {
+  std::string_view t = TrimmedView(text);
   std::uint64_t magnitude = 0;
   if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
     // Hexadecimal fills all 32 bits, so 0xFFFFFFFF is -1; it takes no sign.
@@ -85,9 +91,23 @@ bool ParseIniInteger(const std::string& text, int& value) {
 }
 
 std::size_t IniFile::NameHash::operator()(std::string_view name) const {
-  std::size_t hash = 14695981039346656037u;  // FNV-1a over the lower-case bytes
-  for (char c : name) hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211u;
-  return hash;
+  // FNV-1a over eight bytes at a time, each with bit 0x20 set so that both
+  // cases of a letter hash alike (other bytes may collide; names are
+  // compared anyway). The final mix brings the high bytes into the low bits
+  // the tables index with.
+  constexpr std::uint64_t kPrime = 1099511628211u;
+  constexpr std::uint64_t kCaseBits = 0x2020202020202020u;
+  std::uint64_t hash = 14695981039346656037u;
+  std::size_t i = 0;
+  for (; i + 8 <= name.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, name.data() + i, 8);
+    hash = (hash ^ (word | kCaseBits)) * kPrime;
+  }
+  for (; i < name.size(); ++i) hash = (hash ^ (static_cast<unsigned char>(name[i]) | 0x20u)) * kPrime;
+  hash ^= hash >> 32;
+  hash *= 0xd6e8feb86659fd93u;
+  return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 bool IniFile::SameName::operator()(std::string_view a, std::string_view b) const {
@@ -95,8 +115,11 @@ bool IniFile::SameName::operator()(std::string_view a, std::string_view b) const
 }
 
 std::size_t IniFile::Section::FindKey(std::string_view key) const {
+  return FindKey(key, NameHash{}(key));
+}
+
+std::size_t IniFile::Section::FindKey(std::string_view key, std::size_t hash) const {
   if (slots_.empty()) return kNoLine;
-  const std::size_t hash = NameHash{}(key);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask; slots_[i].line != kNoLine; i = (i + 1) & mask)
     if (slots_[i].hash == hash && EqualsIgnoringCase(*KeyName(lines[slots_[i].line]), key))
@@ -105,6 +128,10 @@ std::size_t IniFile::Section::FindKey(std::string_view key) const {
 }
 
 void IniFile::Section::AddKey(std::size_t line) {
+  AddKey(line, NameHash{}(*KeyName(lines[line])));
+}
+
+void IniFile::Section::AddKey(std::size_t line, std::size_t hash) {
   // At most half full, so a probe soon meets an empty slot.
   if (2 * (keyCount_ + 1) > slots_.size()) {
     std::vector<Slot> old(std::max<std::size_t>(16, 2 * slots_.size()));
@@ -112,7 +139,7 @@ void IniFile::Section::AddKey(std::size_t line) {
     for (const Slot& slot : old)
       if (slot.line != kNoLine) Place(slot);
   }
-  Place({NameHash{}(*KeyName(lines[line])), line});
+  Place({hash, line});
   ++keyCount_;
 }
 
@@ -138,8 +165,10 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
       Section& section = sections_.back();
       section.lines.push_back(std::move(line));
       const std::size_t at = section.lines.size() - 1;
-      if (auto key = KeyName(section.lines[at]); key && section.FindKey(*key) == Section::kNoLine)
-        section.AddKey(at);
+      const auto key = KeyName(section.lines[at]);
+      if (!key) continue;
+      const std::size_t hash = NameHash{}(*key);
+      if (section.FindKey(*key, hash) == Section::kNoLine) section.AddKey(at, hash);
     }
   }
 }
@@ -161,14 +190,14 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 const std::string& default_value) const {
   const std::string* line = FindValueLine(section, key);
   if (line == nullptr) return default_value;
-  std::string_view text = *line;
-  return CleanValue(text.substr(text.find('=') + 1));
+  return std::string(ValueOf(*line));
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key,
                          int default_value) const {
+  const std::string* line = FindValueLine(section, key);
   int value = default_value;
-  return ParseIniInteger(ReadString(section, key, ""), value) ? value : default_value;
+  return line != nullptr && ParseIniInteger(ValueOf(*line), value) ? value : default_value;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key,
@@ -191,7 +220,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
   // After the section's last non-blank line, so a blank separator stays
   // below; only blank lines move, and they hold no key.
   std::size_t insert_at = s->lines.size();
-  while (insert_at > 1 && Trim(s->lines[insert_at - 1]).empty()) --insert_at;
+  while (insert_at > 1 && TrimmedView(s->lines[insert_at - 1]).empty()) --insert_at;
   s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
                   std::string(key) + "=" + stored);
   s->AddKey(insert_at);

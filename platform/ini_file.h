@@ -57,8 +57,10 @@ class IniFile {
 
     // The line of a key's first "key=value", or kNoLine.
     std::size_t FindKey(std::string_view key) const;
+    std::size_t FindKey(std::string_view key, std::size_t hash) const;
     // Indexes the key of line `line`, which no earlier line has.
     void AddKey(std::size_t line);
+    void AddKey(std::size_t line, std::size_t hash);
 
    private:
     // Each key's first line in a table probed in turn from the key's hash:
@@ -81,6 +83,6 @@ class IniFile {
 };
 
 // The number an integer setting's text stands for, as ReadInteger reads it.
-bool ParseIniInteger(const std::string& text, int& value);
+bool ParseIniInteger(std::string_view text, int& value);
 
 }  // namespace lexivane

@@ -24,7 +24,7 @@ std::string_view TrimmedView(std::string_view s) {
   std::size_t end = s.size();
   while (end > 0 && IsTrimmed(s[end - 1])) --end;
   while (first < end && IsTrimmed(s[first])) ++first;
-  return s.substr(first, end - first);
+  return {s.data() + first, end - first};
 }
 
 std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
@@ -56,6 +56,7 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  if (a == b) return true;  // the usual case, and one memcmp
   for (std::size_t i = 0; i < a.size(); ++i)
     if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,19 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Joins lines, each ending in CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
+namespace detail {
+// Looked up rather than compared: names are lowered byte by byte on every
+// settings lookup, and a table costs no branch per byte.
+inline constexpr auto kAsciiLower = [] {
+  std::array<char, 256> table{};
+  for (int i = 0; i < 256; ++i)
+    table[static_cast<std::size_t>(i)] = static_cast<char>(i >= 'A' && i <= 'Z' ? i + 32 : i);
+  return table;
+}();
+}  // namespace detail
+
 // An ASCII letter in lower case; other bytes unchanged.
-constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+constexpr char AsciiLower(char c) { return detail::kAsciiLower[static_cast<unsigned char>(c)]; }
 
 // Case-insensitive comparison of ASCII letters.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
