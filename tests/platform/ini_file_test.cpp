@@ -67,6 +67,20 @@ TEST(IniFile, ReadsValuesByTheProfileRules) {
   EXPECT_EQ(ini.ReadInteger("Heading", "TopLeft", 5), 5);
 }
 
+// Names are hashed several bytes at a time: case must not matter past the
+// first bytes, and bytes that differ in more than case must still differ.
+TEST(IniFile, LongNamesMatchIgnoringCaseOnly) {
+  IniFile ini(MakeFile(
+      "[Preferences Long]\r\n"
+      "RememberLastScreenLocation=1\r\n"
+      "Key@Name=at\r\n"));
+  EXPECT_EQ(ini.ReadString("PREFERENCES LONG", "rememberlastscreenlocation", "d"), "1");
+  EXPECT_EQ(ini.ReadString("preferences long", "REMEMBERLASTSCREENLOCATIoN", "d"), "1");
+  EXPECT_EQ(ini.ReadString("Preferences Long", "KEY@NAME", "d"), "at");
+  EXPECT_EQ(ini.ReadString("Preferences Long", "Key`Name", "d"), "d");
+  EXPECT_EQ(ini.ReadString("Preferences Lonh", "RememberLastScreenLocation", "d"), "d");
+}
+
 TEST(IniFile, LongValuesAreCut) {
   IniFile ini(MakeFile("[S]\r\nK=" + std::string(100000, 'v') + "\r\n"));
   EXPECT_EQ(ini.ReadString("S", "K", "").size(), IniFile::kMaxValueLength);
