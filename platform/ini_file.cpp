@@ -187,9 +187,9 @@ const std::string* IniFile::FindValueLine(std::string_view section, std::string_
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
-                                const std::string& default_value) const {
+                                std::string_view default_value) const {
   const std::string* line = FindValueLine(section, key);
-  if (line == nullptr) return default_value;
+  if (line == nullptr) return std::string(default_value);
   return std::string(ValueOf(*line));
 }
 
@@ -221,8 +221,10 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
   // below; only blank lines move, and they hold no key.
   std::size_t insert_at = s->lines.size();
   while (insert_at > 1 && TrimmedView(s->lines[insert_at - 1]).empty()) --insert_at;
-  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
-                  std::string(key) + "=" + stored);
+  std::string line;
+  line.reserve(key.size() + 1 + stored.size());
+  line.append(key).append(1, '=').append(stored);
+  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at), std::move(line));
   s->AddKey(insert_at);
 }
 

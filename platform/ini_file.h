@@ -23,7 +23,7 @@ class IniFile {
   const std::string& FileName() const { return path_; }
 
   std::string ReadString(std::string_view section, std::string_view key,
-                         const std::string& default_value) const;
+                         std::string_view default_value) const;
   // Signed decimal, or hexadecimal after "0x"/"0X"; anything else (and a
   // number outside 32 bits) gives the default.
   int ReadInteger(std::string_view section, std::string_view key, int default_value) const;
