@@ -1,7 +1,7 @@
 // Random editing of a word list in the real page, each step checked against
 // the test's own plain model of the list; every save is read back by opening
-// the file again. The seed comes from LEXIVANE_EDIT_SEED, else it is drawn,
-// and is printed with any failure. The cell editors take typing also in a
+// the file again. The seed comes from LEXIVANE_EDIT_SEED ("random" draws
+// one), else a fixed one keeps CI repeatable; it is printed with any failure. The cell editors take typing also in a
 // window that is not shown, which keeps the run short.
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 #include <QRegularExpression>
 
@@ -504,9 +505,10 @@ class RandomEditsTest : public WordListPageTest {
 };
 
 unsigned Seed() {
-  if (const char* given = std::getenv("LEXIVANE_EDIT_SEED"))
-    return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
-  return std::random_device{}();
+  const char* given = std::getenv("LEXIVANE_EDIT_SEED");
+  if (given == nullptr) return 20261217;
+  if (std::string_view(given) == "random") return std::random_device{}();
+  return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
 }
 
 int Sequences() {
