@@ -19,9 +19,7 @@ std::string SudSecondLine;
 namespace {
 
 const StartStateReset kResetSudokuFile([] {
-  SudFileName.clear();
-  SudPuzzleLine.clear();
-  SudSecondLine.clear();
+  ResetToZero(SudFileName, SudPuzzleLine, SudSecondLine);
 });
 
 // A sudoku file is two lines of 81 characters; anything this large is some

@@ -72,8 +72,8 @@ void ActivityOutput::ConnectControls() {
 void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
   bool dialogShown = false;
   if (!ReviewPrinterSetup(dialogShown)) return;
-  // The setup dialog, now or since the last job, may have changed the paper.
-  calls_->ApplyPageGeometry();
+  // The setup dialog, now or since the last job, may have changed the paper;
+  // the refresh measures it again and recounts the pages.
   calls_->RefreshActivityPreview();
   StopRequested = 0;
   {

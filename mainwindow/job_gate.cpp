@@ -12,10 +12,8 @@ int runningJobs = 0;
 RunningJob::RunningJob() { ++runningJobs; }
 RunningJob::~RunningJob() { --runningJobs; }
 
-bool JobRunning() { return runningJobs > 0; }
-
 void PassJobGate(const std::function<void()>& putBack) {
-  if (!JobRunning()) return;
+  if (runningJobs == 0) return;
   if (putBack) putBack();
   throw AppError("A print job is already running.");
 }

@@ -18,8 +18,6 @@ class RunningJob {
   RunningJob& operator=(const RunningJob&) = delete;
 };
 
-bool JobRunning();
-
 // The one gate of the commands a running job refuses: a job lets window
 // messages run between its pages, and a command that changed the puzzle
 // there would print or save pages of another puzzle. While a job runs,

@@ -47,22 +47,7 @@ struct FailingStep {
   int tipsShown;
 };
 
-// A window's puzzle state outlives it within one test program: each test
-// starts, and leaves, without a puzzle shown.
-class StartupStepsTest : public ::testing::Test {
- protected:
-  void SetUp() override { ForgetThePuzzle(); }
-  void TearDown() override { ForgetThePuzzle(); }
-  static void ForgetThePuzzle() {
-    ActPageReady = 0;
-    PuzPlacedCount = 0;
-    CurActivity = kActNone;
-    PrevActivity = kActNone;
-  }
-};
-
-class FailingStepTest : public StartupStepsTest,
-                        public ::testing::WithParamInterface<FailingStep> {};
+class FailingStepTest : public ::testing::TestWithParam<FailingStep> {};
 
 TEST_P(FailingStepTest, AFailingStepIsReportedOnceAndTheOthersStillRun) {
   const FailingStep& step = GetParam();
@@ -94,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingStep{"a tips dialog that fails", false, "The tips cannot be read.",
                     "The tips cannot be read.", 0}));
 
-TEST_F(StartupStepsTest, AnUnmeasurablePrinterLeavesTheLayoutPaperAndTheNextJobMeasuresAgain) {
+TEST(StartupStepsTest, AnUnmeasurablePrinterLeavesTheLayoutPaperAndTheNextJobMeasuresAgain) {
   test::WriteSettings("ShowTips=0\r\n");
   const auto list = test::CopyFixture("farm.wlc", test::ListsFolder() / "farm.wlc");
   test::ScriptedDialogsScope dialogs;
