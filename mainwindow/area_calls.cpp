@@ -19,7 +19,7 @@ class FormCalls : public AreaCalls {
   void ShrinkActivityToOnePage() override { form_.Puzzle->ShrinkActivityToOnePage(); }
   void SyncShrinkControls() override { form_.Puzzle->SyncShrinkControls(); }
   void ProgNewActBtnClick() override { form_.Puzzle->ProgNewActBtnClick(); }
-  void EnsureWordList() override { form_.WordList->EnsureWordList(); }
+  bool EnsureWordList() override { return form_.WordList->EnsureWordList(); }
   void CommitGridAgain() override { form_.WordList->GridToWordList(false); }
   void SaveWordList() override { form_.Save1->trigger(); }
 

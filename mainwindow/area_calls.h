@@ -19,7 +19,7 @@ class AreaCalls {
   // A new sudoku pair, as the New button makes it.
   virtual void ProgNewActBtnClick() = 0;
 
-  virtual void EnsureWordList() = 0;
+  virtual bool EnsureWordList() = 0;
   // Commits the grid again, right after EnsureWordList committed it: the
   // warnings about long words and clues are not given twice.
   virtual void CommitGridAgain() = 0;

@@ -58,8 +58,7 @@ void PuzzleArea::KrissKrossFirstLetter1Click() {
 void PuzzleArea::KrissKrossWords1Click() { RunWordPuzzleCommand(kActKrissKrossWords); }
 
 void PuzzleArea::RunWordPuzzleCommand(int activity) {
-  form_.WordList->EnsureWordList();
-  if (WLWordList.empty()) return;
+  if (!form_.WordList->EnsureWordList() || WLWordList.empty()) return;
   CurActivity = activity;
   form_.setWindowTitle(ActivityCaption(activity));
   if (IsWordPuzzle(PrevActivity) && PrevActivity != activity) {

@@ -129,8 +129,7 @@ void WordListArea::EditWordList1Click() {
 }
 
 void WordListArea::GoToActivitiesBtnClick() {
-  EnsureWordList();
-  if (WLWordList.empty()) return;
+  if (!EnsureWordList() || WLWordList.empty()) return;
   form_.setWindowTitle(PathToQString(WLName1));
   form_.Puzzle->ShowWithoutActivity();
 }

@@ -42,7 +42,8 @@ class WordListArea {
   // False when the teacher cancelled the save dialog (as SaveWordListAs):
   // the command that asked must not go on, or the unsaved changes are lost.
   bool AskSaveChanges();
-  void EnsureWordList();
+  // False when the teacher cancelled the save dialog it offered.
+  bool EnsureWordList();
   void LoadWordListFile();
   void NewWLBtnClick();
   void OpenWLBtnClick();

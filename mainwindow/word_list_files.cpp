@@ -121,11 +121,12 @@ bool WordListArea::AskSaveChanges() {
   return true;
 }
 
-void WordListArea::EnsureWordList() {
+bool WordListArea::EnsureWordList() {
   if (WLWordList.empty()) WLModified = 0;
   GridToWordList();
-  AskSaveChanges();
+  if (!AskSaveChanges()) return false;
   if (WLWordList.empty()) OpenWLBtnClick();
+  return true;
 }
 
 void WordListArea::LoadWordListFile() {

@@ -124,7 +124,7 @@ void WordListPrintArea::PrintWLBtnClick() {
     Dialogs().Notice(kNoWordList);
     return;
   }
-  calls_->EnsureWordList();
+  if (!calls_->EnsureWordList()) return;
   calls_->CommitGridAgain();
   if (WLModified != 0) calls_->SaveWordList();
   {
@@ -145,8 +145,7 @@ void WordListPrintArea::PrintWLSetUpBtnClick() {
 }
 
 void WordListPrintArea::WLPrintPgEnter() {
-  calls_->EnsureWordList();
-  if (WLWordList.empty()) return;
+  if (!calls_->EnsureWordList() || WLWordList.empty()) return;
   WLPrintMode = kPreviewPage;
   calls_->ApplyPageGeometry();
   RefreshWordListPreview();

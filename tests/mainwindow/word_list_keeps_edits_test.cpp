@@ -188,6 +188,24 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
          form.Close1->trigger();
        },
        {{"ox", "animal"}, {"horse", "stallion"}}},
+      {"Print Word List cancelled in the save question keeps the edits", kTwo,
+       [this] {
+         wl.SetCell(2, 2, "stallion");
+         dialogs->AnswerYes();
+         dialogs->ChooseSave(QString());
+         form.PrintWordList1->trigger();
+         EXPECT_NE(form.WLEditControl->currentWidget(), form.WLPrintPg);
+       },
+       {{"ox", "animal"}, {"horse", "stallion"}}},
+      {"a puzzle cancelled in the save question keeps the edits", kTwo,
+       [this] {
+         wl.SetCell(2, 2, "stallion");
+         dialogs->AnswerYes();
+         dialogs->ChooseSave(QString());
+         form.CrosswordPuzzle1->trigger();
+         EXPECT_EQ(CurActivity, 0);
+       },
+       {{"ox", "animal"}, {"horse", "stallion"}}},
       {"a failed import keeps the loaded list and its name", kTwo,
        [&] {
          dialogs->ChooseOpen(QString::fromStdString(folderCsv.string()));
