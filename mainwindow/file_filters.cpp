@@ -16,22 +16,24 @@ QString Filter(const QString& description, const QString& pattern) {
   return description + " (" + patterns + ")";
 }
 
+// The word list dialogs' filters; Save also offers the HTML table.
+QString WordListFilters(bool withHtml) {
+  QStringList filters{Filter("Word List Files (*.wlc)", "*.wl?"),
+                      Filter("Comma Separated Values (*.csv)", "*.csv")};
+  if (withHtml) filters << Filter("HTML Word List (*.htm)", "*.htm");
+  filters << Filter("Sudoku Files (*.sud)", "*.sud");
+  return filters.join(";;");
+}
+
 }  // namespace
 
 const QString& OpenFilter() {
-  static const QString filter = QStringList{
-      Filter("Word List Files (*.wlc)", "*.wl?"),
-      Filter("Comma Separated Values (*.csv)", "*.csv"),
-      Filter("Sudoku Files (*.sud)", "*.sud")}.join(";;");
+  static const QString filter = WordListFilters(false);
   return filter;
 }
 
 const QString& SaveFilter() {
-  static const QString filter = QStringList{
-      Filter("Word List Files (*.wlc)", "*.wl?"),
-      Filter("Comma Separated Values (*.csv)", "*.csv"),
-      Filter("HTML Word List (*.htm)", "*.htm"),
-      Filter("Sudoku Files (*.sud)", "*.sud")}.join(";;");
+  static const QString filter = WordListFilters(true);
   return filter;
 }
 

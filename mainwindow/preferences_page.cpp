@@ -33,7 +33,6 @@ namespace {
 constexpr int kColumnWidth = 217;
 constexpr int kTeacherNameLength = 40;
 constexpr int kHeadingTextLength = 30;
-constexpr int kNoLimit = 32767;  // a line edit's own
 constexpr int kHintDelayDesign = 5;
 constexpr int kJpegQualityDesign = 70;
 
@@ -245,7 +244,8 @@ void PreferencesPage::FillPreferences() {
   HintsOn = ShowHints == 1;
   HintDelay->setValue(HintPause);
   JPEGQualitySpinner->setValue(JPegQuality);
-  ShowWhole(WordListFldrEdit, PathToQString(WLDrive), kNoLimit);
+  WordListFldrEdit->setText(PathToQString(WLDrive));
+  WordListFldrEdit->setCursorPosition(0);
 }
 
 void PreferencesPage::SaveSettingsBtnClick() {

@@ -251,7 +251,7 @@ void WordListArea::SaveSudokuAs() {
   if (path.isEmpty()) return;
   const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;
-  SudFileName = WLDrive + RemoveFileExt(chosen.name) + ".sud";
+  SudFileName = SudokuTarget(path);
   WriteSudokuFile();
   TakeChosenFolder(chosen.folder);
 }

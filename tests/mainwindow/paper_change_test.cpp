@@ -50,8 +50,8 @@ class PaperChangeTest : public OutputTest, public ::testing::WithParamInterface<
     UsePdfPrinter(shownOn);
     QAbstractButton* print = GetParam().show(*this);
     PrnCheck = 0;
-    dialogs_->ChangePrinterSetup(
-        [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
+    dialogs_->AnswerPrinterSetup(
+        true, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
     const QString file = Path(name);
     PrintTo(print, file);
     EXPECT_TRUE(dialogs_->AllAnswered());

@@ -18,6 +18,7 @@
 #include "mainwindow/puzzle_page_ui.h"
 #include "platform/ini_file.h"
 #include "tests/mainwindow/startup_fixture.h"
+#include "tests/mainwindow/word_list_fixture.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
@@ -36,12 +37,6 @@ using test::WriteSettings;
 
 fs::path DocumentsQuenfar() { return test::TempHome() / "Documents/Quenfar"; }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool HasLine(const std::string& text, const std::string& line) {
   return text.find("\r\n" + line + "\r\n") != std::string::npos;
@@ -154,10 +149,10 @@ TEST(StartupTest, ClosingWritesNothingWithoutLocationOrSaveOnExit) {
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
   form.FormActivate();
-  const std::string atStart = ReadFile(SettingsFile());
+  const std::string atStart = test::ReadBytes(SettingsFile());
   form.Tips1ShowAgainCheckBoxClick(false);
   form.close();
-  EXPECT_EQ(ReadFile(SettingsFile()), atStart);
+  EXPECT_EQ(test::ReadBytes(SettingsFile()), atStart);
 }
 
 TEST(StartupTest, SaveOnExitKeepsTheClearedTipsBox) {
@@ -168,7 +163,7 @@ TEST(StartupTest, SaveOnExitKeepsTheClearedTipsBox) {
   EXPECT_EQ(ShowTips, 0);
   EXPECT_FALSE(form.Tips1->Options.testFlag(ofShowAtStart));
   form.close();  // "Save Settings on Exit" is on by default
-  EXPECT_TRUE(HasLine(ReadFile(SettingsFile()), "ShowTips=0"));
+  EXPECT_TRUE(HasLine(test::ReadBytes(SettingsFile()), "ShowTips=0"));
 }
 
 struct CommandLineCase {

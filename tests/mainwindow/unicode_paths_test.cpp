@@ -26,6 +26,8 @@
 #include "platform/ini_file.h"
 #include "tests/mainwindow/output_fixture.h"
 #include "tests/mainwindow/pdf_printer.h"
+#include "tests/mainwindow/startup_fixture.h"
+#include "tests/mainwindow/word_list_fixture.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
@@ -41,13 +43,6 @@ const std::string kNames[] = {"Übungen", "josé", "łukasz", "Документ�
                               "Tom's lists"};
 
 QString Q(const fs::path& path) { return QString::fromUtf8(path.string()); }
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The names in `folder` as the system lists them.
 std::vector<std::string> Listing(const fs::path& folder) {
@@ -70,13 +65,9 @@ fs::path UseHomeNamed(const std::string& name) {
   return home;
 }
 
-fs::path CopyFarmList(const fs::path& to) {
-  fs::create_directories(to.parent_path());
-  // A death test's child runs the test again over the same files.
-  fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists/farm.wlc", to,
-                fs::copy_options::overwrite_existing);
-  return to;
-}
+// A death test's child runs the test again over the same files, which the
+// copy overwrites.
+fs::path CopyFarmList(const fs::path& to) { return test::CopyFixture("farm.wlc", to); }
 
 class UnicodePathsTest : public ::testing::TestWithParam<std::string> {
  protected:
@@ -115,8 +106,8 @@ TEST_P(UnicodePathsTest, EveryFileOfASessionLandsUnderTheNameChosen) {
   dialogs->ChooseSave(Q(lists / (Name() + " 2.wlc")));
   form.SaveAs1->trigger();
   EXPECT_EQ(Listing(lists), (std::vector<std::string>{Name() + " 2.wlc", Name() + ".wlc"}));
-  EXPECT_EQ(ReadFile(lists / (Name() + " 2.wlc")), ReadFile(lists / (Name() + ".wlc")));
-  EXPECT_NE(ReadFile(lists / (Name() + ".wlc")).find("\"It pulls a cart\""), std::string::npos);
+  EXPECT_EQ(test::ReadBytes(lists / (Name() + " 2.wlc")), test::ReadBytes(lists / (Name() + ".wlc")));
+  EXPECT_NE(test::ReadBytes(lists / (Name() + ".wlc")).find("\"It pulls a cart\""), std::string::npos);
 
   form.CrosswordPuzzle1->trigger();
   EXPECT_EQ(form.windowTitle(),
@@ -131,7 +122,7 @@ TEST_P(UnicodePathsTest, EveryFileOfASessionLandsUnderTheNameChosen) {
   EXPECT_GT(test::PdfPageCount(Q(out / (base + ".pdf"))), 0);
   EXPECT_FALSE(QImage(Q(out / (base + "-S.bmp"))).isNull());
   EXPECT_FALSE(QImage(Q(out / (base + "-S.jpg"))).isNull());
-  EXPECT_NE(ReadFile(out / (base + "-S.txt")).find("It pulls a cart"), std::string::npos);
+  EXPECT_NE(test::ReadBytes(out / (base + "-S.txt")).find("It pulls a cart"), std::string::npos);
   EXPECT_TRUE(dialogs->Texts(Kind::Error).isEmpty());
 
   form.SaveAllSettings1Click();
@@ -170,11 +161,6 @@ TEST_P(UnicodePathsTest, TheNextStartFindsItsSettingsAndReopensTheList) {
 INSTANTIATE_TEST_SUITE_P(Names, UnicodePathsTest, ::testing::ValuesIn(kNames),
                          [](const auto& info) { return "Name" + std::to_string(info.index); });
 
-fs::path CopyFixture(const std::string& fixture, const fs::path& to) {
-  fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists" / fixture, to);
-  return to;
-}
-
 TEST(UnicodePathCommandsTest, ImportMergeSudokuAndAddedWordsReadAndWriteTheNamesChosen) {
   const fs::path folder = test::TempHome() / "日本" / "Übungen";
   fs::create_directories(folder);
@@ -182,13 +168,13 @@ TEST(UnicodePathCommandsTest, ImportMergeSudokuAndAddedWordsReadAndWriteTheNames
   TMainForm form;
   form.FormActivate();
 
-  dialogs->ChooseOpen(Q(CopyFixture("import.csv", folder / "josé.csv")));
+  dialogs->ChooseOpen(Q(test::CopyFixture("import.csv", folder / "josé.csv")));
   form.Import1->trigger();
   EXPECT_EQ(WLName1, "josé");
   EXPECT_EQ(form.StatusWL->text(), QString::fromUtf8("josé"));
   ASSERT_GT(WLWordCount, 0);
 
-  dialogs->ChooseOpen(Q(CopyFixture("more.wlc", folder / "łukasz.wlc")));
+  dialogs->ChooseOpen(Q(test::CopyFixture("more.wlc", folder / "łukasz.wlc")));
   form.WordList->MergeWLBtnClick();
   EXPECT_NE(std::find(WLWordList.begin(), WLWordList.end(), "otter"), WLWordList.end());
   EXPECT_EQ(WLDrive, folder.string() + "/");
@@ -201,11 +187,11 @@ TEST(UnicodePathCommandsTest, ImportMergeSudokuAndAddedWordsReadAndWriteTheNames
   form.Open1->trigger();
   EXPECT_EQ(form.windowTitle(), "LEXIVANE - Sudoku");
 
-  dialogs->ChooseOpen(Q(CopyFixture("farm.wlc", folder / "farm.wlc")));
+  dialogs->ChooseOpen(Q(test::CopyFixture("farm.wlc", folder / "farm.wlc")));
   dialogs->AnswerNo();  // the merged list is not kept
   form.Open1->trigger();
   form.CrosswordPuzzle1->trigger();
-  dialogs->ChooseOpen(Q(CopyFixture("noclue.wlc", folder / "Tom's 日本.wlc")));
+  dialogs->ChooseOpen(Q(test::CopyFixture("noclue.wlc", folder / "Tom's 日本.wlc")));
   dialogs->ExpectNotice();
   form.Puzzle->AddWLtoCWPBtnClick();
   EXPECT_EQ(dialogs->Texts(Kind::Notice),

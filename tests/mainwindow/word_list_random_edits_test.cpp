@@ -23,6 +23,7 @@
 #include "mainwindow/manipulate_dialog.h"
 #include "pages/qt_text.h"
 #include "platform/cp1252.h"
+#include "platform/text.h"
 #include "tests/mainwindow/word_list_fixture.h"
 
 namespace lexivane::test {
@@ -40,13 +41,6 @@ constexpr std::size_t kMaxRandomized = 200;
 using Row = std::array<std::string, 2>;  // word and clue, Windows-1252
 using Rows = std::vector<Row>;
 using Cells = std::vector<std::tuple<std::size_t, std::size_t, std::string>>;  // row, col, text
-
-std::string Trimmed(const std::string& text) {
-  std::size_t first = 0, last = text.size();
-  while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
-  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
-  return text.substr(first, last - first);
-}
 
 // Windows-1252 letters in the other case; others stay.
 unsigned char OtherCase(unsigned char c, bool upper) {
@@ -145,7 +139,7 @@ struct Model {
     Rows entries;
     for (std::size_t i = 0; i < rows.size(); ++i)
       if (i != skipped && !rows[i][0].empty())
-        entries.push_back({Trimmed(rows[i][0]), Trimmed(rows[i][1])});
+        entries.push_back({Trim(rows[i][0]), Trim(rows[i][1])});
     return entries;
   }
   // The grid rewritten to show `shown`: an edit remembered for a row still
@@ -154,7 +148,7 @@ struct Model {
     bool fits = true;
     for (std::size_t i = 0; i < std::max(rows.size(), shown.size()); ++i)
       for (std::size_t col = 0; col < 2; ++col)
-        fits = fits && Trimmed(At(i, col)) == (i < shown.size() ? shown[i][col] : "");
+        fits = fits && Trim(At(i, col)) == (i < shown.size() ? shown[i][col] : "");
     rows = shown;
     if (!fits) Forget();
   }
@@ -482,9 +476,9 @@ class RandomEditsTest : public WordListPageTest {
     const std::size_t n = Pick(0, 30) == 0 ? Pick(195, 205) : Pick(0, 5);
     rows_used = n + kRowsUsed;
     for (std::size_t i = 0; i < n; ++i) {
-      std::string word = Trimmed(FromQString(Text(false)));
+      std::string word = Trim(FromQString(Text(false)));
       if (word.empty()) word = "w" + std::to_string(i);
-      entries.push_back({word, Trimmed(FromQString(Text(false)))});
+      entries.push_back({word, Trim(FromQString(Text(false)))});
     }
     Load(entries);
     WLName1 = "random";

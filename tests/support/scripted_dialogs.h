@@ -41,10 +41,6 @@ class ScriptedDialogs : public DialogFacade {
     Queue(Kind::PrinterSetup, QString(), accept);
     script_.back().printerChange = std::move(change);
   }
-  // The user changes the printer with `change` (its paper, say) and accepts.
-  void ChangePrinterSetup(std::function<void(QPrinter&)> change) {
-    AnswerPrinterSetup(true, std::move(change));
-  }
   // `script` acts on the dialog as a user would and returns its result.
   void RunDialog(std::function<int(QDialog&)> script) {
     Queue(Kind::Exec, QString(), false, QString(), std::move(script));
