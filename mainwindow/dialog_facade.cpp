@@ -1,5 +1,7 @@
 #include "mainwindow/dialog_facade.h"
 
+#include <QMetaObject>
+
 #include "mainwindow/qt_dialogs.h"
 
 namespace lexivane {
@@ -18,6 +20,13 @@ std::unique_ptr<DialogFacade> SetDialogs(std::unique_ptr<DialogFacade> facade) {
   if (!facade) facade = std::make_unique<QtDialogs>();
   Installed().swap(facade);
   return facade;
+}
+
+std::function<void(const QString&)> ErrorBoxLater(QObject* context) {
+  return [context](const QString& message) {
+    QMetaObject::invokeMethod(
+        context, [message] { Dialogs().ErrorBox(message); }, Qt::QueuedConnection);
+  };
 }
 
 }  // namespace lexivane

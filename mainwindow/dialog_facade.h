@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QDialog;
+class QObject;
 class QPrinter;
 class QUrl;
 
@@ -57,5 +59,9 @@ class DialogFacade {
 DialogFacade& Dialogs();
 // Installs `facade` and returns the one it replaces; null restores the real one.
 std::unique_ptr<DialogFacade> SetDialogs(std::unique_ptr<DialogFacade> facade);
+
+// An error box for a refused key press, shown once the press has been
+// handled (not inside it), while `context` lives.
+std::function<void(const QString&)> ErrorBoxLater(QObject* context);
 
 }  // namespace lexivane

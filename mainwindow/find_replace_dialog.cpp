@@ -48,10 +48,7 @@ GridSearchDialog::GridSearchDialog(Mode mode, QTableWidget* grid, QUndoStack* un
   // What no cell can hold cannot be searched for or written into one.
   for (QLineEdit* edit : {FindEdit, ReplaceEdit})
     if (edit != nullptr)
-      RefuseWhatCellsCannotHold(edit, [this](const QString& message) {
-        QMetaObject::invokeMethod(
-            this, [message] { Dialogs().ErrorBox(message); }, Qt::QueuedConnection);
-      });
+      RefuseWhatCellsCannotHold(edit, ErrorBoxLater(this));
   auto* buttons = new QVBoxLayout;
   FindNextBtn = AddButton(buttons, "Find Next");
   FindNextBtn->setDefault(true);

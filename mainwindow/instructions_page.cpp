@@ -107,11 +107,7 @@ void InstructionsPage::BuildTable() {
                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   InstTable->setTabKeyNavigation(true);
   InstTableEditor = new GridCellDelegate(nullptr, InstTable);
-  InstTableEditor->SetRefused([this](const QString& message) {
-    // After the key press has been handled, not inside it.
-    QMetaObject::invokeMethod(
-        this, [message] { Dialogs().ErrorBox(message); }, Qt::QueuedConnection);
-  });
+  InstTableEditor->SetRefused(ErrorBoxLater(this));
   InstTableEditor->SetClicked(
       [this](const QModelIndex& index) { InstTableClickCell(index.row() + 1, index.column()); });
   InstTable->setItemDelegate(InstTableEditor);

@@ -145,7 +145,6 @@ class WordListArea {
   int NumberColumnWidth() const;
   void FinishEditing();
   void EditCell(const QModelIndex& index, const QString& text);
-  void ShowRefusal(const QString& message);
   void RunSearchDialog(bool findOnly);
 
   // Folders and paths below are UTF-8 bytes.

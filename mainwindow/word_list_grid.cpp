@@ -126,12 +126,6 @@ void WordListArea::EditCell(const QModelIndex& index, const QString& text) {
                    "Edit");
 }
 
-void WordListArea::ShowRefusal(const QString& message) {
-  // After the key press has been handled, not inside it.
-  QMetaObject::invokeMethod(
-      &form_, [message] { Dialogs().ErrorBox(message); }, Qt::QueuedConnection);
-}
-
 void WordListArea::WordListToGrid() {
   EdtWLTopic->setText(ToQString(WLTopic));
   EdtWLInfo->setText(ToQString(WLTopicInfo));

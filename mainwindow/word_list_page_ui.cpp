@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "mainwindow/dialog_facade.h"
 #include "mainwindow/grid_cell_delegate.h"
 #include "mainwindow/grid_selection.h"
 #include "mainwindow/hints.h"
@@ -97,7 +98,7 @@ void WordListArea::BuildInfoBar() {
   EdtWLInfo->setObjectName("EdtWLInfo");
   EdtWLInfo->setFixedWidth(305);
   for (QLineEdit* edit : {EdtWLTopic, EdtWLInfo})
-    RefuseWhatCellsCannotHold(edit, [this](const QString& message) { ShowRefusal(message); });
+    RefuseWhatCellsCannotHold(edit, ErrorBoxLater(&form_));
   row->addWidget(new QLabel("Topic:", WLPnlInfoBar));
   row->addWidget(EdtWLTopic);
   row->addSpacing(12);
@@ -130,7 +131,7 @@ void WordListArea::BuildTable() {
   WLTableEditor->SetCommit([this](const QModelIndex& index, const QString& text) {
     EditCell(index, text);
   });
-  WLTableEditor->SetRefused([this](const QString& message) { ShowRefusal(message); });
+  WLTableEditor->SetRefused(ErrorBoxLater(&form_));
   WLTableEditor->SetClicked(
       [this](const QModelIndex& index) { WLTableClickCell(index.row() + 1, index.column()); });
   WLTable->setItemDelegate(WLTableEditor);
