@@ -12,12 +12,12 @@
 #include "data/settings.h"
 #include "engine/layout.h"
 #include "engine/puzzle_grid.h"
-#include "mainwindow/activity_export.h"
-#include "mainwindow/activity_loops.h"
-#include "mainwindow/area_calls.h"
-#include "mainwindow/export_names.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/puzzle_area.h"
+#include "mainwindow/output/activity_export.h"
+#include "mainwindow/output/activity_loops.h"
+#include "mainwindow/common/area_calls.h"
+#include "mainwindow/output/export_names.h"
+#include "mainwindow/window/main_form.h"
+#include "mainwindow/puzzle/puzzle_area.h"
 
 namespace lexivane {
 namespace {

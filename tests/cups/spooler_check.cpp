@@ -13,9 +13,9 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "mainwindow/word_list_area.h"
-#include "mainwindow/word_list_print_area.h"
-#include "tests/mainwindow/output_fixture.h"
+#include "mainwindow/wordlist/word_list_area.h"
+#include "mainwindow/listprint/word_list_print_area.h"
+#include "tests/mainwindow/output/output_fixture.h"
 
 namespace lexivane::test {
 namespace {

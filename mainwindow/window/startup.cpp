@@ -1,0 +1,185 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QSpinBox>
+#include <QLabel>
+#include <QStackedWidget>
+
+#include "data/file_path.h"
+#include "data/globals.h"
+#include "data/settings.h"
+#include "mainwindow/common/command_runner.h"
+#include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/settings/instructions_page.h"
+#include "mainwindow/listprint/word_list_print_area.h"
+#include "mainwindow/window/main_form.h"
+#include "mainwindow/preview/page_preview.h"
+#include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/widgets/puzzle_page_ui.h"
+#include "mainwindow/settings/settings_pages.h"
+#include "mainwindow/window/window_geometry.h"
+#include "mainwindow/wordlist/word_list_area.h"
+#include "pages/qt_path.h"
+#include "pages/qt_text.h"
+#include "platform/file_io.h"
+#include "tips/main_window_tips.h"
+#include "tips/tips.h"
+#include "tips/tips_errors.h"
+
+namespace lexivane {
+
+std::string WLPath;
+
+// A step that fails is reported and the others still run.
+void TMainForm::FormActivate() {
+  RunCommand([this] { InitFormOnce(); });
+  RunCommand([this] { ShowTipsAtStart(); });
+  RunCommand([this] { AutoOpenWordList(); });
+}
+
+void TMainForm::InitFormOnce() {
+  if (InitDone) return;
+  setWindowTitle(ToQString(ProductTitle));
+  PlaceWindow();
+  Settings->FillPreferences();
+  InitGrids();
+  ProductName->setText(ToQString(ProductTitle));
+  // The page controls are stacks without tabs: only commands switch pages.
+  ResizeNoticeShown = false;
+  Puz->ProgLMargin->setValue(LeftMargin);
+  Puz->ProgRMargin->setValue(RightMargin);
+  Puz->ProgTMargin->setValue(TopMargin);
+  Puz->ProgBMargin->setValue(BottomMargin);
+  // A printer that cannot be measured leaves the previews on the layout's
+  // paper; the rest of the window is made all the same.
+  RunCommand([this] { Preview->ApplyPageGeometry(); });
+  InitWordListPrintFont();
+  ShowStartPage();
+  InitDone = true;
+}
+
+// With a list remembered the puzzle page comes first, showing the options of
+// the last activity as when the teacher goes there without choosing one,
+// not the controls' bare limits.
+void TMainForm::ShowStartPage() {
+  if (WLName1.empty()) {
+    MainPageControl->setCurrentWidget(WLGridPage);
+    return;
+  }
+  Puzzle->ShowWithoutActivity();
+}
+
+void TMainForm::PlaceWindow() {
+  if (FormLocation == 0) {
+    MFHeight = 580;
+    MFWidth = 795;
+    resize(MFWidth, MFHeight);
+    return;
+  }
+  const std::optional<QRect> remembered =
+      AreaOnAScreen({MFLeft, MFTop, MFWidth, MFHeight}, FrameAround(*this), AvailableScreenAreas());
+  setGeometry(remembered ? *remembered : DesignArea(*this));
+}
+
+void TMainForm::AutoOpenWordList() {
+  if (AutoOpenDone == 1) return;
+  try {
+    TakeStartupListName();
+    WLPath = WLDrive + WLName1 + WordListExt;
+    if (FileExists(FindFileIgnoringCase(WLPath))) WordList->LoadWordListFile();
+  } catch (const std::exception& error) {
+    Dialogs().Notice("Word List Read Error\n" + PathToQString(WLPath));
+    Dialogs().ErrorBox(QString::fromUtf8(error.what()));
+    ClearWordLists();
+  }
+  AutoOpenDone = 1;
+}
+
+// The list named on the command line, or else the last one used.
+void TMainForm::TakeStartupListName() {
+  if (!CommandLineList.empty()) {
+    const FilePathParts parts = SplitFilePath(CommandLineList);
+    WLDrive = parts.folder;
+    WLName1 = RemoveFileExt(parts.name);
+    WordListExt = parts.ext;
+  } else if (AutoLoadWL == 1 && !WLName1.empty()) {
+    if (WLDrive.empty()) WLDrive = DocumentsDir;
+    WLDrive = AddTrailingBackslash(WLDrive);
+    if (WordListExt.empty()) WordListExt = ".wlc";
+  }
+}
+
+void TMainForm::Exit1Click() {
+  WordList->GridToWordList();
+  if (WordList->AskSaveChanges()) close();
+}
+
+void TMainForm::FormCloseQuery() {
+  // "Save Settings on Exit" saves too; one save when both ask for it.
+  if (FormLocation == 1 || AutoSave == 1) SaveAllSettings1Click();
+}
+
+bool TMainForm::FormClose() {
+  WordList->GridToWordList();
+  return WordList->AskSaveChanges();
+}
+
+// The close box closes as Exit does: a list that could not be committed or
+// saved, or whose save was cancelled, keeps the window open with the
+// teacher's edits. Settings that cannot be written are reported only, or
+// the window could never close.
+void TMainForm::closeEvent(QCloseEvent* event) {
+  RunCommand([this] { FormCloseQuery(); });
+  bool closes = false;
+  RunCommand([this, &closes] { closes = FormClose(); });
+  if (closes)
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace lexivane
+
+namespace lexivane {
+
+void TMainForm::CreateTips() {
+  Tips1 = new TTips(this);
+  ConfigureMainWindowTips(*Tips1);
+  Tips1->Title = ProductTitle + " Helpful Tips";
+  SetTipsErrorReporter(
+      [](QWidget*, const std::string& message) { Dialogs().ErrorBox(QString::fromUtf8(message)); });
+  connect(Tips1, &TTips::OnShowAgainCheckBoxClick, this,
+          [this](QObject*, bool checked) { Tips1ShowAgainCheckBoxClick(checked); });
+}
+
+void TMainForm::ShowTipsAtStart() {
+  if (TipsShown) return;
+  if (ShowTips == 1) {
+    Tips1->Options |= ofShowAtStart;
+    Dialogs().ShowTips(*Tips1);
+  } else {
+    Tips1->Options &= ~TTipsOptions(ofShowAtStart);
+  }
+  TipsShown = true;
+}
+
+void TMainForm::Tips1ShowAgainCheckBoxClick(bool AChecked) {
+  if (AChecked)
+    Tips1->Options |= ofShowAtStart;
+  else
+    Tips1->Options &= ~TTipsOptions(ofShowAtStart);
+  ShowTips = AChecked ? 1 : 0;
+}
+
+void TMainForm::InitGrids() {
+  WordList->SetColumnWidths();
+  Settings->Instructions->SetColumnWidths();
+  Settings->InstructionsToGrid();
+}
+void TMainForm::InitWordListPrintFont() {
+  WLPrint->Bar.ListFontName->setCurrentFont(QFont(ToQString(WLFontName)));
+  WLPrint->Bar.WLFontSize->setValue(WLFontSize);
+}
+
+}  // namespace lexivane
