@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+namespace lexivane {
+
+class TMainForm;
+
+// The window's side of each area's host interface: what an area asks of the
+// window and of the other areas, answered from the form.
+
+}  // namespace lexivane
