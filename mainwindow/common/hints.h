@@ -17,6 +17,9 @@ QString LongHint(const QString& hint);
 void SetHint(QWidget* control, const QString& hint);
 void SetHint(QAction* action, const QString& hint);
 
+// Whether pop-up hints show; the preferences switch it.
+extern bool HintsOn;
+
 // Receives the long part of the hint now current, empty when none is.
 using HintHandler = std::function<void(const QString&)>;
 

@@ -41,14 +41,11 @@ TMainForm* MainForm = nullptr;
 TPrintObject* PrintObj = nullptr;
 bool ResizeNoticeShown = false;
 bool InitDone = false;
-bool HintsOn = true;
 
 namespace {
 
-const StartStateReset kResetWindowState([] {
-  ResetToZero(MainForm, PrintObj, ResizeNoticeShown, InitDone, ActPageReady);
-  HintsOn = true;
-});
+const StartStateReset kResetWindowState(
+    [] { ResetToZero(MainForm, PrintObj, ResizeNoticeShown, InitDone, ActPageReady); });
 
 QString UserDocumentsFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

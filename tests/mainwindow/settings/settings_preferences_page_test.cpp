@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "mainwindow/common/hints.h"
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 
