@@ -15,6 +15,7 @@
 
 #include "data/globals.h"
 #include "data/settings.h"
+#include "mainwindow/common/area_calls.h"
 #include "mainwindow/output/activity_output.h"
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
@@ -22,8 +23,10 @@
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
+#include "mainwindow/settings/settings_host.h"
 #include "mainwindow/settings/settings_pages.h"
 #include "mainwindow/wordlist/word_list_area.h"
+#include "mainwindow/window/form_hosts.h"
 #include "mainwindow/window/window_geometry.h"
 #include "mainwindow/listprint/word_list_print_area.h"
 #include "pages/print_object.h"
@@ -146,8 +149,32 @@ void TMainForm::CreateAreas() {
   WordList = std::make_unique<WordListArea>(*this);
   Puzzle = std::make_unique<PuzzleArea>(*this);
   Output = std::make_unique<ActivityOutput>(*this);
-  WLPrint = std::make_unique<WordListPrintArea>(*this);
-  Settings = std::make_unique<SettingsPages>(*this);
+  WLPrint = std::make_unique<WordListPrintArea>(
+      WordListPrintWindowParts{.window = this,
+                               .canvas = *WLCanvas,
+                               .WLBitmap = WLBitmap,
+                               .MainPageControl = MainPageControl,
+                               .WLGridPage = WLGridPage,
+                               .WLEditControl = WLEditControl,
+                               .WLGridPg = WLGridPg,
+                               .WLPrintPg = WLPrintPg,
+                               .PrintWordList1 = PrintWordList1,
+                               .PrinterSetUp1 = PrinterSetUp1,
+                               .PrintWLBtn = WordList->PrintWLBtn,
+                               .PrintWLSetUpBtn = WordList->PrintWLSetUpBtn,
+                               .EditWLBtn2 = Puz->EditWLBtn2,
+                               .ProgFontName = Puz->ProgFontName,
+                               .ProgHelpBtn = Puz->ProgHelpBtn},
+      FormAreaCalls(*this));
+  Settings = std::make_unique<SettingsPages>(
+      SettingsWindowParts{.window = this,
+                          .InstructionsPg = InstructionsPg,
+                          .PreferencesPg = PreferencesPg,
+                          .Help2 = Help2,
+                          .ShowTips1 = ShowTips1,
+                          .CheckCurrentVersion1 = CheckCurrentVersion1,
+                          .Tips1 = *Tips1},
+      FormSettingsHost(*this));
 }
 
 void TMainForm::BuildPages() {
