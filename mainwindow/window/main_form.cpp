@@ -24,6 +24,7 @@
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "mainwindow/settings/settings_pages.h"
 #include "mainwindow/wordlist/word_list_area.h"
+#include "mainwindow/window/form_hosts.h"
 #include "mainwindow/window/window_geometry.h"
 #include "mainwindow/listprint/word_list_print_area.h"
 #include "pages/print_object.h"
@@ -146,7 +147,7 @@ void TMainForm::FormDestroy() {
 
 void TMainForm::CreateAreas() {
   Preview = std::make_unique<PagePreview>(*this);
-  WordList = std::make_unique<WordListArea>(*this);
+  WordList = std::make_unique<WordListArea>(FormWordListParts(*this), FormWordListHost(*this));
   Puzzle = std::make_unique<PuzzleArea>(*this);
   Output = std::make_unique<ActivityOutput>(*this);
   WLPrint = std::make_unique<WordListPrintArea>(*this);
