@@ -6,9 +6,14 @@ namespace lexivane {
 
 class SettingsHost;
 class TMainForm;
+class WordListHost;
+struct WordListWindowParts;
 
 // The window's side of each area's host interface: what an area asks of the
 // window and of the other areas, answered from the form.
 std::unique_ptr<SettingsHost> FormSettingsHost(TMainForm& form);
+
+std::unique_ptr<WordListHost> FormWordListHost(TMainForm& form);
+WordListWindowParts FormWordListParts(TMainForm& form);
 
 }  // namespace lexivane

@@ -147,7 +147,7 @@ void TMainForm::FormDestroy() {
 
 void TMainForm::CreateAreas() {
   Preview = std::make_unique<PagePreview>(*this);
-  WordList = std::make_unique<WordListArea>(*this);
+  WordList = std::make_unique<WordListArea>(FormWordListParts(*this), FormWordListHost(*this));
   Puzzle = std::make_unique<PuzzleArea>(*this);
   Output = std::make_unique<ActivityOutput>(*this);
   WLPrint = std::make_unique<WordListPrintArea>(
