@@ -155,7 +155,7 @@ void InstructionsPage::SaveInstBtnClick() {
 }
 
 void InstructionsPage::SpellInstBtnClick() {
-  if (!host_.InitDone()) return;
+  if (!host_.StartUpDone()) return;
   InstTableEditor->CommitOpenEditor();
   std::vector<std::string> texts = RowTexts(InstTable, InstRowCount);
   std::vector<std::string*> checked;

@@ -9,8 +9,8 @@ class SettingsHost {
 
   // The Settings menu's Save All Settings: the window's place and size too.
   virtual void SaveAllSettings1Click() = 0;
-  // True once the window's first activation has filled it from the settings.
-  virtual bool InitDone() const = 0;
+  // The window has finished starting: the spell checker may be asked.
+  virtual bool StartUpDone() const = 0;
 };
 
 }  // namespace lexivane

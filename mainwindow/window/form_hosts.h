@@ -7,11 +7,17 @@ namespace lexivane {
 class SettingsHost;
 class TMainForm;
 class WordListHost;
+struct SettingsWindowParts;
+struct WordListPrintWindowParts;
 struct WordListWindowParts;
 
 // The window's side of each area's host interface: what an area asks of the
 // window and of the other areas, answered from the form.
 std::unique_ptr<SettingsHost> FormSettingsHost(TMainForm& form);
+SettingsWindowParts FormSettingsParts(TMainForm& form);
+
+// The word list print page asks the other areas through the shared AreaCalls.
+WordListPrintWindowParts FormWordListPrintParts(TMainForm& form);
 
 std::unique_ptr<WordListHost> FormWordListHost(TMainForm& form);
 WordListWindowParts FormWordListParts(TMainForm& form);

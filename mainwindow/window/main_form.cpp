@@ -150,32 +150,9 @@ void TMainForm::CreateAreas() {
   WordList = std::make_unique<WordListArea>(FormWordListParts(*this), FormWordListHost(*this));
   Puzzle = std::make_unique<PuzzleArea>(*this);
   Output = std::make_unique<ActivityOutput>(*this);
-  WLPrint = std::make_unique<WordListPrintArea>(
-      WordListPrintWindowParts{.window = this,
-                               .canvas = *WLCanvas,
-                               .WLBitmap = WLBitmap,
-                               .MainPageControl = MainPageControl,
-                               .WLGridPage = WLGridPage,
-                               .WLEditControl = WLEditControl,
-                               .WLGridPg = WLGridPg,
-                               .WLPrintPg = WLPrintPg,
-                               .PrintWordList1 = PrintWordList1,
-                               .PrinterSetUp1 = PrinterSetUp1,
-                               .PrintWLBtn = WordList->PrintWLBtn,
-                               .PrintWLSetUpBtn = WordList->PrintWLSetUpBtn,
-                               .EditWLBtn2 = Puz->EditWLBtn2,
-                               .ProgFontName = Puz->ProgFontName,
-                               .ProgHelpBtn = Puz->ProgHelpBtn},
-      FormAreaCalls(*this));
-  Settings = std::make_unique<SettingsPages>(
-      SettingsWindowParts{.window = this,
-                          .InstructionsPg = InstructionsPg,
-                          .PreferencesPg = PreferencesPg,
-                          .Help2 = Help2,
-                          .ShowTips1 = ShowTips1,
-                          .CheckCurrentVersion1 = CheckCurrentVersion1,
-                          .Tips1 = *Tips1},
-      FormSettingsHost(*this));
+  WLPrint =
+      std::make_unique<WordListPrintArea>(FormWordListPrintParts(*this), FormAreaCalls(*this));
+  Settings = std::make_unique<SettingsPages>(FormSettingsParts(*this), FormSettingsHost(*this));
 }
 
 void TMainForm::BuildPages() {
