@@ -16,14 +16,18 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/output/activity_output.h"
+#include "mainwindow/output/output_host.h"
+#include "mainwindow/common/area_calls.h"
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/hints.h"
 #include "mainwindow/preview/page_preview.h"
+#include "mainwindow/preview/preview_host.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "mainwindow/settings/settings_pages.h"
 #include "mainwindow/wordlist/word_list_area.h"
+#include "mainwindow/window/form_hosts.h"
 #include "mainwindow/window/window_geometry.h"
 #include "mainwindow/listprint/word_list_print_area.h"
 #include "pages/print_object.h"
@@ -145,10 +149,13 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::CreateAreas() {
-  Preview = std::make_unique<PagePreview>(*this);
+  Preview = std::make_unique<PagePreview>(
+      PreviewWindowParts{*this, *Puz, *WLCanvas, ActBitmap, WLBitmap}, FormPreviewHost(*this));
   WordList = std::make_unique<WordListArea>(*this);
   Puzzle = std::make_unique<PuzzleArea>(*this);
-  Output = std::make_unique<ActivityOutput>(*this);
+  Output = std::make_unique<ActivityOutput>(
+      OutputWindowParts{*this, *Puz, ActBitmap, *ClipboardMemo, *StatusWC}, FormOutputHost(*this),
+      FormAreaCalls(*this));
   WLPrint = std::make_unique<WordListPrintArea>(*this);
   Settings = std::make_unique<SettingsPages>(*this);
 }
