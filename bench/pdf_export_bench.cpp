@@ -62,10 +62,6 @@ struct ExportScene {
     host = FormOutputHost(*form);
   }
 
-  OutputWindowParts Parts() const {
-    return {*form, *form->Puz, form->ActBitmap, *form->ClipboardMemo, *form->StatusWC};
-  }
-
   QTemporaryDir home;
   std::unique_ptr<TMainForm> form;
   std::unique_ptr<AreaCalls> calls;
@@ -85,7 +81,7 @@ void BM_PdfExportOfAllForms(benchmark::State& state) {
   App();
   ExportScene scene;
   const ExportTarget target{scene.home.path().toStdString() + "/", "Animals", ExportKind::Pdf};
-  const OutputWindowParts parts = scene.Parts();
+  const OutputWindowParts parts = FormOutputParts(*scene.form);
   for (auto _ : state) ExportActivity({parts, *scene.host, *scene.calls}, target);
   state.counters["forms"] = CWPForms;
 }

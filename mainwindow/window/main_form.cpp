@@ -150,13 +150,11 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::CreateAreas() {
-  Preview = std::make_unique<PagePreview>(
-      PreviewWindowParts{*this, *Puz, *WLCanvas, ActBitmap, WLBitmap}, FormPreviewHost(*this));
-  WordList = std::make_unique<WordListArea>(*this);
+  Preview = std::make_unique<PagePreview>(FormPreviewParts(*this), FormPreviewHost(*this));
+  WordList = std::make_unique<WordListArea>(FormWordListParts(*this), FormWordListHost(*this));
   Puzzle = std::make_unique<PuzzleArea>(*this);
-  Output = std::make_unique<ActivityOutput>(
-      OutputWindowParts{*this, *Puz, ActBitmap, *ClipboardMemo, *StatusWC}, FormOutputHost(*this),
-      FormAreaCalls(*this));
+  Output = std::make_unique<ActivityOutput>(FormOutputParts(*this), FormOutputHost(*this),
+                                            FormAreaCalls(*this));
   WLPrint = std::make_unique<WordListPrintArea>(*this);
   Settings = std::make_unique<SettingsPages>(*this);
 }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "mainwindow/output/activity_output.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/puzzle/puzzle_options_ui.h"
 #include "mainwindow/window/form_hosts.h"
@@ -30,6 +31,14 @@ class FormOutput : public OutputHost {
 
 std::unique_ptr<OutputHost> FormOutputHost(TMainForm& form) {
   return std::make_unique<FormOutput>(form);
+}
+
+OutputWindowParts FormOutputParts(TMainForm& form) {
+  return {.window = form,
+          .Puz = *form.Puz,
+          .ActBitmap = form.ActBitmap,
+          .ClipboardMemo = *form.ClipboardMemo,
+          .StatusWC = *form.StatusWC};
 }
 
 }  // namespace lexivane

@@ -2,6 +2,7 @@
 
 #include <QStackedWidget>
 
+#include "mainwindow/preview/page_preview.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/window/form_hosts.h"
 #include "mainwindow/window/main_form.h"
@@ -27,6 +28,14 @@ class FormPreview : public PreviewHost {
 
 std::unique_ptr<PreviewHost> FormPreviewHost(TMainForm& form) {
   return std::make_unique<FormPreview>(form);
+}
+
+PreviewWindowParts FormPreviewParts(TMainForm& form) {
+  return {.window = form,
+          .Puz = *form.Puz,
+          .WLCanvas = *form.WLCanvas,
+          .ActBitmap = form.ActBitmap,
+          .WLBitmap = form.WLBitmap};
 }
 
 }  // namespace lexivane
