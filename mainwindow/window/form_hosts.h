@@ -4,9 +4,13 @@
 
 namespace lexivane {
 
+class OutputHost;
+class PreviewHost;
 class SettingsHost;
 class TMainForm;
 class WordListHost;
+struct OutputWindowParts;
+struct PreviewWindowParts;
 struct SettingsWindowParts;
 struct WordListPrintWindowParts;
 struct WordListWindowParts;
@@ -19,6 +23,10 @@ SettingsWindowParts FormSettingsParts(TMainForm& form);
 // The word list print page asks the other areas through the shared AreaCalls.
 WordListPrintWindowParts FormWordListPrintParts(TMainForm& form);
 
+std::unique_ptr<OutputHost> FormOutputHost(TMainForm& form);
+OutputWindowParts FormOutputParts(TMainForm& form);
+std::unique_ptr<PreviewHost> FormPreviewHost(TMainForm& form);
+PreviewWindowParts FormPreviewParts(TMainForm& form);
 std::unique_ptr<WordListHost> FormWordListHost(TMainForm& form);
 WordListWindowParts FormWordListParts(TMainForm& form);
 

@@ -15,12 +15,14 @@
 
 #include "data/globals.h"
 #include "data/settings.h"
-#include "mainwindow/common/area_calls.h"
 #include "mainwindow/output/activity_output.h"
+#include "mainwindow/output/output_host.h"
+#include "mainwindow/common/area_calls.h"
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/hints.h"
 #include "mainwindow/preview/page_preview.h"
+#include "mainwindow/preview/preview_host.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "mainwindow/settings/settings_host.h"
@@ -146,10 +148,11 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::CreateAreas() {
-  Preview = std::make_unique<PagePreview>(*this);
+  Preview = std::make_unique<PagePreview>(FormPreviewParts(*this), FormPreviewHost(*this));
   WordList = std::make_unique<WordListArea>(FormWordListParts(*this), FormWordListHost(*this));
   Puzzle = std::make_unique<PuzzleArea>(*this);
-  Output = std::make_unique<ActivityOutput>(*this);
+  Output = std::make_unique<ActivityOutput>(FormOutputParts(*this), FormOutputHost(*this),
+                                            FormAreaCalls(*this));
   WLPrint =
       std::make_unique<WordListPrintArea>(FormWordListPrintParts(*this), FormAreaCalls(*this));
   Settings = std::make_unique<SettingsPages>(FormSettingsParts(*this), FormSettingsHost(*this));
