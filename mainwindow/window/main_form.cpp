@@ -21,9 +21,11 @@
 #include "mainwindow/common/hints.h"
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "mainwindow/settings/settings_pages.h"
 #include "mainwindow/wordlist/word_list_area.h"
+#include "mainwindow/window/form_hosts.h"
 #include "mainwindow/window/window_geometry.h"
 #include "mainwindow/listprint/word_list_print_area.h"
 #include "pages/print_object.h"
@@ -147,7 +149,19 @@ void TMainForm::FormDestroy() {
 void TMainForm::CreateAreas() {
   Preview = std::make_unique<PagePreview>(*this);
   WordList = std::make_unique<WordListArea>(*this);
-  Puzzle = std::make_unique<PuzzleArea>(*this);
+  Puzzle = std::make_unique<PuzzleArea>(
+      PuzzleWindowParts{.window = this,
+                        .page = *Puz,
+                        .ActBitmap = ActBitmap,
+                        .CrosswordPuzzle1 = CrosswordPuzzle1,
+                        .KrissKrossClues1 = KrissKrossClues1,
+                        .KrissKrossFirstLetter1 = KrissKrossFirstLetter1,
+                        .KrissKrossWords1 = KrissKrossWords1,
+                        .SudokuPuzzle1 = SudokuPuzzle1,
+                        .Copy1 = Copy1,
+                        .Cut1 = Cut1,
+                        .Paste1 = Paste1},
+      FormPuzzleHost(*this));
   Output = std::make_unique<ActivityOutput>(*this);
   WLPrint = std::make_unique<WordListPrintArea>(*this);
   Settings = std::make_unique<SettingsPages>(*this);
