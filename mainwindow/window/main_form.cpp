@@ -97,6 +97,7 @@ TMainForm::TMainForm() : Puz(std::make_unique<PuzzlePageUi>()),
   BuildMainMenu();
   BuildPages();
   BuildStatusBar();
+  NameParts();
   FormCreate();
   CreateTips();
   CreateAreas();

@@ -148,6 +148,7 @@ class TMainForm : public QMainWindow {
   void BuildWelcomePage();
   void BuildStatusBar();
   void BuildMainMenu();
+  void NameParts();
   void ConnectOwnCommands();
   void CreateAreas();
   void CreateTips();

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QSpinBox>
@@ -23,9 +22,6 @@
 #include "pages/qt_path.h"
 #include "pages/qt_text.h"
 #include "platform/file_io.h"
-#include "tips/main_window_tips.h"
-#include "tips/tips.h"
-#include "tips/tips_errors.h"
 
 namespace lexivane {
 
@@ -110,73 +106,12 @@ void TMainForm::TakeStartupListName() {
   }
 }
 
-void TMainForm::Exit1Click() {
-  WordList->GridToWordList();
-  if (WordList->AskSaveChanges()) close();
-}
-
-void TMainForm::FormCloseQuery() {
-  // "Save Settings on Exit" saves too; one save when both ask for it.
-  if (FormLocation == 1 || AutoSave == 1) SaveAllSettings1Click();
-}
-
-bool TMainForm::FormClose() {
-  WordList->GridToWordList();
-  return WordList->AskSaveChanges();
-}
-
-// The close box closes as Exit does: a list that could not be committed or
-// saved, or whose save was cancelled, keeps the window open with the
-// teacher's edits. Settings that cannot be written are reported only, or
-// the window could never close.
-void TMainForm::closeEvent(QCloseEvent* event) {
-  RunCommand([this] { FormCloseQuery(); });
-  bool closes = false;
-  RunCommand([this, &closes] { closes = FormClose(); });
-  if (closes)
-    event->accept();
-  else
-    event->ignore();
-}
-
-}  // namespace lexivane
-
-namespace lexivane {
-
-void TMainForm::CreateTips() {
-  Tips1 = new TTips(this);
-  ConfigureMainWindowTips(*Tips1);
-  Tips1->Title = ProductTitle + " Helpful Tips";
-  SetTipsErrorReporter(
-      [](QWidget*, const std::string& message) { Dialogs().ErrorBox(QString::fromUtf8(message)); });
-  connect(Tips1, &TTips::OnShowAgainCheckBoxClick, this,
-          [this](QObject*, bool checked) { Tips1ShowAgainCheckBoxClick(checked); });
-}
-
-void TMainForm::ShowTipsAtStart() {
-  if (TipsShown) return;
-  if (ShowTips == 1) {
-    Tips1->Options |= ofShowAtStart;
-    Dialogs().ShowTips(*Tips1);
-  } else {
-    Tips1->Options &= ~TTipsOptions(ofShowAtStart);
-  }
-  TipsShown = true;
-}
-
-void TMainForm::Tips1ShowAgainCheckBoxClick(bool AChecked) {
-  if (AChecked)
-    Tips1->Options |= ofShowAtStart;
-  else
-    Tips1->Options &= ~TTipsOptions(ofShowAtStart);
-  ShowTips = AChecked ? 1 : 0;
-}
-
 void TMainForm::InitGrids() {
   WordList->SetColumnWidths();
   Settings->Instructions->SetColumnWidths();
   Settings->InstructionsToGrid();
 }
+
 void TMainForm::InitWordListPrintFont() {
   WLPrint->Bar.ListFontName->setCurrentFont(QFont(ToQString(WLFontName)));
   WLPrint->Bar.WLFontSize->setValue(WLFontSize);

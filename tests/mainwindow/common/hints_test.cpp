@@ -16,6 +16,7 @@
 
 #include "mainwindow/window/main_form.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -47,12 +48,12 @@ TEST_P(HintTest, ShortPartPopsUpAndLongPartGoesToStatusReg) {
   EXPECT_EQ(button->toolTip(), c.popUp);
 
   MouseEnters(button);
-  EXPECT_EQ(form.StatusReg->text(), c.status);
+  EXPECT_EQ(test::Pane(form, "StatusReg")->text(), c.status);
   // The panes stay: Qt's own temporary message would hide them.
   EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty());
 
   MouseLeaves(button);
-  EXPECT_EQ(form.StatusReg->text(), "");
+  EXPECT_EQ(test::Pane(form, "StatusReg")->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HintTest, AHighlightedMenuEntryShowsItsLongPart) {
   TMainForm form;
-  SetHint(form.Open1, "Open|Open existing Quenfar Word List");
-  form.Open1->showStatusText(form.menuBar());
-  EXPECT_EQ(form.StatusReg->text(), "Open existing Quenfar Word List");
+  SetHint(test::MenuEntry(form, "Open1"), "Open|Open existing Quenfar Word List");
+  test::MenuEntry(form, "Open1")->showStatusText(form.menuBar());
+  EXPECT_EQ(test::Pane(form, "StatusReg")->text(), "Open existing Quenfar Word List");
 }
 
 TEST(HintTest, PopUpsOnlyWhileHintsAreOn) {
@@ -86,7 +87,7 @@ TEST(HintTest, PopUpsOnlyWhileHintsAreOn) {
   // The status pane shows the long part either way.
   HintsOn = false;
   MouseEnters(button);
-  EXPECT_EQ(form.StatusReg->text(), "New activity");
+  EXPECT_EQ(test::Pane(form, "StatusReg")->text(), "New activity");
 }
 
 TEST(HintTest, PauseBeforeAPopUpFollowsTheSetting) {

@@ -15,6 +15,7 @@
 #include "tests/mainwindow/output/output_fixture.h"
 #include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -45,19 +46,29 @@ QStringList PuzzleState(TMainForm& form) {
   return {
       QString("activity %1, before %2").arg(CurActivity).arg(PrevActivity),
       QString("candidate %1 of %2 at %3,%4")
-          .arg(PuzCandIndex).arg(PuzCandCount).arg(CWPStartCol).arg(CWPStartRow),
+          .arg(PuzCandIndex)
+          .arg(PuzCandCount)
+          .arg(CWPStartCol)
+          .arg(CWPStartRow),
       QString("copies %1, level %2, size %3x%4, shrink %5")
-          .arg(WhichForm).arg(SudLevel).arg(CWPTotalCols).arg(CWPTotalRows).arg(CWPOptimize),
+          .arg(WhichForm)
+          .arg(SudLevel)
+          .arg(CWPTotalCols)
+          .arg(CWPTotalRows)
+          .arg(CWPOptimize),
       QString::fromStdString("sudoku " + SudPuzzleLine),
       "copy buttons " + Checked({ui.PuzStudentRB, ui.PuzTeacherRB, ui.PuzBothRB}) + " " +
           Checked({ui.SudStudentRB, ui.SudTeacherRB, ui.SudBothRB}),
       "level buttons " + Checked({ui.SudEasyRB, ui.SudMediumRB, ui.SudHardRB, ui.SudVeryHardRB}),
       QString("size boxes %1x%2, shrink box %3")
-          .arg(ui.PuzTotalColumns->value()).arg(ui.PuzTotalRows->value())
+          .arg(ui.PuzTotalColumns->value())
+          .arg(ui.PuzTotalRows->value())
           .arg(ui.PuzOptimizeCBox->isChecked()),
       ui.PuzFormCntLbl->text(),
       form.windowTitle(),
-      form.MainPageControl->currentWidget() == form.PrintActPg ? "puzzle page" : "another page",
+      test::Pages(form, "MainPageControl")->currentWidget() == test::Page(form, "PrintActPg")
+          ? "puzzle page"
+          : "another page",
   };
 }
 
@@ -68,11 +79,11 @@ class JobTest : public OutputTest {
     WhichForm = 3;
     SudLevel = 1;
     if (activity == kActSudoku) {
-      form_.SudokuPuzzle1->trigger();
+      test::MenuEntry(form_, "SudokuPuzzle1")->trigger();
       return;
     }
     LoadFixtureList(form_, "farm");
-    form_.CrosswordPuzzle1->trigger();
+    test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
     ASSERT_GE(PuzCandCount, 3);
     Opt(form_).CwpNextBtn->click();
   }
@@ -110,15 +121,14 @@ const MidJobCommand kMidJobCommands[] = {
     {"SudokuFromTheToolBar", kActCrossword,
      [](TMainForm& form) { form.Puz->RzToolbarButton6->click(); }},
     {"KrissKrossFromTheMenu", kActCrossword,
-     [](TMainForm& form) { form.KrissKrossWords1->trigger(); }},
-    {"CrosswordAgain", kActCrossword, [](TMainForm& form) { form.CrosswordPuzzle1->trigger(); }},
+     [](TMainForm& form) { test::MenuEntry(form, "KrissKrossWords1")->trigger(); }},
+    {"CrosswordAgain", kActCrossword,
+     [](TMainForm& form) { test::MenuEntry(form, "CrosswordPuzzle1")->trigger(); }},
     {"New", kActCrossword, [](TMainForm& form) { form.Puz->ProgNewActBtn->click(); }},
     {"Save", kActCrossword, [](TMainForm& form) { form.Puz->ProgSaveActBtn->click(); }},
-    {"PreviousCandidate", kActCrossword,
-     [](TMainForm& form) { Opt(form).CwpPrevBtn->click(); }},
+    {"PreviousCandidate", kActCrossword, [](TMainForm& form) { Opt(form).CwpPrevBtn->click(); }},
     {"NextCandidate", kActCrossword, [](TMainForm& form) { Opt(form).CwpNextBtn->click(); }},
-    {"Columns", kActCrossword,
-     [](TMainForm& form) { Opt(form).PuzTotalColumns->stepBy(-1); }},
+    {"Columns", kActCrossword, [](TMainForm& form) { Opt(form).PuzTotalColumns->stepBy(-1); }},
     {"Rows", kActCrossword, [](TMainForm& form) { Opt(form).PuzTotalRows->stepBy(-1); }},
     {"StudentCopy", kActCrossword, [](TMainForm& form) { Opt(form).PuzStudentRB->click(); }},
     {"AddWords", kActCrossword, [](TMainForm& form) { Opt(form).AddWLtoCWPBtn->click(); }},
@@ -127,7 +137,7 @@ const MidJobCommand kMidJobCommands[] = {
     {"SudokuCopy", kActSudoku, [](TMainForm& form) { Opt(form).SudTeacherRB->click(); }},
     {"NewSudoku", kActSudoku, [](TMainForm& form) { form.Puz->ProgNewActBtn->click(); }},
     {"CrosswordDuringASudoku", kActSudoku,
-     [](TMainForm& form) { form.CrosswordPuzzle1->trigger(); }},
+     [](TMainForm& form) { test::MenuEntry(form, "CrosswordPuzzle1")->trigger(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, JobGateTest, ::testing::ValuesIn(kMidJobCommands),

@@ -12,6 +12,7 @@
 #include "mainwindow/wordlist/word_list_area.h"
 #include "tests/mainwindow/output/output_fixture.h"
 #include "tests/support/scripted_spooler.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -39,8 +40,8 @@ class WordListPrintTest : public OutputTest {
   }
 
   void ShowPrintPage() {
-    form_.PrintWordList1->trigger();
-    ASSERT_EQ(form_.WLEditControl->currentWidget(), form_.WLPrintPg);
+    test::MenuEntry(form_, "PrintWordList1")->trigger();
+    ASSERT_EQ(test::Pages(form_, "WLEditControl")->currentWidget(), test::Page(form_, "WLPrintPg"));
   }
 };
 
@@ -128,8 +129,8 @@ TEST_F(WordListPrintTest, PagingBeepsAtEitherEndAndOnePageDisablesIt) {
 TEST_F(WordListPrintTest, NoListLoadedGivesANotice) {
   dialogs_->ExpectNotice();
   dialogs_->ExpectNotice();
-  form_.PrintWordList1->trigger();
-  form_.PrinterSetUp1->trigger();
+  test::MenuEntry(form_, "PrintWordList1")->trigger();
+  test::MenuEntry(form_, "PrinterSetUp1")->trigger();
   EXPECT_EQ(dialogs_->Texts(Kind::Notice),
             (QStringList{"No Word List in Memory", "No Word List in Memory"}));
 }
@@ -156,14 +157,16 @@ TEST_F(WordListPrintTest, EachLongClueGivesOneErrorBox) {
 TEST_F(WordListPrintTest, GridToolbarLeadsToThePrintPageAndEditWordListBack) {
   LoadWords(3);
   form_.WordList->PrintWLBtn->click();
-  EXPECT_EQ(form_.MainPageControl->currentWidget(), form_.WLGridPage);
-  EXPECT_EQ(form_.WLEditControl->currentWidget(), form_.WLPrintPg);
+  EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
+            test::Page(form_, "WLGridPage"));
+  EXPECT_EQ(test::Pages(form_, "WLEditControl")->currentWidget(), test::Page(form_, "WLPrintPg"));
   EXPECT_EQ(WLPageNo, 1);
   dialogs_->AnswerPrinterSetup(false);
   form_.WordList->PrintWLSetUpBtn->click();
   Bar().EditWLBtn->click();
-  EXPECT_EQ(form_.MainPageControl->currentWidget(), form_.WLGridPage);
-  EXPECT_EQ(form_.WLEditControl->currentWidget(), form_.WLGridPg);
+  EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
+            test::Page(form_, "WLGridPage"));
+  EXPECT_EQ(test::Pages(form_, "WLEditControl")->currentWidget(), test::Page(form_, "WLGridPg"));
 }
 
 TEST_F(WordListPrintTest, FontNameServesBothPages) {

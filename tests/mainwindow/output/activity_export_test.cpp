@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "tests/mainwindow/output/output_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -202,7 +203,7 @@ TEST_F(ActivityExportTest, CopiesAsTextAndPictureOnlyWithAPuzzleShown) {
   QFile file(Path("Sudoku.txt"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(QGuiApplication::clipboard()->text() + "\r\n", QString::fromLatin1(file.readAll()));
-  EXPECT_TRUE(form_.ClipboardMemo->toPlainText().isEmpty());
+  EXPECT_TRUE(test::WindowPart<QPlainTextEdit>(form_, "ClipboardMemo")->toPlainText().isEmpty());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "tests/mainwindow/output/pdf_printer.h"
 #include "tests/pages/puzzle_fixture.h"
 #include "tests/pages/page_surface.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Papers, FittedPreviewTest,
 
 TEST_F(PagePreviewTest, ScrollBoxReachesTheBottomEdgeOfALongPage) {
   UsePdfPrinter(QPageSize::Legal, 0.25);
-  form_.MainPageControl->setCurrentWidget(form_.PrintActPg);
+  test::Pages(form_, "MainPageControl")->setCurrentWidget(test::Page(form_, "PrintActPg"));
   form_.show();
   Preview().ApplyPageGeometry();
   QApplication::processEvents();
@@ -275,10 +276,10 @@ TEST_F(PagePreviewTest, WindowPaintKeepsThePageLabelOffTheWordListPage) {
   test::UseSudokuPage();
   ActPageNo = 1;
   ActPageCount = 1;
-  form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
+  test::Pages(form_, "MainPageControl")->setCurrentWidget(test::Page(form_, "WLGridPage"));
   Preview().FormPaint();
   EXPECT_EQ(Ui().ProgPgNumLbl->text(), "");
-  form_.MainPageControl->setCurrentWidget(form_.PrintActPg);
+  test::Pages(form_, "MainPageControl")->setCurrentWidget(test::Page(form_, "PrintActPg"));
   form_.grab();
   EXPECT_EQ(Ui().ProgPgNumLbl->text(), "Page 1 of 1");
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/wordlist/word_list_area.h"
 #include "mainwindow/listprint/word_list_print_area.h"
 #include "tests/mainwindow/output/output_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                    LoadWordList();
                    form.WordList->WordListToGrid();
                    WLModified = 0;
-                   form.PrintWordList1->trigger();
+                   test::MenuEntry(form, "PrintWordList1")->trigger();
                    return form.WLPrint->Bar.WLPrintBtn;
                  }}),
     [](const ::testing::TestParamInfo<PaperJob>& info) { return std::string(info.param.name); });

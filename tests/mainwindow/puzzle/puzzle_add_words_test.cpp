@@ -11,6 +11,7 @@
 #include "pages/page_model.h"
 #include "mainwindow/wordlist/word_list_area.h"
 #include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -33,7 +34,7 @@ class PuzzleAddWordsTest : public test::PuzzlePageTest {
 };
 
 TEST_F(PuzzleAddWordsTest, TwoAdditionsExtendTheLayoutTwice) {
-  Build(form_.CrosswordPuzzle1);
+  Build(test::MenuEntry(form_, "CrosswordPuzzle1"));
   const int own = PuzPlacedCount;
   const QString candidate = Opt().PuzFormCntLbl->text();
   Add("more.wlc");
@@ -42,20 +43,20 @@ TEST_F(PuzzleAddWordsTest, TwoAdditionsExtendTheLayoutTwice) {
   Add("again.wlc");
   EXPECT_GT(PuzPlacedCount, once);
   EXPECT_EQ(Opt().PuzWdCntLbl->text(), QString("%1 Words").arg(PuzPlacedCount));
-  EXPECT_EQ(form_.StatusWC->text(), QString("%1 Words Used").arg(PuzPlacedCount));
+  EXPECT_EQ(test::Pane(form_, "StatusWC")->text(), QString("%1 Words Used").arg(PuzPlacedCount));
   EXPECT_EQ(Opt().PuzFormCntLbl->text(), candidate);
   EXPECT_EQ(static_cast<int>(PuzPlacedWords.size()) - 1, PuzPlacedCount);
   EXPECT_FALSE(Opt().CwpPrevBtn->isEnabled());
   EXPECT_FALSE(Opt().CwpNextBtn->isEnabled());
   EXPECT_FALSE(Opt().PuzNumSpinner->isEnabled());
   EXPECT_FALSE(Page().ProgPrnMultiBtn->isEnabled());
-  EXPECT_EQ(form_.StatusJ->text(), "");
+  EXPECT_EQ(test::Pane(form_, "StatusJ")->text(), "");
   EXPECT_EQ(WLName1, "farm");
   EXPECT_EQ(WLModified, 0);
 }
 
 TEST_F(PuzzleAddWordsTest, TheWordBankListsOldAndNewWordsSorted) {
-  Build(form_.KrissKrossWords1);
+  Build(test::MenuEntry(form_, "KrissKrossWords1"));
   Add("more.wlc");
   StringList bank(ActAuxList.begin() + 1, ActAuxList.end());
   StringList placed(PuzPlacedWords.begin() + 1, PuzPlacedWords.end());
@@ -67,7 +68,7 @@ TEST_F(PuzzleAddWordsTest, TheWordBankListsOldAndNewWordsSorted) {
 }
 
 TEST_F(PuzzleAddWordsTest, KnownWordsChangeNothing) {
-  Build(form_.CrosswordPuzzle1);
+  Build(test::MenuEntry(form_, "CrosswordPuzzle1"));
   const TPuzGrid letters = PuzLetterGrid;
   const int count = PuzPlacedCount;
   ActPageNo = 5;
@@ -78,7 +79,7 @@ TEST_F(PuzzleAddWordsTest, KnownWordsChangeNothing) {
 }
 
 TEST_F(PuzzleAddWordsTest, AListWithAMissingClueAddsNothing) {
-  Build(form_.CrosswordPuzzle1);
+  Build(test::MenuEntry(form_, "CrosswordPuzzle1"));
   const TPuzGrid letters = PuzLetterGrid;
   const int count = PuzPlacedCount;
   Add("noclue.wlc", &ScriptedDialogs::ExpectNotice);
@@ -90,27 +91,27 @@ TEST_F(PuzzleAddWordsTest, AListWithAMissingClueAddsNothing) {
 }
 
 TEST_F(PuzzleAddWordsTest, AnotherKindShowsTheExtendedLayoutAsItStands) {
-  Build(form_.CrosswordPuzzle1);
+  Build(test::MenuEntry(form_, "CrosswordPuzzle1"));
   Add("more.wlc");
   const TPuzGrid letters = PuzLetterGrid;
   const StringList placed = PuzPlacedWords;
-  form_.KrissKrossClues1->trigger();
+  test::MenuEntry(form_, "KrissKrossClues1")->trigger();
   EXPECT_EQ(PuzLetterGrid, letters);
   EXPECT_EQ(PuzPlacedWords, placed);
   EXPECT_EQ(static_cast<int>(ActAuxList.size()) - 1, PuzPlacedCount);
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   EXPECT_EQ(PuzPlacedWords, placed) << "no rebuild from the added words alone";
   EXPECT_GE(PuzAcrossCount + PuzDownCount, PuzPlacedCount);
   EXPECT_TRUE(PuzzleArea::LayoutExtendedByAddition());
 
   // A new build ends the addition.
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   EXPECT_FALSE(PuzzleArea::LayoutExtendedByAddition());
   EXPECT_TRUE(Opt().CwpNextBtn->isEnabled());
 }
 
 TEST_F(PuzzleAddWordsTest, AFileThatIsNoWordListIsRefusedByName) {
-  Build(form_.CrosswordPuzzle1);
+  Build(test::MenuEntry(form_, "CrosswordPuzzle1"));
   const TPuzGrid letters = PuzLetterGrid;
   const StringList placed = PuzPlacedWords;
   Add("more.csv", &ScriptedDialogs::ExpectError);
@@ -123,7 +124,7 @@ TEST_F(PuzzleAddWordsTest, AFileThatIsNoWordListIsRefusedByName) {
 }
 
 TEST_F(PuzzleAddWordsTest, TheDialogOffersTheFileTypesOfTheOpenDialog) {
-  Build(form_.CrosswordPuzzle1);
+  Build(test::MenuEntry(form_, "CrosswordPuzzle1"));
   dialogs_->ChooseOpen(QString());
   form_.WordList->OpenWLBtnClick();
   dialogs_->ChooseOpen(QString());
@@ -140,7 +141,7 @@ class SizeChangeAfterAdditionTest : public PuzzleAddWordsTest,
                                     public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SizeChangeAfterAdditionTest, RebuildsWithTheControlsOfABuild) {
-  Build(form_.CrosswordPuzzle1);
+  Build(test::MenuEntry(form_, "CrosswordPuzzle1"));
   const std::string file = GetParam();
   Add(file, file == "noclue.wlc" ? &ScriptedDialogs::ExpectNotice : nullptr);
   dialogs_->ExpectNotice();
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Additions, SizeChangeAfterAdditionTest,
                          ::testing::Values("noclue.wlc", "more.wlc"));
 
 TEST_F(PuzzleAddWordsTest, CancellingTheDialogDoesNothing) {
-  Build(form_.CrosswordPuzzle1);
+  Build(test::MenuEntry(form_, "CrosswordPuzzle1"));
   const int count = PuzPlacedCount;
   dialogs_->ChooseOpen(QString());
   Opt().AddWLtoCWPBtn->click();

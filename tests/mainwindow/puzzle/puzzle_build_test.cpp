@@ -10,6 +10,7 @@
 #include "data/sudoku_file.h"
 #include "engine/puzzle_grid.h"
 #include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -20,7 +21,7 @@ class PuzzleBuildTest : public test::PuzzlePageTest {};
 
 TEST_F(PuzzleBuildTest, KrissKrossAfterCrosswordShowsTheSameLayoutWithAWordBank) {
   LoadList("farm");
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   ASSERT_GE(PuzCandCount, 2);
   Opt().CwpNextBtn->click();
   ASSERT_EQ(PuzCandIndex, 2);
@@ -45,39 +46,41 @@ TEST_F(PuzzleBuildTest, KrissKrossAfterCrosswordShowsTheSameLayoutWithAWordBank)
 
 TEST_F(PuzzleBuildTest, TheSameKindAgainSearchesAnew) {
   LoadList("farm");
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   Opt().CwpNextBtn->click();
   ASSERT_EQ(PuzCandIndex, 2);
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   EXPECT_EQ(PuzCandIndex, 1);
   EXPECT_EQ(Opt().PuzFormCntLbl->text(), QString("1 of %1").arg(PuzCandCount));
   EXPECT_EQ(Opt().PuzWdCntLbl->text(), QString("%1 Words").arg(PuzPlacedCount));
-  EXPECT_EQ(form_.StatusWC->text(), QString("%1 Words Used").arg(PuzPlacedCount));
-  EXPECT_EQ(form_.MainPageControl->currentWidget(), form_.PrintActPg);
+  EXPECT_EQ(test::Pane(form_, "StatusWC")->text(), QString("%1 Words Used").arg(PuzPlacedCount));
+  EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
+            test::Page(form_, "PrintActPg"));
 }
 
 // Presenting the layout again for another kind, from the menu while the
 // word list is being edited, still goes to the puzzle.
 TEST_F(PuzzleBuildTest, AnotherKindFromTheMenuShowsThePuzzlePage) {
   LoadList("farm");
-  form_.CrosswordPuzzle1->trigger();
-  form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
-  form_.KrissKrossFirstLetter1->trigger();
-  EXPECT_EQ(form_.MainPageControl->currentWidget(), form_.PrintActPg);
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  test::Pages(form_, "MainPageControl")->setCurrentWidget(test::Page(form_, "WLGridPage"));
+  test::MenuEntry(form_, "KrissKrossFirstLetter1")->trigger();
+  EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
+            test::Page(form_, "PrintActPg"));
   EXPECT_EQ(CurActivity, kActKrissKrossFirstLetter);
-  EXPECT_FALSE(form_.Paste1->isEnabled());
+  EXPECT_FALSE(test::MenuEntry(form_, "Paste1")->isEnabled());
 }
 
 TEST_F(PuzzleBuildTest, AKindAfterASudokuBuildsItsOwnLayout) {
   LoadList("farm");
-  form_.CrosswordPuzzle1->trigger();
-  form_.SudokuPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  test::MenuEntry(form_, "SudokuPuzzle1")->trigger();
   EXPECT_EQ(PrevActivity, kActSudoku);
   EXPECT_EQ(PuzCandCount, 0);
   EXPECT_EQ(SudPuzzleLine.size(), 81u);
   EXPECT_EQ(Page().PrnActSetNBook->currentWidget(), Page().SudokuPg);
 
-  form_.KrissKrossWords1->trigger();
+  test::MenuEntry(form_, "KrissKrossWords1")->trigger();
   EXPECT_EQ(PrevActivity, kActKrissKrossWords);
   EXPECT_GE(PuzCandCount, 1);
   EXPECT_EQ(PuzCandIndex, 1);
@@ -88,7 +91,7 @@ TEST_F(PuzzleBuildTest, AKindAfterASudokuBuildsItsOwnLayout) {
 
 TEST_F(PuzzleBuildTest, CandidateButtonsOnlyBeepAtTheEnds) {
   LoadList("farm");
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   const QString first = QString("1 of %1").arg(PuzCandCount);
   Opt().PuzFormCntLbl->setText("stale");
   Opt().CwpPrevBtn->click();
@@ -108,14 +111,14 @@ TEST_F(PuzzleBuildTest, CandidateButtonsOnlyBeepAtTheEnds) {
 TEST_F(PuzzleBuildTest, PickingFailuresShowTheirMessageAndBuildNothing) {
   LoadList("one");
   dialogs_->ExpectNotice();
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   EXPECT_EQ(dialogs_->Texts(ScriptedDialogs::Kind::Notice),
             QStringList{"Error - Not Enough Words"});
   EXPECT_EQ(PuzPlacedCount, 0);
   EXPECT_FALSE(Opt().AddWLtoCWPBtn->isEnabled());
 
   // Another kind then presents nothing and says nothing.
-  form_.KrissKrossClues1->trigger();
+  test::MenuEntry(form_, "KrissKrossClues1")->trigger();
   EXPECT_EQ(Opt().PuzWdCntLbl->text(), "0 Words");
   EXPECT_EQ(Opt().PuzFormCntLbl->text(), "0 of 0");
 }
@@ -126,7 +129,7 @@ TEST_F(PuzzleBuildTest, FormsCountIsHeldToTheCandidates) {
   CWPTotalCols = 5;
   CWPTotalRows = 3;
   CWPForms = 8;
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   ASSERT_GE(PuzCandCount, 1);
   ASSERT_LT(PuzCandCount, 8);
   EXPECT_EQ(CWPForms, PuzCandCount);
@@ -137,7 +140,7 @@ TEST_F(PuzzleBuildTest, FormsCountIsHeldToTheCandidates) {
 
 TEST_F(PuzzleBuildTest, NewRotatesTheLoadedListWithoutMarkingItChanged) {
   LoadList("five");
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   Page().ProgNewActBtn->click();
   const StringList rotated = {"", "lemon", "melon", "apple", "pearl", "plate"};
   EXPECT_EQ(WLWordList, rotated);
@@ -158,7 +161,7 @@ TEST_F(PuzzleBuildTest, NewDoesNothingWithNoPageReady) {
 }
 
 TEST_F(PuzzleBuildTest, NewOnASudokuMakesAnotherPair) {
-  form_.SudokuPuzzle1->trigger();
+  test::MenuEntry(form_, "SudokuPuzzle1")->trigger();
   const std::string first = SudPuzzleLine;
   Page().ProgNewActBtn->click();
   EXPECT_EQ(SudPuzzleLine.size(), 81u);

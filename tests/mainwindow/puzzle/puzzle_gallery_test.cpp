@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -23,11 +24,11 @@ TEST_F(PuzzleGalleryTest, EachKindBuiltFromARealList) {
   const struct {
     QAction* kind;
     const char* file;
-  } kinds[] = {{form_.CrosswordPuzzle1, "crossword.png"},
-               {form_.KrissKrossClues1, "krisskross_clues.png"},
-               {form_.KrissKrossFirstLetter1, "krisskross_first_letter.png"},
-               {form_.KrissKrossWords1, "krisskross_words.png"},
-               {form_.SudokuPuzzle1, "sudoku.png"}};
+  } kinds[] = {{test::MenuEntry(form_, "CrosswordPuzzle1"), "crossword.png"},
+               {test::MenuEntry(form_, "KrissKrossClues1"), "krisskross_clues.png"},
+               {test::MenuEntry(form_, "KrissKrossFirstLetter1"), "krisskross_first_letter.png"},
+               {test::MenuEntry(form_, "KrissKrossWords1"), "krisskross_words.png"},
+               {test::MenuEntry(form_, "SudokuPuzzle1"), "sudoku.png"}};
   for (const auto& kind : kinds) {
     kind.kind->trigger();
     QApplication::processEvents();

@@ -15,6 +15,7 @@
 #include "mainwindow/listprint/word_list_print_toolbar.h"
 #include "pages/page_model.h"
 #include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -34,7 +35,7 @@ std::pair<int, int> BlockedCell() {
 TEST_F(PuzzleOptionHandlersTest, ChangingTheCopyOfACrosswordTrimsBeforeTheRefresh) {
   WhichForm = 1;
   LoadList("farm");
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   const auto [c, r] = BlockedCell();
   ASSERT_GT(c, 0);
   PuzLetterGrid[c][r] = kCellEmpty;
@@ -47,7 +48,7 @@ TEST_F(PuzzleOptionHandlersTest, ChangingTheCopyOfACrosswordTrimsBeforeTheRefres
 
 TEST_F(PuzzleOptionHandlersTest, ASudokuLevelChangeMakesANewSudokuAtOnce) {
   SudLevel = 1;
-  form_.SudokuPuzzle1->trigger();
+  test::MenuEntry(form_, "SudokuPuzzle1")->trigger();
   const std::string easy = SudPuzzleLine;
   Opt().SudMediumRB->setChecked(true);
   EXPECT_EQ(SudLevel, 2);
@@ -64,7 +65,7 @@ TEST_F(PuzzleOptionHandlersTest, ASudokuLevelChangeMakesANewSudokuAtOnce) {
 }
 
 TEST_F(PuzzleOptionHandlersTest, FormsCountsStoreWithoutARefresh) {
-  form_.SudokuPuzzle1->trigger();
+  test::MenuEntry(form_, "SudokuPuzzle1")->trigger();
   ActPageNo = 5;
   Opt().SudNumSpinner->setValue(7);
   Opt().PuzNumSpinner->setValue(6);
@@ -75,7 +76,7 @@ TEST_F(PuzzleOptionHandlersTest, FormsCountsStoreWithoutARefresh) {
 
 TEST_F(PuzzleOptionHandlersTest, OptionsStoreTheirSettingAndRefresh) {
   LoadList("farm");
-  form_.KrissKrossClues1->trigger();
+  test::MenuEntry(form_, "KrissKrossClues1")->trigger();
   ActPageNo = 5;
   Opt().PuzGridFontSize->setValue(17);
   EXPECT_EQ(CWPFontSize, 17);
@@ -95,7 +96,7 @@ TEST_F(PuzzleOptionHandlersTest, GridSizeNoticeOncePerRunAndARebuildOnEveryChang
   EXPECT_EQ(CWPTotalCols, 20) << "no puzzle yet";
   EXPECT_TRUE(dialogs_->Log().empty());
 
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   Opt().CwpNextBtn->click();
   ASSERT_EQ(PuzCandIndex, 2);
   dialogs_->ExpectNotice();
@@ -117,14 +118,14 @@ TEST_F(PuzzleOptionHandlersTest, GridSizeNoticeOncePerRunAndARebuildOnEveryChang
 // size, not 3 on the way.
 TEST_F(PuzzleOptionHandlersTest, ASizeThatFitsNoWordCanBeLeftAndTypedSizesCountWhenFinished) {
   LoadList("long");
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   ASSERT_GT(PuzPlacedCount, 0);
   dialogs_->ExpectNotice();
   Opt().PuzTotalColumns->setValue(3);
   ASSERT_EQ(PuzPlacedCount, 0);
   Opt().PuzTotalColumns->setValue(20);
   EXPECT_EQ(CWPTotalCols, 20);
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   EXPECT_GT(PuzPlacedCount, 0);
 
   QLineEdit* typed = Opt().PuzTotalColumns->findChild<QLineEdit*>();
@@ -138,7 +139,7 @@ TEST_F(PuzzleOptionHandlersTest, ASizeThatFitsNoWordCanBeLeftAndTypedSizesCountW
 
 TEST_F(PuzzleOptionHandlersTest, PageButtonsStepThroughPagesAndBeepAtTheEnds) {
   LoadList("long");
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   ASSERT_EQ(ActPageCount, 2);
   ASSERT_EQ(ActPageNo, 1);
   const QImage first = form_.ActBitmap.copy();
@@ -168,7 +169,7 @@ TEST_F(PuzzleOptionHandlersTest, HelpOpensNothingWithoutAPuzzleKind) {
 // back to the one the puzzle uses.
 TEST_F(PuzzleOptionHandlersTest, AHelpLetterWithoutACodeGoesBackToTheStoredLetter) {
   LoadList("farm");
-  form_.KrissKrossClues1->trigger();
+  test::MenuEntry(form_, "KrissKrossClues1")->trigger();
   Opt().HelpLetterEdit->setText("e");
   dialogs_->ExpectError();
   Opt().HelpLetterEdit->setText(QString(QChar(0x03A9)));

@@ -11,6 +11,7 @@
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
 #include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -59,8 +60,9 @@ TEST_F(PuzzleOptionsLoadTest, SudokuPageCaptionsAndPageControls) {
   EXPECT_FALSE(Page().ProgNextPageBtn->isEnabled());
   EXPECT_TRUE(Opt().SudHardRB->isChecked());
   EXPECT_TRUE(Opt().SudTeacherRB->isChecked());
-  EXPECT_FALSE(form_.Copy1->isEnabled());
-  EXPECT_EQ(form_.MainPageControl->currentWidget(), form_.PrintActPg);
+  EXPECT_FALSE(test::MenuEntry(form_, "Copy1")->isEnabled());
+  EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
+            test::Page(form_, "PrintActPg"));
 
   // A word puzzle after it shows the page label and the page buttons again.
   LoadOptions(kActCrossword);

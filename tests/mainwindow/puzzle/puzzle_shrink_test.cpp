@@ -11,6 +11,7 @@
 #include "data/settings.h"
 #include "pages/page_model.h"
 #include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(PuzzleShrinkTest, ShrinkingATwoPageCrosswordWritesTheShrunkValuesBack) {
   HeadSpacing = 1;
   LeftMargin = TopMargin = 0.5f;
   LoadList("long");
-  form_.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   ASSERT_EQ(ActPageCount, 2);
 
   Opt().PuzOptimizeCBox->setChecked(true);
@@ -91,7 +92,7 @@ TEST_F(PuzzleShrinkTest, WithShrinkingSetEveryBuildShrinksALongPuzzleFirst) {
     CWCFontSize = 12;
     HeadSpacing = 1;
     LoadList(c.list);
-    form_.KrissKrossClues1->trigger();
+    test::MenuEntry(form_, "KrissKrossClues1")->trigger();
     EXPECT_EQ(CWCFontSize, c.clueFont);
     EXPECT_EQ(Page().ProgFontSize->value(), c.clueFont);
     EXPECT_EQ(HeadSpacing, c.headSpacing);

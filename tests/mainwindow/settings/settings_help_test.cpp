@@ -14,6 +14,7 @@
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tips/form_tips.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -43,7 +44,7 @@ TEST(HelpFolderTest, TheBuildTreeHoldsAPageForEveryContext) {
 
 TEST_F(HelpTest, EachHelpCommandOpensThePageOfItsContext) {
   test::ScriptedDialogsScope dialogs;
-  form.Help2->trigger();
+  test::MenuEntry(form, "Help2")->trigger();
   QTest::mouseClick(Prefs().SettingsHelpBtn, Qt::LeftButton);
   QTest::mouseClick(Inst().InstructionsHelpBtn, Qt::LeftButton);
   QTest::keyClick(Prefs().WordListFldrEdit, Qt::Key_F1);
@@ -56,7 +57,7 @@ TEST_F(HelpTest, WhenNothingOpensThePageTheUserIsToldWhereItIs) {
   test::ScriptedDialogsScope dialogs;
   dialogs->urlOpens = false;
   dialogs->ExpectNotice();
-  form.Help2->trigger();
+  test::MenuEntry(form, "Help2")->trigger();
   ASSERT_EQ(dialogs->Texts(ScriptedDialogs::Kind::Notice).size(), 1);
   EXPECT_EQ(
       dialogs->Texts(ScriptedDialogs::Kind::Notice)[0],
@@ -92,7 +93,7 @@ int PressVersionButton(QDialog& dialog, bool yes) {
 TEST_F(HelpTest, NoInTheVersionDialogOpensNothing) {
   test::ScriptedDialogsScope dialogs;
   dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, false); });
-  form.CheckCurrentVersion1->trigger();
+  test::MenuEntry(form, "CheckCurrentVersion1")->trigger();
   EXPECT_TRUE(dialogs->openedUrls.empty());
   EXPECT_EQ(Ver32Frm, nullptr);
 }
@@ -101,10 +102,10 @@ TEST_F(HelpTest, YesOpensTheVersionPageOfTheSettings) {
   test::ScriptedDialogsScope dialogs;
   dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, true); });
   dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, true); });
-  form.CheckCurrentVersion1->trigger();
+  test::MenuEntry(form, "CheckCurrentVersion1")->trigger();
   EXPECT_EQ(SavedValue("General", "VersionPage"), "https://lexivane.example/version/vqel900.htm");
   VersionPage = "https://school.example.org/lexivane/version/vqel900.htm";
-  form.CheckCurrentVersion1->trigger();
+  test::MenuEntry(form, "CheckCurrentVersion1")->trigger();
   EXPECT_EQ(dialogs->openedUrls,
             (std::vector<QUrl>{QUrl("https://lexivane.example/version/vqel900.htm"),
                                QUrl("https://school.example.org/lexivane/version/vqel900.htm")}));
@@ -116,7 +117,7 @@ TEST_F(HelpTest, AVersionPageNothingCanOpenIsToldAsAHelpPageIs) {
   dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, true); });
   dialogs->ExpectNotice();
   VersionPage = "https://school.example.org/version/vqel900.htm";
-  form.CheckCurrentVersion1->trigger();
+  test::MenuEntry(form, "CheckCurrentVersion1")->trigger();
   EXPECT_EQ(dialogs->Texts(ScriptedDialogs::Kind::Notice),
             QStringList{"No program could open the version page. It is at "
                         "https://school.example.org/version/vqel900.htm."});
@@ -128,7 +129,7 @@ TEST_F(HelpTest, AVersionPageThatIsNoWebAddressIsNeverOpened) {
     dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, true); });
     dialogs->ExpectError();
     VersionPage = address;
-    form.CheckCurrentVersion1->trigger();
+    test::MenuEntry(form, "CheckCurrentVersion1")->trigger();
     EXPECT_TRUE(dialogs->openedUrls.empty()) << address;
   }
 }
@@ -144,7 +145,7 @@ TEST_F(HelpTest, ShowTipsShowsTheTipsAlsoWhenTheyAreOffAtStart) {
     EXPECT_EQ(frmTips->windowTitle(), "LEXIVANE Helpful Tips");
     frmTips->close();
   });
-  form.ShowTips1->trigger();
+  test::MenuEntry(form, "ShowTips1")->trigger();
   EXPECT_TRUE(shown);
 }
 

@@ -11,6 +11,7 @@
 #include "mainwindow/common/spell_dialog.h"
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(InstructionsPageTest, GridShowsNumbersTitlesAndTheNineTexts) {
 }
 
 TEST_F(InstructionsPageTest, OnlyTheInstructionColumnCanBeEdited) {
-  ShowActive(form.Instructions1);
+  ShowActive(test::MenuEntry(form, "Instructions1"));
   QTableWidget* grid = Inst().InstTable;
   grid->setFocus();
   for (int col : {0, 1}) {
@@ -85,7 +86,7 @@ TEST_F(InstructionsPageTest, PuzzlesPrintTheSavedTextsOnly) {
 }
 
 TEST_F(InstructionsPageTest, SaveKeepsBlanksAndTakesWhatTheOpenEditorHolds) {
-  ShowActive(form.Instructions1);
+  ShowActive(test::MenuEntry(form, "Instructions1"));
   InstCell(1)->setText("  two blanks  ");
   QTableWidget* grid = Inst().InstTable;
   grid->setCurrentCell(8, 2);
@@ -110,14 +111,14 @@ TEST_F(InstructionsPageTest, ATextWindows1252CannotHoldStoresNothing) {
 
 TEST_F(InstructionsPageTest, UnsavedEditsStayWhenThePageIsLeftAndShownAgain) {
   InstCell(4)->setText("Word heading");
-  form.Preferences1->trigger();
-  form.Instructions1->trigger();
+  test::MenuEntry(form, "Preferences1")->trigger();
+  test::MenuEntry(form, "Instructions1")->trigger();
   EXPECT_EQ(InstCell(4)->text(), "Word heading");
   EXPECT_EQ(InstList.at(35), "Word");
 }
 
 TEST_F(InstructionsPageTest, TheCellIsRememberedByClicksAndForgottenWhenThePageIsLeft) {
-  ShowActive(form.Instructions1);
+  ShowActive(test::MenuEntry(form, "Instructions1"));
   QTableWidget* grid = Inst().InstTable;
   const QRect cell = grid->visualRect(grid->model()->index(4, 2));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
@@ -126,10 +127,10 @@ TEST_F(InstructionsPageTest, TheCellIsRememberedByClicksAndForgottenWhenThePageI
   EXPECT_TRUE(Inst().InstCellPicked);
 
   // The focus leaving for another page's control leaves the grid, then the page.
-  form.Preferences1->trigger();
+  test::MenuEntry(form, "Preferences1")->trigger();
   Prefs().TeachEdit->setFocus();
   EXPECT_FALSE(Inst().InstCellPicked);
-  form.Instructions1->trigger();
+  test::MenuEntry(form, "Instructions1")->trigger();
   grid->setFocus();
   EXPECT_FALSE(Inst().InstCellPicked);
   EXPECT_EQ(Inst().InstCellRow, 5);
@@ -158,7 +159,7 @@ int ChooseCharacter(QDialog& dialog, int code) {
 TEST_F(InstructionsPageTest, ACharacterGoesInAtTheCaretOfTheEditedCell) {
   test::ScriptedDialogsScope dialogs;
   dialogs->RunDialog([](QDialog& d) { return ChooseCharacter(d, 233); });
-  ShowActive(form.Instructions1);
+  ShowActive(test::MenuEntry(form, "Instructions1"));
   QTableWidget* grid = Inst().InstTable;
   InstCell(3)->setText("cafe");
   const QRect cell = grid->visualRect(grid->model()->index(2, 2));
@@ -180,7 +181,7 @@ TEST_F(InstructionsPageTest, ACharacterIsAppendedToACellNotBeingEditedAndCancelA
     static_cast<TLangForm&>(d).CancelBtn->click();
     return d.result();
   });
-  ShowActive(form.Instructions1);
+  ShowActive(test::MenuEntry(form, "Instructions1"));
   InstCell(9)->setText("Ma");
   Inst().InstTableClickCell(9, 2);
   QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);

@@ -9,6 +9,7 @@
 
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -285,8 +286,8 @@ TEST_F(PreferencesPageTest, UnsavedValuesStayOnThePageAndOutOfTheSettings) {
   form.Settings->FillPreferences();
   Prefs().TeachEdit->setText("Mr. Unsaved");
   Prefs().ShowMarginsCB->setChecked(true);
-  form.Instructions1->trigger();
-  form.Preferences1->trigger();
+  test::MenuEntry(form, "Instructions1")->trigger();
+  test::MenuEntry(form, "Preferences1")->trigger();
   EXPECT_EQ(Prefs().TeachEdit->text(), "Mr. Unsaved");
   EXPECT_TRUE(Prefs().ShowMarginsCB->isChecked());
   EXPECT_EQ(TeacherNameText, "");

@@ -24,6 +24,7 @@
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -76,12 +77,12 @@ TEST(DesktopSessionTest, OpenEditMenuFromTheKeyboardAndTheCloseBoxAfterAFailedSa
   ASSERT_TRUE(QTest::qWaitFor([&] { return wl.WLTableEditor->OpenEditor() != nullptr; }));
 
   ASSERT_TRUE(RunTool("xdotool", {"key", "alt+f"}));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form.File1->isVisible(); }))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return test::Menu(form, "File1")->isVisible(); }))
       << "Alt+F did not open the File menu";
   Screenshot("alt_f_file_menu.png");
   EXPECT_TRUE(dialogs->Log().empty()) << "a dialog came up instead of the menu";
   ASSERT_TRUE(RunTool("xdotool", {"key", "Escape"}));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.File1->isVisible(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !test::Menu(form, "File1")->isVisible(); }));
 
   // The close box: Yes to saving, into a folder that is gone. The save
   // fails and the window stays with the edit.
@@ -100,7 +101,8 @@ TEST(DesktopSessionTest, OpenEditMenuFromTheKeyboardAndTheCloseBoxAfterAFailedSa
   ASSERT_TRUE(RunTool("xdotool", {"key", "--delay", "100", "alt+s", "p"}));
   EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs->Texts(Kind::Question).size() == 2; }));
   EXPECT_EQ(dialogs->Texts(Kind::Question).last(), "Save Word List changes before proceeding?");
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.PreferencesPg);
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(),
+            test::Page(form, "PreferencesPg"));
 }
 
 }  // namespace

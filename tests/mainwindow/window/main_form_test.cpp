@@ -31,6 +31,7 @@
 #include "tests/support/read_only_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -127,16 +128,19 @@ TEST(MainFormTest, MainMenuHoldsEveryEntryWithItsCaptionInOrder) {
 
 TEST(MainFormTest, PagesInOrderBehindCommandsAndTheWelcomePage) {
   TMainForm form;
-  const std::vector<QWidget*> pages = {form.AboutPg,        form.WLGridPage, form.PreferencesPg,
-                                       form.InstructionsPg, form.PrintActPg, form.TabSheet1};
-  ASSERT_EQ(form.MainPageControl->count(), static_cast<int>(pages.size()));
+  const std::vector<QWidget*> pages = {
+      test::Page(form, "AboutPg"),       test::Page(form, "WLGridPage"),
+      test::Page(form, "PreferencesPg"), test::Page(form, "InstructionsPg"),
+      test::Page(form, "PrintActPg"),    test::Page(form, "TabSheet1")};
+  ASSERT_EQ(test::Pages(form, "MainPageControl")->count(), static_cast<int>(pages.size()));
   for (std::size_t i = 0; i < pages.size(); ++i)
-    EXPECT_EQ(form.MainPageControl->widget(static_cast<int>(i)), pages[i]) << "page " << i;
-  EXPECT_EQ(form.WLEditControl->widget(0), form.WLGridPg);
-  EXPECT_EQ(form.WLEditControl->widget(1), form.WLPrintPg);
-  EXPECT_EQ(form.Version->text(), "Version 9.00");
-  ASSERT_FALSE(form.ProgramIcon->pixmap().isNull());
-  EXPECT_EQ(form.ProgramIcon->pixmap().size(), QSize(64, 64));
+    EXPECT_EQ(test::Pages(form, "MainPageControl")->widget(static_cast<int>(i)), pages[i])
+        << "page " << i;
+  EXPECT_EQ(test::Pages(form, "WLEditControl")->widget(0), test::Page(form, "WLGridPg"));
+  EXPECT_EQ(test::Pages(form, "WLEditControl")->widget(1), test::Page(form, "WLPrintPg"));
+  EXPECT_EQ(test::Pane(form, "Version")->text(), "Version 9.00");
+  ASSERT_FALSE(test::Pane(form, "ProgramIcon")->pixmap().isNull());
+  EXPECT_EQ(test::Pane(form, "ProgramIcon")->pixmap().size(), QSize(64, 64));
   EXPECT_EQ(form.size(), QSize(795, 602));
 }
 
@@ -156,10 +160,11 @@ TEST(MainFormTest, ToolBarControlsAllShowAtTheDesignSize) {
   TMainForm form;
   form.show();
   const PuzzlePageUi& puzzle = *form.Puz;
-  const std::pair<QWidget*, QWidget*> pages[] = {{form.WLGridPage, form.WordList->WLPnlToolBar},
-                                                  {form.PrintActPg, puzzle.ProgPnlToolBar}};
+  const std::pair<QWidget*, QWidget*> pages[] = {
+      {test::Page(form, "WLGridPage"), form.WordList->WLPnlToolBar},
+      {test::Page(form, "PrintActPg"), puzzle.ProgPnlToolBar}};
   for (const auto& [page, bar] : pages) {
-    form.MainPageControl->setCurrentWidget(page);
+    test::Pages(form, "MainPageControl")->setCurrentWidget(page);
     QApplication::processEvents();
     QList<QWidget*> controls;
     for (QToolButton* button : bar->findChildren<QToolButton*>()) controls.append(button);
@@ -181,22 +186,24 @@ TEST(MainFormTest, ToolBarControlsAllShowAtTheDesignSize) {
 TEST(MainFormTest, PageCommandsShowTheirPageAndCaption) {
   TMainForm form;
   CurActivity = kActCrossword;
-  form.About1->trigger();
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.AboutPg);
+  test::MenuEntry(form, "About1")->trigger();
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "AboutPg"));
   EXPECT_EQ(form.windowTitle(), "LEXIVANE from QUENFAR Computing");
   EXPECT_EQ(CurActivity, kActCrossword);
 
   PrevActivity = kActKrissKrossWords;
-  form.Preferences1->trigger();
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.PreferencesPg);
+  test::MenuEntry(form, "Preferences1")->trigger();
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(),
+            test::Page(form, "PreferencesPg"));
   EXPECT_EQ(form.windowTitle(), "LEXIVANE - Preferences");
   EXPECT_EQ(CurActivity, kActNone);
   EXPECT_EQ(PrevActivity, kActNone);
 
   CurActivity = kActSudoku;
   PrevActivity = kActSudoku;
-  form.Instructions1->trigger();
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.InstructionsPg);
+  test::MenuEntry(form, "Instructions1")->trigger();
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(),
+            test::Page(form, "InstructionsPg"));
   EXPECT_EQ(form.windowTitle(), "LEXIVANE - Instructions");
   EXPECT_EQ(CurActivity, kActNone);
   EXPECT_EQ(PrevActivity, kActNone);
@@ -204,20 +211,20 @@ TEST(MainFormTest, PageCommandsShowTheirPageAndCaption) {
 
 TEST(MainFormTest, StatusBarPanesAndTheirWidths) {
   TMainForm form;
-  EXPECT_EQ(form.StatusWL->text(), "NONE");
-  EXPECT_EQ(form.StatusWL->width(), 181);
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "NONE");
+  EXPECT_EQ(test::Pane(form, "StatusWL")->width(), 181);
   // At least the design widths: wider where five-digit counts need it.
-  EXPECT_GE(form.StatusJ->width(), 106);
-  EXPECT_GE(form.StatusWC->width(), 91);
-  EXPECT_TRUE(form.StatusReg->text().isEmpty());
+  EXPECT_GE(test::Pane(form, "StatusJ")->width(), 106);
+  EXPECT_GE(test::Pane(form, "StatusWC")->width(), 91);
+  EXPECT_TRUE(test::Pane(form, "StatusReg")->text().isEmpty());
 }
 
 TEST(MainFormTest, StatusBarWithNoListLoadedForgetsTheName) {
   TMainForm form;
   WLName1 = "gone";
   form.UpdateStatusBar();
-  EXPECT_EQ(form.StatusWL->text(), "Word List not opened yet.");
-  EXPECT_EQ(form.StatusJ->text(), "0 Words Available");
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "Word List not opened yet.");
+  EXPECT_EQ(test::Pane(form, "StatusJ")->text(), "0 Words Available");
   EXPECT_EQ(WLName1, "");
 }
 
@@ -234,13 +241,13 @@ TEST(MainFormTest, StatusBarWithATwentyFiveWordList) {
   ASSERT_EQ(WLWordCount, 25);
 
   form.UpdateStatusBar();
-  EXPECT_EQ(form.StatusWL->text(), "animals.wlc");
-  EXPECT_EQ(form.StatusJ->text(), "25 Words Available");
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "animals.wlc");
+  EXPECT_EQ(test::Pane(form, "StatusJ")->text(), "25 Words Available");
 
   // While words of another list are being added, the count pane is empty.
   SavedWLName1 = "other";
   form.UpdateStatusBar();
-  EXPECT_EQ(form.StatusJ->text(), "");
+  EXPECT_EQ(test::Pane(form, "StatusJ")->text(), "");
 }
 
 TEST(MainFormTest, CreationMakesTheFoldersAndWritesEverySettingBack) {
@@ -285,9 +292,10 @@ TEST(MainFormTest, UnwritableSettingsFolderIsReportedAndTheWindowStarts) {
     dialogs->ExpectError();
     TMainForm form;
     const QStringList errors = dialogs->Texts(Kind::Error);
-    form.About1->trigger();
+    test::MenuEntry(form, "About1")->trigger();
     return errors.size() == 1 && errors[0].startsWith("Unable to write to") &&
-           PrintObj != nullptr && form.MainPageControl->currentWidget() == form.AboutPg;
+           PrintObj != nullptr &&
+           test::Pages(form, "MainPageControl")->currentWidget() == test::Page(form, "AboutPg");
   });
 }
 
@@ -299,7 +307,7 @@ TEST_P(SaveAllSettingsTest, KeepsTheWindowGeometryOnlyWithFormLocation) {
             "[Preferences]\r\nFormLocation=" + std::to_string(formLocation) + "\r\n");
   TMainForm form;
   form.setGeometry(120, 90, 700, 500);
-  form.SaveAllSettings1->trigger();
+  test::MenuEntry(form, "SaveAllSettings1")->trigger();
   const QRect frame = form.frameGeometry();
   const IniFile ini(SettingsFile().string());
   const bool kept = formLocation == 1;
@@ -349,8 +357,8 @@ TEST(CommandRunnerTest, AFailingMenuCommandLeavesTheWindowUsable) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
   EXPECT_EQ(dialogs->Texts(Kind::Error).size(), 2);
-  form.About1->trigger();
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.AboutPg);
+  test::MenuEntry(form, "About1")->trigger();
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "AboutPg"));
 }
 
 }  // namespace

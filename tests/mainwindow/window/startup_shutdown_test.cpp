@@ -23,6 +23,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
 #include "tips/tips.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -47,7 +48,7 @@ TEST(StartupTest, FirstStartShowsTheWordListPageAndTheTipsAt795By580) {
   TMainForm form;
   form.FormActivate();
   EXPECT_EQ(form.geometry().size(), QSize(795, 580));
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.WLGridPage);
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "WLGridPage"));
   EXPECT_EQ(dialogs->tipsShown, 1);
   EXPECT_TRUE(form.Tips1->Options.testFlag(ofShowAtStart));
   EXPECT_EQ(form.windowTitle().toStdString(), ProductTitle);
@@ -231,7 +232,7 @@ TEST(StartupTest, ARememberedNameAloneOpensFromTheDocumentsFolderOnThePuzzlePage
   EXPECT_EQ(WLDrive, DocumentsQuenfar().string() + "/");
   EXPECT_EQ(WordListExt, ".wlc");
   EXPECT_EQ(WLWordCount, 8);
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.PrintActPg);
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "PrintActPg"));
 }
 
 // The puzzle page that comes first shows the last activity's saved options,
@@ -244,7 +245,7 @@ TEST(StartupTest, ThePuzzlePageAtStartShowsTheSavedOptions) {
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
   form.FormActivate();
-  ASSERT_EQ(form.MainPageControl->currentWidget(), form.PrintActPg);
+  ASSERT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "PrintActPg"));
   EXPECT_EQ(form.Puz->ProgTypeLbl->text(), "Choose Activity");
   EXPECT_EQ(form.Puzzle->Options().PuzTotalColumns->value(), 25);
   EXPECT_EQ(form.Puzzle->Options().PuzGridFontSize->value(), 16);

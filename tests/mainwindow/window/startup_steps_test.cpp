@@ -18,6 +18,7 @@
 #include "tests/mainwindow/output/pdf_printer.h"
 #include "tests/mainwindow/window/startup_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -68,7 +69,8 @@ TEST_P(FailingStepTest, AFailingStepIsReportedOnceAndTheOthersStillRun) {
   EXPECT_TRUE(InitDone) << step.what;
   EXPECT_EQ(dialogs->tipsShown, step.tipsShown) << step.what;
   EXPECT_EQ(WLWordCount, 8) << step.what << ": the remembered list is opened";
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.PrintActPg) << step.what;
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "PrintActPg"))
+      << step.what;
   EXPECT_EQ(form.windowTitle().toStdString(), ProductTitle) << step.what;
 }
 
@@ -98,7 +100,7 @@ TEST(StartupStepsTest, AnUnmeasurablePrinterLeavesTheLayoutPaperAndTheNextJobMea
   }
   ASSERT_TRUE(dialogs->AllAnswered());
 
-  form.CrosswordPuzzle1->trigger();  // on the letter printer again
+  test::MenuEntry(form, "CrosswordPuzzle1")->trigger();  // on the letter printer again
   EXPECT_FLOAT_EQ(PageWidthIn, 8.5f);
   EXPECT_FLOAT_EQ(PageHeightIn, 11.0f);
   EXPECT_TRUE(dialogs->Texts(Kind::Error).size() == 1) << "the crossword was built without error";

@@ -27,6 +27,7 @@
 #include "pages/page_model.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -84,29 +85,30 @@ TEST(TeacherSessionTest, FromTheFirstStartToPrintedAndSavedPages) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   form.FormActivate();
   EXPECT_EQ(dialogs->tipsShown, 1);
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.WLGridPage);
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "WLGridPage"));
 
   dialogs->ChooseOpen(path(lists / "farm.wlc"));
-  form.Open1->trigger();
+  test::MenuEntry(form, "Open1")->trigger();
   ASSERT_EQ(WLWordCount, 8);
 
   form.WordList->SetCell(1, 2, "It pulls a cart to the barn");
   dialogs->ChooseSave(path(lists / "farm.wlc"));
   dialogs->AnswerYes();  // farm.wlc already exists
-  form.Save1->trigger();
+  test::MenuEntry(form, "Save1")->trigger();
   EXPECT_NE(ReadFile(lists / "farm.wlc").find("horse,\"It pulls a cart to the barn\"\r\n"),
             std::string::npos) << ReadFile(lists / "farm.wlc");
 
   const std::pair<QAction*, int> kinds[] = {
-      {form.CrosswordPuzzle1, kActCrossword},
-      {form.KrissKrossClues1, kActKrissKrossClues},
-      {form.KrissKrossFirstLetter1, kActKrissKrossFirstLetter},
-      {form.KrissKrossWords1, kActKrissKrossWords},
-      {form.SudokuPuzzle1, kActSudoku}};
+      {test::MenuEntry(form, "CrosswordPuzzle1"), kActCrossword},
+      {test::MenuEntry(form, "KrissKrossClues1"), kActKrissKrossClues},
+      {test::MenuEntry(form, "KrissKrossFirstLetter1"), kActKrissKrossFirstLetter},
+      {test::MenuEntry(form, "KrissKrossWords1"), kActKrissKrossWords},
+      {test::MenuEntry(form, "SudokuPuzzle1"), kActSudoku}};
   for (const auto& [command, activity] : kinds) {
     command->trigger();
     EXPECT_EQ(CurActivity, activity);
-    EXPECT_EQ(form.MainPageControl->currentWidget(), form.PrintActPg);
+    EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(),
+              test::Page(form, "PrintActPg"));
     EXPECT_EQ(ActPageReady, 1);
     EXPECT_FALSE(form.ActBitmap.isNull());
     if (activity != kActSudoku) {
@@ -114,7 +116,7 @@ TEST(TeacherSessionTest, FromTheFirstStartToPrintedAndSavedPages) {
     }
   }
 
-  form.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form, "CrosswordPuzzle1")->trigger();
   form.Puzzle->Options().PuzBothRB->setChecked(true);
   ASSERT_EQ(WhichForm, 3);
   dialogs->AnswerPrinterSetup(true);  // reviewed once, as the preferences ask

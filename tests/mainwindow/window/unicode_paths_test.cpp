@@ -31,6 +31,7 @@
 #include "tests/support/read_only_folder.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -90,26 +91,26 @@ TEST_P(UnicodePathsTest, EveryFileOfASessionLandsUnderTheNameChosen) {
   EXPECT_TRUE(fs::is_directory(home / Name() / "Quenfar"));
 
   dialogs->ChooseOpen(Q(lists / (Name() + ".wlc")));
-  form.Open1->trigger();
+  test::MenuEntry(form, "Open1")->trigger();
   ASSERT_EQ(WLWordCount, 8);
   EXPECT_EQ(WLName1, Name());
   EXPECT_EQ(WLDrive, lists.string() + "/");
-  EXPECT_EQ(form.StatusWL->text(), QString::fromUtf8(Name() + ".wlc"));
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), QString::fromUtf8(Name() + ".wlc"));
 
   form.WordList->SetCell(1, 2, "It pulls a cart");
   dialogs->ChooseSave(Q(lists / (Name() + ".wlc")));
   dialogs->AnswerYes();
-  form.Save1->trigger();
+  test::MenuEntry(form, "Save1")->trigger();
   EXPECT_EQ(dialogs->Texts(Kind::Question),
             QStringList{QString::fromUtf8(Name() + ".wlc") +
                         " already exists.\nDo you want to replace it?"});
   dialogs->ChooseSave(Q(lists / (Name() + " 2.wlc")));
-  form.SaveAs1->trigger();
+  test::MenuEntry(form, "SaveAs1")->trigger();
   EXPECT_EQ(Listing(lists), (std::vector<std::string>{Name() + " 2.wlc", Name() + ".wlc"}));
   EXPECT_EQ(test::ReadBytes(lists / (Name() + " 2.wlc")), test::ReadBytes(lists / (Name() + ".wlc")));
   EXPECT_NE(test::ReadBytes(lists / (Name() + ".wlc")).find("\"It pulls a cart\""), std::string::npos);
 
-  form.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form, "CrosswordPuzzle1")->trigger();
   EXPECT_EQ(form.windowTitle(),
             QString::fromUtf8("LEXIVANE - Crossword Puzzle - " + Name() + " 2"));
   for (const char* kind : {".pdf", ".txt", ".bmp", ".jpg"}) {
@@ -155,7 +156,7 @@ TEST_P(UnicodePathsTest, TheNextStartFindsItsSettingsAndReopensTheList) {
   EXPECT_EQ(WLWordCount, 8);
   EXPECT_EQ(WLDrive, list.parent_path().string() + "/");
   EXPECT_EQ(WLName1, Name());
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.PrintActPg);
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "PrintActPg"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnicodePathsTest, ::testing::ValuesIn(kNames),
@@ -169,9 +170,9 @@ TEST(UnicodePathCommandsTest, ImportMergeSudokuAndAddedWordsReadAndWriteTheNames
   form.FormActivate();
 
   dialogs->ChooseOpen(Q(test::CopyFixture("import.csv", folder / "josé.csv")));
-  form.Import1->trigger();
+  test::MenuEntry(form, "Import1")->trigger();
   EXPECT_EQ(WLName1, "josé");
-  EXPECT_EQ(form.StatusWL->text(), QString::fromUtf8("josé"));
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), QString::fromUtf8("josé"));
   ASSERT_GT(WLWordCount, 0);
 
   dialogs->ChooseOpen(Q(test::CopyFixture("more.wlc", folder / "łukasz.wlc")));
@@ -179,18 +180,18 @@ TEST(UnicodePathCommandsTest, ImportMergeSudokuAndAddedWordsReadAndWriteTheNames
   EXPECT_NE(std::find(WLWordList.begin(), WLWordList.end(), "otter"), WLWordList.end());
   EXPECT_EQ(WLDrive, folder.string() + "/");
 
-  form.SudokuPuzzle1->trigger();
+  test::MenuEntry(form, "SudokuPuzzle1")->trigger();
   dialogs->ChooseSave(Q(folder / "Документы.sud"));
-  form.Save1->trigger();
+  test::MenuEntry(form, "Save1")->trigger();
   EXPECT_TRUE(fs::is_regular_file(folder / "Документы.sud"));
   dialogs->ChooseOpen(Q(folder / "Документы.sud"));
-  form.Open1->trigger();
+  test::MenuEntry(form, "Open1")->trigger();
   EXPECT_EQ(form.windowTitle(), "LEXIVANE - Sudoku");
 
   dialogs->ChooseOpen(Q(test::CopyFixture("farm.wlc", folder / "farm.wlc")));
   dialogs->AnswerNo();  // the merged list is not kept
-  form.Open1->trigger();
-  form.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form, "Open1")->trigger();
+  test::MenuEntry(form, "CrosswordPuzzle1")->trigger();
   dialogs->ChooseOpen(Q(test::CopyFixture("noclue.wlc", folder / "Tom's 日本.wlc")));
   dialogs->ExpectNotice();
   form.Puzzle->AddWLtoCWPBtnClick();
@@ -203,7 +204,7 @@ TEST(UnicodePathCommandsTest, ImportMergeSudokuAndAddedWordsReadAndWriteTheNames
 void BuildCrosswordFrom(TMainForm& form, const fs::path& list) {
   form.CommandLineList = list.string();
   form.FormActivate();
-  form.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form, "CrosswordPuzzle1")->trigger();
 }
 
 // Messages name a file as the file manager shows it.

@@ -23,6 +23,7 @@
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -80,7 +81,7 @@ TEST_P(WindowClosingTest, AnEditThatIsNotKeptHoldsTheWindowOpen) {
   }
   if (c.error) dialogs->ExpectError();
   if (c.how == Closing::Exit)
-    form.Exit1->trigger();
+    test::MenuEntry(form, "Exit1")->trigger();
   else
     form.close();
   EXPECT_TRUE(form.isVisible()) << "the close lost the edit";
@@ -120,7 +121,7 @@ TEST_P(MenuKeyTest, AMenuOpenedFromTheKeyboardStaysOnThePage) {
   const MenuKeyCase& c = GetParam();
   Load({{"ox", "animal"}, {"horse", "big animal"}});
   Show();
-  form.EditWordList1->trigger();
+  test::MenuEntry(form, "EditWordList1")->trigger();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   wl.WLGridPageEnter();
@@ -134,7 +135,8 @@ TEST_P(MenuKeyTest, AMenuOpenedFromTheKeyboardStaysOnThePage) {
   QMenu* menu = form.*c.menu;
   EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
   EXPECT_TRUE(dialogs->Log().empty());
-  for (QAction* entry : {form.Copy1, form.Cut1, form.Paste1})
+  for (QAction* entry : {test::MenuEntry(form, "Copy1"), test::MenuEntry(form, "Cut1"),
+                         test::MenuEntry(form, "Paste1")})
     EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
 
   menu->close();
@@ -160,12 +162,12 @@ TEST(NextStartTest, WordsAddedFromAnOlderListKeepTheLoadedListForTheNextStart) {
   TMainForm form;
   form.CommandLineList = CopyList("farm.wlc").string();
   form.FormActivate();
-  form.CrosswordPuzzle1->trigger();
+  test::MenuEntry(form, "CrosswordPuzzle1")->trigger();
   const QString wordsBefore = form.Puzzle->Options().PuzWdCntLbl->text();
   dialogs->ChooseOpen(Q(Lists() / "pets.WL"));
   form.Puzzle->Options().AddWLtoCWPBtn->click();
   ASSERT_NE(form.Puzzle->Options().PuzWdCntLbl->text(), wordsBefore) << "no word was added";
-  EXPECT_EQ(form.StatusWL->text(), "farm.wlc");
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "farm.wlc");
   form.close();  // "Save Settings on Exit" is on by default
 
   const std::string settings = ReadBytes(TempHome() / ".config/Quenfar/QUENFAR.INI");

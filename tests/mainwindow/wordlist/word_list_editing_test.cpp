@@ -5,6 +5,7 @@
 
 #include "mainwindow/wordlist/find_replace_dialog.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class WordListEditingTest : public WordListPageTest {
  protected:
   void SetUp() override {
-    form.MainPageControl->setCurrentWidget(form.WLGridPage);
+    test::Pages(form, "MainPageControl")->setCurrentWidget(test::Page(form, "WLGridPage"));
     Load({{"cat", "a small pet"}, {"cow", "gives milk"}, {"ox", "pulls a cart"},
           {"hen", "lays eggs"}});
   }
@@ -39,7 +40,7 @@ TEST_F(WordListEditingTest, UndoAndRedoATypedEdit) {
 
 TEST_F(WordListEditingTest, CopiedRectanglePastesElsewhereAndUndoesAsOneStep) {
   Select(1, 1, 3, 2);
-  form.Copy1->trigger();
+  test::MenuEntry(form, "Copy1")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(),
             "cat\ta small pet\ncow\tgives milk\nox\tpulls a cart\n");
   Select(10, 1, 10, 1);
@@ -83,7 +84,7 @@ TEST_F(WordListEditingTest, PasteRefusesWhatWindows1252CannotHold) {
   QApplication::clipboard()->setText(QString::fromUtf8("snow\xe2\x98\x83\tcold"));
   Select(1, 1, 1, 1);
   dialogs->ExpectError();
-  form.Paste1->trigger();
+  test::MenuEntry(form, "Paste1")->trigger();
   EXPECT_EQ(Word(1), "cat");
   EXPECT_EQ(wl.WLTableUndoRedo->count(), 0);
 }
@@ -91,8 +92,8 @@ TEST_F(WordListEditingTest, PasteRefusesWhatWindows1252CannotHold) {
 TEST_F(WordListEditingTest, EditMenuActsOnlyWhileTheGridIsShown) {
   Select(1, 1, 1, 1);
   QApplication::clipboard()->setText("before");
-  form.MainPageControl->setCurrentWidget(form.AboutPg);
-  form.Copy1->trigger();
+  test::Pages(form, "MainPageControl")->setCurrentWidget(test::Page(form, "AboutPg"));
+  test::MenuEntry(form, "Copy1")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "before");
 }
 

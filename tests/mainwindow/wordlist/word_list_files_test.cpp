@@ -1,5 +1,6 @@
 #include "data/sudoku_file.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(WordListFilesTest, SaveWritesTheFormatOfTheChosenExtension) {
     EXPECT_EQ(ReadBytes(Other() / c.written).rfind(c.firstLine, 0), 0u);
     EXPECT_EQ(WordListExt, ".wlc") << "the older format leaves the extension alone";
     EXPECT_EQ(WLDrive, Other().string() + "/");
-    EXPECT_EQ(form.StatusJ->text(), "3 Words Available");
+    EXPECT_EQ(test::Pane(form, "StatusJ")->text(), "3 Words Available");
   }
 }
 
@@ -53,7 +54,7 @@ TEST_F(WordListFilesTest, SaveInTheDocumentsFolderForgetsTheFolder) {
   wl.SaveWLBtnClick();
   EXPECT_TRUE(fs::exists(Documents() / "pets.wlc"));
   EXPECT_EQ(WLDrive, "");
-  EXPECT_EQ(form.StatusWL->text(), "pets.wlc");
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "pets.wlc");
 }
 
 TEST_F(WordListFilesTest, SaveAsHtmlWritesAnEscapedTableAndKeepsTheRows) {
@@ -93,14 +94,14 @@ TEST_F(WordListFilesTest, SaveWhileTheSudokuIsShownSavesTheSudoku) {
 TEST_F(WordListFilesTest, OpenReadsAListInCapitalsFromAnotherFolder) {
   fs::copy_file(kFixtures / "animals.wlc", Other() / "ANIMALS.WLC");
   dialogs->ChooseOpen(Q(Other() / "ANIMALS.WLC"));
-  form.Open1->trigger();
+  test::MenuEntry(form, "Open1")->trigger();
   EXPECT_EQ(WLDrive, Other().string() + "/");
   EXPECT_EQ(WLName1, "ANIMALS");
   EXPECT_EQ(WordListExt, ".wlc");
   EXPECT_EQ(WLWordCount, 4);
   EXPECT_EQ(Word(2), "say \"moo\"");
   EXPECT_EQ(wl.EdtWLTopic->text(), "Animals");
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.WLGridPage);
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "WLGridPage"));
 
   fs::copy_file(kFixtures / "animals.WL", Documents() / "animals.WL");
   dialogs->ChooseOpen(Q(Documents() / "animals.WL"));
@@ -140,12 +141,12 @@ TEST_F(WordListFilesTest, CloseAsksOnceAndTheNextSaveOffersTheClosedName) {
   form.UpdateStatusBar();
   wl.SetCell(1, 2, "changed");
   dialogs->AnswerNo();
-  form.Close1->trigger();
+  test::MenuEntry(form, "Close1")->trigger();
   EXPECT_EQ(dialogs->Texts(Kind::Question).size(), 1);
   EXPECT_TRUE(WLWordList.empty());
   EXPECT_EQ(Word(1), "");
   EXPECT_EQ(wl.RowCount(), 201);
-  EXPECT_EQ(form.StatusWL->text(), "");
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "");
   dialogs->ChooseSave(QString());
   wl.SaveWLBtnClick();
   EXPECT_EQ(wl.SaveWLDlgFileName, "animals.wlc");
@@ -156,7 +157,7 @@ TEST_F(WordListFilesTest, NewClearsTheGridAndRemembersTheFirstCell) {
   WLName1 = "animals";
   wl.EdtWLTopic->setText("Zoo");
   dialogs->AnswerNo();
-  form.NewWordList1->trigger();
+  test::MenuEntry(form, "NewWordList1")->trigger();
   EXPECT_TRUE(WLWordList.empty());
   EXPECT_EQ(wl.EdtWLTopic->text(), "");
   EXPECT_EQ(Word(1), "");
@@ -189,14 +190,14 @@ TEST_F(WordListFilesTest, MergeKeepsWordsTypedBeforeIt) {
 
 TEST_F(WordListFilesTest, ImportReadsTextAsANewUnnamedList) {
   dialogs->ChooseOpen(QString());
-  form.Import1->trigger();  // cancelled: only the page is shown
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.WLGridPage);
+  test::MenuEntry(form, "Import1")->trigger();  // cancelled: only the page is shown
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "WLGridPage"));
   EXPECT_TRUE(WLWordList.empty());
   dialogs->ChooseOpen(Q(kFixtures / "import.csv"));
-  form.Import1->trigger();
+  test::MenuEntry(form, "Import1")->trigger();
   EXPECT_EQ(WordListExt, "");
   EXPECT_EQ(WLName1, "import");
-  EXPECT_EQ(form.StatusWL->text(), "import");
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "import");
   EXPECT_EQ(Word(1), "cat");
   EXPECT_GE(WLWordCount, 2);
 }
@@ -205,8 +206,8 @@ TEST_F(WordListFilesTest, CommandsNeedingAListOfferTheOpenDialog) {
   dialogs->ChooseOpen(QString());
   wl.GoToActivitiesBtnClick();
   dialogs->ChooseOpen(QString());
-  form.EditWordList1->trigger();
-  EXPECT_EQ(form.MainPageControl->currentWidget(), form.WLGridPage);
+  test::MenuEntry(form, "EditWordList1")->trigger();
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "WLGridPage"));
   EXPECT_EQ(dialogs->Texts(Kind::Open), (QStringList{"Open Word List", "Open Word List"}));
 }
 

@@ -6,6 +6,7 @@
 
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -102,8 +103,8 @@ TEST_F(WordListGridTest, FiveDigitCountsShowWholeInTheNumberColumnAndTheStatusPa
   const int width = grid->columnWidth(0);
   grid->resizeColumnToContents(0);  // the width the numbers in view need
   EXPECT_LE(grid->columnWidth(0), width);
-  ASSERT_EQ(form.StatusJ->text(), "12345 Words Available");
-  EXPECT_LE(form.StatusJ->sizeHint().width(), form.StatusJ->width());
+  ASSERT_EQ(test::Pane(form, "StatusJ")->text(), "12345 Words Available");
+  EXPECT_LE(test::Pane(form, "StatusJ")->sizeHint().width(), test::Pane(form, "StatusJ")->width());
 }
 
 TEST_F(WordListGridTest, DeleteClosesUpTheRowsAndLosesNothingElse) {
@@ -263,7 +264,7 @@ TEST_F(WordListGridTest, ClickingACellRemembersIt) {
 
 TEST_F(WordListGridTest, FocusLeavingThePageForAnotherPageCommits) {
   Load(kThree);
-  form.MainPageControl->setCurrentWidget(form.WLGridPage);
+  test::Pages(form, "MainPageControl")->setCurrentWidget(test::Page(form, "WLGridPage"));
   Show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -272,11 +273,11 @@ TEST_F(WordListGridTest, FocusLeavingThePageForAnotherPageCommits) {
   ASSERT_TRUE(wl.WLTable->hasFocus());
   wl.SetCell(1, 1, "kitten");
   dialogs->AnswerNo();
-  form.About1->trigger();
+  test::MenuEntry(form, "About1")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(WLWordList.at(1), "kitten");
   EXPECT_FALSE(wl.WLCellPicked) << "forgotten as the page is left";
-  EXPECT_FALSE(form.Cut1->isEnabled());
+  EXPECT_FALSE(test::MenuEntry(form, "Cut1")->isEnabled());
 }
 
 TEST_F(WordListGridTest, LeavingThePageCommitsAndAsksAboutChanges) {
@@ -288,9 +289,9 @@ TEST_F(WordListGridTest, LeavingThePageCommitsAndAsksAboutChanges) {
   EXPECT_EQ(WLWordList.at(1), "kitten");
   EXPECT_EQ(WLModified, 0);
   EXPECT_FALSE(wl.WLCellPicked);
-  EXPECT_FALSE(form.Copy1->isEnabled());
+  EXPECT_FALSE(test::MenuEntry(form, "Copy1")->isEnabled());
   wl.WLGridPageEnter();
-  EXPECT_TRUE(form.Paste1->isEnabled());
+  EXPECT_TRUE(test::MenuEntry(form, "Paste1")->isEnabled());
 }
 
 }  // namespace

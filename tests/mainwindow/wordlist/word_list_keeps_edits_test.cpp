@@ -12,6 +12,7 @@
 #include "mainwindow/wordlist/find_replace_dialog.h"
 #include "mainwindow/wordlist/manipulate_dialog.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
+#include "tests/support/window_parts.h"
 
 // Sequences a teacher tried in the window that lost or corrupted a word list.
 namespace lexivane::test {
@@ -28,14 +29,14 @@ class KeepsEditsTest : public WordListPageTest {
  protected:
   void SetUp() override {
     CurActivity = kActNone;
-    form.MainPageControl->setCurrentWidget(form.WLGridPage);
+    test::Pages(form, "MainPageControl")->setCurrentWidget(test::Page(form, "WLGridPage"));
     WLName1 = "animals";
     WordListExt = ".wlc";
   }
 
   void SaveTo(const fs::path& path) {
     dialogs->ChooseSave(QString::fromStdString(path.string()));
-    form.Save1->trigger();
+    test::MenuEntry(form, "Save1")->trigger();
   }
 
   // Types `text` over the cell's text and leaves the cell, as Return does.
@@ -132,9 +133,9 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
        [this] {
          wl.WLTable->setFocus();
          wl.WLTable->selectAll();
-         form.Copy1->trigger();
+         test::MenuEntry(form, "Copy1")->trigger();
          EXPECT_FALSE(QApplication::clipboard()->text().startsWith("1\t"));
-         form.Paste1->trigger();
+         test::MenuEntry(form, "Paste1")->trigger();
        },
        kTwo},
       {"the replace box refuses what no cell can hold", {{"ox", "animal"}},
@@ -158,7 +159,7 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
          dialogs->ChooseOpen(QString::fromStdString(other.string()));
          dialogs->AnswerYes();
          dialogs->ChooseSave(QString());  // Cancel
-         form.Open1->trigger();
+         test::MenuEntry(form, "Open1")->trigger();
          EXPECT_EQ(WLName1, "animals");
        },
        {{"ox", "animal"}, {"horse", "stallion"}}},
@@ -168,7 +169,7 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
          dialogs->ChooseOpen(QString::fromStdString(other.string()));
          dialogs->AnswerYes();
          dialogs->ChooseSave(QString());
-         form.Import1->trigger();
+         test::MenuEntry(form, "Import1")->trigger();
          EXPECT_EQ(WLName1, "animals");
        },
        {{"ox", "animal"}, {"horse", "stallion"}}},
@@ -177,7 +178,7 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
          wl.SetCell(2, 2, "stallion");
          dialogs->AnswerYes();
          dialogs->ChooseSave(QString());
-         form.NewWordList1->trigger();
+         test::MenuEntry(form, "NewWordList1")->trigger();
        },
        {{"ox", "animal"}, {"horse", "stallion"}}},
       {"Close cancelled in the save question keeps the edits", kTwo,
@@ -185,7 +186,7 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
          wl.SetCell(2, 2, "stallion");
          dialogs->AnswerYes();
          dialogs->ChooseSave(QString());
-         form.Close1->trigger();
+         test::MenuEntry(form, "Close1")->trigger();
        },
        {{"ox", "animal"}, {"horse", "stallion"}}},
       {"Print Word List cancelled in the save question keeps the edits", kTwo,
@@ -193,8 +194,9 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
          wl.SetCell(2, 2, "stallion");
          dialogs->AnswerYes();
          dialogs->ChooseSave(QString());
-         form.PrintWordList1->trigger();
-         EXPECT_NE(form.WLEditControl->currentWidget(), form.WLPrintPg);
+         test::MenuEntry(form, "PrintWordList1")->trigger();
+         EXPECT_NE(test::Pages(form, "WLEditControl")->currentWidget(),
+                   test::Page(form, "WLPrintPg"));
        },
        {{"ox", "animal"}, {"horse", "stallion"}}},
       {"a puzzle cancelled in the save question keeps the edits", kTwo,
@@ -202,7 +204,7 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
          wl.SetCell(2, 2, "stallion");
          dialogs->AnswerYes();
          dialogs->ChooseSave(QString());
-         form.CrosswordPuzzle1->trigger();
+         test::MenuEntry(form, "CrosswordPuzzle1")->trigger();
          EXPECT_EQ(CurActivity, 0);
        },
        {{"ox", "animal"}, {"horse", "stallion"}}},
@@ -210,7 +212,7 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
        [&] {
          dialogs->ChooseOpen(QString::fromStdString(folderCsv.string()));
          dialogs->ExpectError();
-         form.Import1->trigger();
+         test::MenuEntry(form, "Import1")->trigger();
          EXPECT_EQ(WLName1, "animals");
          EXPECT_EQ(WordListExt, ".wlc");
          EXPECT_EQ(WLWordList.size(), 3u);
@@ -221,7 +223,7 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
          dialogs->ChooseSave(
              QString::fromStdString((Documents() / "missing/animals.wlc").string()));
          dialogs->ExpectError();
-         form.Save1->trigger();
+         test::MenuEntry(form, "Save1")->trigger();
          EXPECT_EQ(wl.RowCount(), 201);
          TypeInto(3, 1, "hen");
        },
@@ -238,7 +240,7 @@ TEST_F(KeepsEditsTest, EditingNeverLosesOrChangesAnEntry) {
     fs::remove(saved);  // no file to replace, so no question
     dialogs->ChooseSave(QString::fromStdString(saved.string()));
     for (int i = 0; i < c.overLong; ++i) dialogs->ExpectError();
-    form.Save1->trigger();
+    test::MenuEntry(form, "Save1")->trigger();
     EXPECT_EQ(ReadBytes(saved), FileOf(c.saved));
     EXPECT_TRUE(dialogs->AllAnswered());
   }
@@ -249,7 +251,7 @@ TEST_F(KeepsEditsTest, ACellThatCannotBeSavedIsNamedByRowAndColumn) {
   wl.SetCell(2, 2, QString::fromUtf8("\xc5\x82\xc3\xb3""d\xc5\xba"));  // łódź
   dialogs->ChooseSave(QString::fromStdString((Documents() / "saved.wlc").string()));
   dialogs->ExpectError();
-  form.Save1->trigger();
+  test::MenuEntry(form, "Save1")->trigger();
   EXPECT_FALSE(fs::exists(Documents() / "saved.wlc"));
   ASSERT_EQ(dialogs->Texts(Kind::Error).size(), 1);
   EXPECT_TRUE(dialogs->Texts(Kind::Error)[0].startsWith("Row 2, Clue - Definition:"))
@@ -277,14 +279,14 @@ TEST_F(KeepsEditsTest, UndoAndRedoAfterCommandsThatMoveRows) {
       {"New",
        [&] {
          dialogs->AnswerNo();
-         form.NewWordList1->trigger();
+         test::MenuEntry(form, "NewWordList1")->trigger();
          typeCatAndCommit();
        },
        {}},
       {"Close",
        [&] {
          dialogs->AnswerNo();
-         form.Close1->trigger();
+         test::MenuEntry(form, "Close1")->trigger();
          typeCatAndCommit();
        },
        {}},

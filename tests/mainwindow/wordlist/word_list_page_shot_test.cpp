@@ -8,6 +8,7 @@
 #include "mainwindow/wordlist/manipulate_dialog.h"
 #include "mainwindow/common/spell_dialog.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(WordListPageShotTest, PageWithAListLoadedDraws) {
         {"ox", "pulls the cart"},
         {"caf\xe9", "a small restaurant <sub>2</sub>"}},
        "Animals", "Farm and wild");
-  form.MainPageControl->setCurrentWidget(form.WLGridPage);
+  test::Pages(form, "MainPageControl")->setCurrentWidget(test::Page(form, "WLGridPage"));
   Show();
   wl.SetColumnWidths();
   wl.WLTable->setCurrentCell(1, 1);

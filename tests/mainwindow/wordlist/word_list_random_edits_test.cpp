@@ -25,6 +25,7 @@
 #include "platform/cp1252.h"
 #include "platform/text.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -196,7 +197,7 @@ class RandomEditsTest : public WordListPageTest {
  protected:
   void SetUp() override {
     CurActivity = kActNone;
-    form.MainPageControl->setCurrentWidget(form.WLGridPage);
+    test::Pages(form, "MainPageControl")->setCurrentWidget(test::Page(form, "WLGridPage"));
   }
 
   // Texts made to find faults: blanks, quotes, commas, accented letters,
@@ -435,10 +436,10 @@ class RandomEditsTest : public WordListPageTest {
     model.Commit();
     if (model.list.empty()) {
       dialogs->ExpectError();  // no words
-      form.Save1->trigger();
+      test::MenuEntry(form, "Save1")->trigger();
       return;
     }
-    form.Save1->trigger();
+    test::MenuEntry(form, "Save1")->trigger();
     model.count = static_cast<int>(model.list.size());
     model.Show(model.list);
     model.Forget();
@@ -449,7 +450,7 @@ class RandomEditsTest : public WordListPageTest {
     const bool dropsEntries = std::any_of(model.list.begin(), model.list.end(),
                                           [](const Row& entry) { return entry[0].empty(); });
     if (dropsEntries) dialogs->AnswerNo();
-    form.Open1->trigger();
+    test::MenuEntry(form, "Open1")->trigger();
     model.Show(model.list);
     model.Forget();
     Rows read;

@@ -17,6 +17,7 @@
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
@@ -78,11 +79,12 @@ class WordListSavingTest : public ::testing::TestWithParam<SaveCase> {
     form->FormActivate();
     ASSERT_EQ(WLWordCount, 8);
     if (before == Before::StartPageSudokuLast) {
-      ASSERT_EQ(form->MainPageControl->currentWidget(), form->PrintActPg);
-      form->EditWordList1->trigger();
+      ASSERT_EQ(test::Pages(*form, "MainPageControl")->currentWidget(),
+                test::Page(*form, "PrintActPg"));
+      test::MenuEntry(*form, "EditWordList1")->trigger();
     }
     form->WordList->SetCell(1, 2, kMended);
-    if (before == Before::SudokuMade) form->SudokuPuzzle1->trigger();
+    if (before == Before::SudokuMade) test::MenuEntry(*form, "SudokuPuzzle1")->trigger();
   }
 
   test::ScriptedDialogsScope dialogs;
@@ -100,7 +102,7 @@ TEST_P(WordListSavingTest, SaveAsksBeforeReplacingTheFileItWrites) {
     dialogs->AnswerNo();
     dialogs->ChooseSave(c.retyped[0] == '\0' ? QString() : Q(Lists() / c.retyped));
   }
-  form->Save1->trigger();
+  test::MenuEntry(*form, "Save1")->trigger();
 
   const QStringList asked = dialogs->Texts(Kind::Question);
   if (c.asked[0] == '\0') {
