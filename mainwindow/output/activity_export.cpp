@@ -7,10 +7,10 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/output/activity_loops.h"
+#include "mainwindow/output/activity_output.h"
 #include "mainwindow/output/activity_page_steps.h"
 #include "mainwindow/output/export_names.h"
 #include "mainwindow/common/job_gate.h"
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/output/picture_file.h"
 #include "pages/page_model.h"
 #include "plaintext/text_export.h"
@@ -81,8 +81,8 @@ class PdfSink : public PageSink {
 class PictureSink : public PageSink {
  public:
   // Made before the loop, while WhichForm still tells whether both copies go.
-  PictureSink(TMainForm& form, const ExportTarget& target, int forms)
-      : form_(form), target_(target), forms_(forms), bothCopies_(WhichForm == 3) {}
+  PictureSink(const QImage& bitmap, const ExportTarget& target, int forms)
+      : bitmap_(bitmap), target_(target), forms_(forms), bothCopies_(WhichForm == 3) {}
 
   int PageCount() override { return ActPageCount; }
 
@@ -90,14 +90,14 @@ class PictureSink : public PageSink {
     const std::string path =
         PictureFileName(target_, {WhichForm, bothCopies_, form, forms_, page, pageCount});
     if (target_.kind == ExportKind::Jpeg) {
-      SaveActivityAsJpeg(form_.ActBitmap, path);
+      SaveActivityAsJpeg(bitmap_, path);
     } else {
-      WritePictureFile(form_.ActBitmap, path, "bmp");
+      WritePictureFile(bitmap_, path, "bmp");
     }
   }
 
  private:
-  TMainForm& form_;
+  const QImage& bitmap_;
   const ExportTarget& target_;
   int forms_;
   bool bothCopies_;
@@ -120,7 +120,7 @@ void ExportPdf(const ActivityLoopEnv& env, const ExportTarget& target) {
 }
 
 void ExportPictures(const ActivityLoopEnv& env, const ExportTarget& target) {
-  PictureSink sink(env.form, target, ActivityFormCount());
+  PictureSink sink(env.parts.ActBitmap, target, ActivityFormCount(env.host));
   RunActivityForms(env, sink, LoopPoints(false));
 }
 

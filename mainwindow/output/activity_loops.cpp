@@ -7,12 +7,11 @@
 #include "data/settings.h"
 #include "engine/layout.h"
 #include "engine/puzzle_grid.h"
-#include "mainwindow/output/activity_page_steps.h"
 #include "mainwindow/common/area_calls.h"
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/common/print_job.h"
-#include "mainwindow/puzzle/puzzle_area.h"
-#include "mainwindow/puzzle/puzzle_options_ui.h"
+#include "mainwindow/output/activity_output.h"
+#include "mainwindow/output/activity_page_steps.h"
+#include "mainwindow/output/output_host.h"
 #include "pages/page_model.h"
 
 namespace lexivane {
@@ -41,7 +40,7 @@ class BothCopiesGuard {
 // The copy's preview, shrunk as the options ask, and its page count.
 void PrepareWordPuzzleCopy(const ActivityLoopEnv& env) {
   RenumberLayout();
-  ShowPlacedWordCounts(env.form);
+  ShowPlacedWordCounts(env);
   env.calls.RefreshActivityPreview();
   env.calls.ShrinkActivityToOnePage();
   env.calls.SyncShrinkControls();
@@ -66,7 +65,7 @@ void PrintWordPuzzle(const ActivityLoopEnv& env, PrintJob& job, const LoopPoints
     PrepareWordPuzzleCopy(env);
     const int pages = PrinterPageCount(job);
     for (int p = 1; p <= pages; ++p) {
-      PreviewStep(env.form, p);
+      PreviewStep(env.parts, p);
       PrinterStep(job, p);
     }
   }
@@ -84,7 +83,7 @@ void PrintSudoku(const ActivityLoopEnv& env, PrintJob& job, const LoopPoints& po
     points.Pump();
     WhichForm = c;
     env.calls.RefreshActivityPreview();
-    PreviewStep(env.form, 1);
+    PreviewStep(env.parts, 1);
     PrinterStep(job, 1);
   }
 }
@@ -97,7 +96,7 @@ void WordPuzzlePages(const ActivityLoopEnv& env, PageSink& sink, const LoopPoint
       if (points.StopHere()) return;
       env.calls.ApplyPageGeometry();
     }
-    PreviewStep(env.form, p);
+    PreviewStep(env.parts, p);
     sink.Page(form, p, pages);
   }
 }
@@ -130,7 +129,7 @@ bool WordPuzzleForm(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints
 }
 
 void SudokuCopy(const ActivityLoopEnv& env, PageSink& sink, int f) {
-  PreviewStep(env.form, 1);
+  PreviewStep(env.parts, 1);
   sink.Page(f, 1, 1);
 }
 
@@ -180,15 +179,15 @@ void PrintShownActivity(const ActivityLoopEnv& env, PrintJob& job) {
   }
 }
 
-int ActivityFormCount() {
+int ActivityFormCount(const OutputHost& host) {
   if (CurActivity == kActSudoku) return SudForms;
   // Words added from another list cannot be rebuilt from a start cell: the
   // layout on screen is then the one form.
-  return PuzzleArea::LayoutExtendedByAddition() ? 1 : CWPForms;
+  return host.LayoutExtendedByAddition() ? 1 : CWPForms;
 }
 
 void RunActivityForms(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints& points) {
-  const int forms = ActivityFormCount();
+  const int forms = ActivityFormCount(env.host);
   if (IsWordPuzzle(CurActivity)) {
     for (int f = 1; f <= forms; ++f) {
       if (!WordPuzzleForm(env, sink, points, f, forms)) return;
@@ -209,10 +208,10 @@ void RenumberLayout() {
   }
 }
 
-void ShowPlacedWordCounts(TMainForm& form) {
+void ShowPlacedWordCounts(const ActivityLoopEnv& env) {
   const QString count = QString::number(PuzPlacedCount);
-  form.Puzzle->Options().PuzWdCntLbl->setText(count + " Words");
-  form.StatusWC->setText(count + " Words Used");
+  env.host.ShowPuzzleWordCount(count + " Words");
+  env.parts.StatusWC.setText(count + " Words Used");
 }
 
 }  // namespace lexivane

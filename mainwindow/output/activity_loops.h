@@ -3,8 +3,9 @@
 namespace lexivane {
 
 class AreaCalls;
+class OutputHost;
 class PrintJob;
-class TMainForm;
+struct OutputWindowParts;
 
 // What a loop does with each page after drawing it into the preview: print
 // it, add it to a PDF document or save it as a picture.
@@ -33,7 +34,8 @@ class LoopPoints {
 };
 
 struct ActivityLoopEnv {
-  TMainForm& form;
+  const OutputWindowParts& parts;
+  OutputHost& host;
   AreaCalls& calls;
 };
 
@@ -46,12 +48,12 @@ void RunActivityForms(const ActivityLoopEnv& env, PageSink& sink, const LoopPoin
 
 // The forms a print or export job makes of the activity on screen:
 // CWPForms or SudForms, and one for a layout extended by an addition.
-int ActivityFormCount();
+int ActivityFormCount(const OutputHost& host);
 
 // Trims the layout again and numbers it or makes its word bank.
 void RenumberLayout();
 
 // The word counts of the layout on the puzzle page and the status bar.
-void ShowPlacedWordCounts(TMainForm& form);
+void ShowPlacedWordCounts(const ActivityLoopEnv& env);
 
 }  // namespace lexivane

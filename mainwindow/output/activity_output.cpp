@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QToolButton>
@@ -12,12 +14,12 @@
 #include "mainwindow/output/activity_export.h"
 #include "mainwindow/output/activity_loops.h"
 #include "mainwindow/output/activity_page_steps.h"
+#include "mainwindow/output/output_host.h"
 #include "mainwindow/common/area_calls.h"
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/output/export_names.h"
 #include "mainwindow/common/job_gate.h"
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/common/print_job.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "pages/page_model.h"
@@ -46,16 +48,18 @@ class PrinterSink : public PageSink {
 
 }  // namespace
 
-ActivityOutput::ActivityOutput(TMainForm& form) : form_(form), calls_(FormAreaCalls(form)) {
+ActivityOutput::ActivityOutput(const OutputWindowParts& parts, std::unique_ptr<OutputHost> host,
+                               std::unique_ptr<AreaCalls> calls)
+    : parts_(parts), host_(std::move(host)), calls_(std::move(calls)) {
   ConnectControls();
 }
 
 ActivityOutput::~ActivityOutput() = default;
 
 void ActivityOutput::ConnectControls() {
-  PuzzlePageUi& ui = *form_.Puz;
+  PuzzlePageUi& ui = parts_.Puz;
   const auto connect = [this](QToolButton* button, void (ActivityOutput::*handler)()) {
-    ConnectCommand(button, &QToolButton::clicked, &form_, [this, handler] { (this->*handler)(); });
+    ConnectCommand(button, &QToolButton::clicked, &parts_.window, [this, handler] { (this->*handler)(); });
   };
   connect(ui.ProgPrnSetBtn, &ActivityOutput::ProgPrnSetBtnClick);
   connect(ui.ProgPrnSingleBtn, &ActivityOutput::ProgPrnSingleBtnClick);
@@ -65,7 +69,7 @@ void ActivityOutput::ConnectControls() {
   connect(ui.ProgCopyTxtBtn, &ActivityOutput::ProgCopyTxtBtnClick);
   connect(ui.PrnActSaveSetBtn, &ActivityOutput::PrnActSaveSetBtnClick);
   connect(ui.ProgPrnMultiBtn, &ActivityOutput::ProgPrnMultiBtnClick);
-  ConnectRefusedDuringJob(ui.ProgSaveActBtn, &QToolButton::clicked, &form_,
+  ConnectRefusedDuringJob(ui.ProgSaveActBtn, &QToolButton::clicked, &parts_.window,
                           [this] { ProgSaveActBtnClick(); });
 }
 
@@ -78,24 +82,24 @@ void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
   StopRequested = 0;
   {
     PrintJob job;
-    if (!job.Begin(form_.windowTitle(), dialogShown)) return;
+    if (!job.Begin(parts_.window.windowTitle(), dialogShown)) return;
     loop(job);
     job.End();
   }
   StopRequested = 0;
   ActPageNo = 1;
   calls_->ApplyPageGeometry();
-  PreviewStep(form_, 1);
+  PreviewStep(parts_, 1);
 }
 
 void ActivityOutput::ProgPrnSingleBtnClick() {
-  RunPrintJob([this](PrintJob& job) { PrintShownActivity({form_, *calls_}, job); });
+  RunPrintJob([this](PrintJob& job) { PrintShownActivity({parts_, *host_, *calls_}, job); });
 }
 
 void ActivityOutput::ProgPrnMultiBtnClick() {
   RunPrintJob([this](PrintJob& job) {
     PrinterSink sink(job);
-    RunActivityForms({form_, *calls_}, sink, LoopPoints(true));
+    RunActivityForms({parts_, *host_, *calls_}, sink, LoopPoints(true));
   });
 }
 
@@ -110,7 +114,7 @@ void ActivityOutput::ProgPreviewBtnClick() {
   calls_->RefreshActivityPreview();
 }
 
-void ActivityOutput::PrnActSaveSetBtnClick() { form_.SaveAllSettings1Click(); }
+void ActivityOutput::PrnActSaveSetBtnClick() { host_->SaveAllSettings1Click(); }
 
 QString ActivityOutput::SuggestedSavePath() const {
   QString name = lastSaveName_;
@@ -132,11 +136,11 @@ void ActivityOutput::ProgSaveActBtnClick() {
     Dialogs().Notice("Unrecognized file type extension.");
     return;
   }
-  ExportActivity({form_, *calls_}, *target);
+  ExportActivity({parts_, *host_, *calls_}, *target);
 }
 
 bool ActivityOutput::SaveActivityAsJpeg(const std::string& fileName) {
-  return lexivane::SaveActivityAsJpeg(form_.ActBitmap, fileName);
+  return lexivane::SaveActivityAsJpeg(parts_.ActBitmap, fileName);
 }
 
 bool ActivityOutput::PuzzleShown() const {
@@ -145,13 +149,13 @@ bool ActivityOutput::PuzzleShown() const {
 
 void ActivityOutput::ProgCopyBmpBtnClick() {
   if (!PuzzleShown()) return;
-  QGuiApplication::clipboard()->setImage(form_.ActBitmap);
+  QGuiApplication::clipboard()->setImage(parts_.ActBitmap);
 }
 
 void ActivityOutput::ProgCopyTxtBtnClick() {
   if (!PuzzleShown() || CurActivity < kActKrissKrossClues || CurActivity > kActSudoku) return;
   ActTextExport();
-  QPlainTextEdit& memo = *form_.ClipboardMemo;
+  QPlainTextEdit& memo = parts_.ClipboardMemo;
   memo.clear();
   for (const std::string& line : TextOutList) memo.appendPlainText(ToQString(line));
   // The memo's own copy ends lines in LF; the clipboard gets them as CR LF.

@@ -6,16 +6,33 @@
 #include <memory>
 #include <string>
 
+class QImage;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
 namespace lexivane {
 
 class AreaCalls;
+class OutputHost;
 class PrintJob;
-class TMainForm;
+struct PuzzlePageUi;
+
+// The window's widgets printing and export work on.
+struct OutputWindowParts {
+  // The connections' context; repainted after each preview page.
+  QWidget& window;
+  PuzzlePageUi& Puz;
+  QImage& ActBitmap;
+  QPlainTextEdit& ClipboardMemo;
+  QLabel& StatusWC;
+};
 
 // Printing, saving and copying the puzzle on the puzzle page.
 class ActivityOutput {
  public:
-  explicit ActivityOutput(TMainForm& form);
+  ActivityOutput(const OutputWindowParts& parts, std::unique_ptr<OutputHost> host,
+                 std::unique_ptr<AreaCalls> calls);
   ~ActivityOutput();
 
   void ProgPrnSingleBtnClick();
@@ -29,7 +46,6 @@ class ActivityOutput {
   void ProgCopyBmpBtnClick();
   void ProgCopyTxtBtnClick();
 
-
  private:
   void ConnectControls();
   // The job frame of both print commands around `loop`.
@@ -37,7 +53,8 @@ class ActivityOutput {
   QString SuggestedSavePath() const;
   bool PuzzleShown() const;
 
-  TMainForm& form_;
+  OutputWindowParts parts_;
+  std::unique_ptr<OutputHost> host_;
   std::unique_ptr<AreaCalls> calls_;
   QString lastSaveName_;
 };

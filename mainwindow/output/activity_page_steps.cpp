@@ -3,26 +3,26 @@
 #include <QPainter>
 
 #include "data/globals.h"
-#include "mainwindow/window/main_form.h"
-#include "mainwindow/widgets/paint_box.h"
 #include "mainwindow/common/print_job.h"
+#include "mainwindow/output/activity_output.h"
+#include "mainwindow/widgets/paint_box.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "pages/activity_page.h"
 #include "pages/page_model.h"
 
 namespace lexivane {
 
-void PreviewStep(TMainForm& form, int page) {
+void PreviewStep(const OutputWindowParts& parts, int page) {
   ActPageNo = page;
   ActPrintMode = kPreviewPage;
-  QImage& bitmap = form.ActBitmap;
+  QImage& bitmap = parts.ActBitmap;
   if (!bitmap.isNull()) {
     QPainter painter(&bitmap);
     DrawActivityPage(painter, page, bitmap.width(), bitmap.height(), kPreviewPage,
                      ActPixPerInchX, ActPixPerInchY);
   }
-  form.update();
-  if (form.Puz->PActPaintBox != nullptr) form.Puz->PActPaintBox->update();
+  parts.window.update();
+  if (parts.Puz.PActPaintBox != nullptr) parts.Puz.PActPaintBox->update();
 }
 
 void TargetStep(QPainter& canvas, int page, int ppiX, int ppiY) {

@@ -5,13 +5,13 @@ class QPainter;
 namespace lexivane {
 
 class PrintJob;
-class TMainForm;
+struct OutputWindowParts;
 
 // The two drawing steps of every print and export loop.
 
 // Draws page `page` of the activity into the preview bitmap at the
 // preview's pixels per inch and has the window show it.
-void PreviewStep(TMainForm& form, int page);
+void PreviewStep(const OutputWindowParts& parts, int page);
 
 // Draws page `page` on `canvas`, a printer or PDF page of `ppiX` by `ppiY`
 // pixels per layout inch.

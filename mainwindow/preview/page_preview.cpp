@@ -16,10 +16,9 @@
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
 #include "mainwindow/common/command_runner.h"
-#include "mainwindow/window/main_form.h"
-#include "mainwindow/widgets/paint_box.h"
 #include "mainwindow/preview/preview_geometry.h"
-#include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/preview/preview_host.h"
+#include "mainwindow/widgets/paint_box.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "pages/activity_page.h"
 #include "pages/page_model.h"
@@ -74,8 +73,9 @@ void StoreMargin(float& margin, const QDoubleSpinBox& control) {
 
 }  // namespace
 
-PagePreview::PagePreview(TMainForm& form) : form_(form) {
-  PuzzlePageUi& ui = *form_.Puz;
+PagePreview::PagePreview(const PreviewWindowParts& parts, std::unique_ptr<PreviewHost> host)
+    : parts_(parts), host_(std::move(host)) {
+  PuzzlePageUi& ui = parts_.Puz;
   const auto connectMargin = [this](QDoubleSpinBox* control, void (PagePreview::*handler)()) {
     ConnectCommand(control, &QDoubleSpinBox::valueChanged, this,
                    [this, handler] { (this->*handler)(); });
@@ -85,25 +85,26 @@ PagePreview::PagePreview(TMainForm& form) : form_(form) {
   connectMargin(ui.ProgTMargin, &PagePreview::ProgTMarginChange);
   connectMargin(ui.ProgBMargin, &PagePreview::ProgBMarginChange);
   ui.PActPaintBox->SetPaintHandler([this](QPainter& painter) { PActPaintBoxPaint(painter); });
-  form_.WLCanvas->WLPaintBox->SetPaintHandler(
+  parts_.WLCanvas.WLPaintBox->SetPaintHandler(
       [this](QPainter& painter) { WLPaintBoxPaint(painter); });
-  form_.installEventFilter(this);
+  parts_.window.installEventFilter(this);
 }
 
 PagePreview::~PagePreview() = default;
 
 void PagePreview::ApplyPageGeometry() {
+  TPrintObject& printObj = host_->PrintObject();
   try {
-    PrintObj->MeasurePrinter();
+    printObj.MeasurePrinter();
   } catch (const std::exception&) {
     UseLayoutPaper();
     throw;
   }
   KeepMarginsPrintable();
-  PageWidthIn = PrintObj->PageWidthInches();
-  PageHeightIn = PrintObj->PageHeightInches();
-  PrinterDpiX = PrintObj->LogPixelsX;
-  PrinterDpiY = PrintObj->LogPixelsY;
+  PageWidthIn = printObj.PageWidthInches();
+  PageHeightIn = printObj.PageHeightInches();
+  PrinterDpiX = printObj.LogPixelsX;
+  PrinterDpiY = printObj.LogPixelsY;
   SizePreviews();
 }
 
@@ -120,27 +121,28 @@ void PagePreview::UseLayoutPaper() {
 }
 
 void PagePreview::KeepMarginsPrintable() {
-  PuzzlePageUi& ui = *form_.Puz;
-  KeepMarginPrintable(TopMargin, PrintObj->TopOffsetInches(), *ui.ProgTMargin, minimumSet_[0]);
-  KeepMarginPrintable(BottomMargin, PrintObj->BottomOffsetInches(), *ui.ProgBMargin,
+  PuzzlePageUi& ui = parts_.Puz;
+  const TPrintObject& printObj = host_->PrintObject();
+  KeepMarginPrintable(TopMargin, printObj.TopOffsetInches(), *ui.ProgTMargin, minimumSet_[0]);
+  KeepMarginPrintable(BottomMargin, printObj.BottomOffsetInches(), *ui.ProgBMargin,
                       minimumSet_[1]);
-  KeepMarginPrintable(LeftMargin, PrintObj->LeftOffsetInches(), *ui.ProgLMargin, minimumSet_[2]);
-  KeepMarginPrintable(RightMargin, PrintObj->RightOffsetInches(), *ui.ProgRMargin,
+  KeepMarginPrintable(LeftMargin, printObj.LeftOffsetInches(), *ui.ProgLMargin, minimumSet_[2]);
+  KeepMarginPrintable(RightMargin, printObj.RightOffsetInches(), *ui.ProgRMargin,
                       minimumSet_[3]);
 }
 
 void PagePreview::SizePreviews() {
-  PuzzlePageUi& ui = *form_.Puz;
+  PuzzlePageUi& ui = parts_.Puz;
   const PreviewGeometry act =
-      SizePreview(ActPreviewFullSize, *ui.PActCanvasPnl, *ui.PActPaintBox, form_.ActBitmap);
+      SizePreview(ActPreviewFullSize, *ui.PActCanvasPnl, *ui.PActPaintBox, parts_.ActBitmap);
   ActPreviewWidth = act.width;
   ActPreviewHeight = act.height;
   ActPixPerInchX = act.pixPerInchX;
   ActPixPerInchY = act.pixPerInchY;
 
-  WordListPrintCanvas& canvas = *form_.WLCanvas;
+  WordListPrintCanvas& canvas = parts_.WLCanvas;
   const PreviewGeometry wl =
-      SizePreview(WLPreviewFullSize, *canvas.WLCanvasPnl, *canvas.WLPaintBox, form_.WLBitmap);
+      SizePreview(WLPreviewFullSize, *canvas.WLCanvasPnl, *canvas.WLPaintBox, parts_.WLBitmap);
   WLPreviewWidth = wl.width;
   WLPreviewHeight = wl.height;
   WLPixPerInchX = wl.pixPerInchX;
@@ -148,13 +150,13 @@ void PagePreview::SizePreviews() {
 }
 
 void PagePreview::RefreshActivityPreview() {
-  if (ActPageReady == 0) return;
+  if (!host_->ActivityPageReady()) return;
   CountActivityPages();
   ActPrintMode = kPreviewPage;
   ApplyPageGeometry();
   if (ActPageNo == 0) ActPageNo = 1;
   DrawActivityInto(ActPrintMode);
-  form_.update();
+  parts_.window.update();
 }
 
 void PagePreview::CountActivityPages() {
@@ -164,18 +166,18 @@ void PagePreview::CountActivityPages() {
   ApplyPageGeometry();
   DrawActivityInto(ActPrintMode);
   const bool severalPages = ActPageCount > 1;
-  form_.Puz->ProgPrevPageBtn->setEnabled(severalPages);
-  form_.Puz->ProgNextPageBtn->setEnabled(severalPages);
+  parts_.Puz.ProgPrevPageBtn->setEnabled(severalPages);
+  parts_.Puz.ProgNextPageBtn->setEnabled(severalPages);
 }
 
 void PagePreview::DrawActivityInto(int mode) {
-  QPainter painter(&form_.ActBitmap);
-  DrawActivityPage(painter, ActPageNo, form_.ActBitmap.width(), form_.height(), mode,
+  QPainter painter(&parts_.ActBitmap);
+  DrawActivityPage(painter, ActPageNo, parts_.ActBitmap.width(), parts_.window.height(), mode,
                    ActPixPerInchX, ActPixPerInchY);
 }
 
 bool PagePreview::ShowPageLabel() {
-  QLabel& label = *form_.Puz->ProgPgNumLbl;
+  QLabel& label = *parts_.Puz.ProgPgNumLbl;
   const bool hasPage = CurActivity == kActSudoku || PuzPlacedCount >= 1;
   const QString text =
       hasPage ? QString("Page %1 of %2").arg(ActPageNo).arg(ActPageCount) : QString();
@@ -185,39 +187,39 @@ bool PagePreview::ShowPageLabel() {
 }
 
 void PagePreview::PActPaintBoxPaint(QPainter& painter) {
-  if (ShowPageLabel()) painter.drawImage(1, 1, form_.ActBitmap);
+  if (ShowPageLabel()) painter.drawImage(1, 1, parts_.ActBitmap);
 }
 
-void PagePreview::WLPaintBoxPaint(QPainter& painter) { painter.drawImage(1, 1, form_.WLBitmap); }
+void PagePreview::WLPaintBoxPaint(QPainter& painter) { painter.drawImage(1, 1, parts_.WLBitmap); }
 
 // The word list preview paints itself; on the other pages the page label
 // follows the puzzle preview.
 void PagePreview::FormPaint() {
-  if (form_.MainPageControl->currentWidget() != form_.WLGridPage) ShowPageLabel();
+  if (!host_->WordListPageShown()) ShowPageLabel();
 }
 
 bool PagePreview::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_ && event->type() == QEvent::Paint) FormPaint();
+  if (watched == &parts_.window && event->type() == QEvent::Paint) FormPaint();
   return false;
 }
 
 void PagePreview::ProgLMarginChange() {
-  StoreMargin(LeftMargin, *form_.Puz->ProgLMargin);
+  StoreMargin(LeftMargin, *parts_.Puz.ProgLMargin);
   RefreshActivityPreview();
 }
 
 void PagePreview::ProgRMarginChange() {
-  StoreMargin(RightMargin, *form_.Puz->ProgRMargin);
+  StoreMargin(RightMargin, *parts_.Puz.ProgRMargin);
   RefreshActivityPreview();
 }
 
 void PagePreview::ProgTMarginChange() {
-  StoreMargin(TopMargin, *form_.Puz->ProgTMargin);
+  StoreMargin(TopMargin, *parts_.Puz.ProgTMargin);
   RefreshActivityPreview();
 }
 
 void PagePreview::ProgBMarginChange() {
-  StoreMargin(BottomMargin, *form_.Puz->ProgBMargin);
+  StoreMargin(BottomMargin, *parts_.Puz.ProgBMargin);
   RefreshActivityPreview();
 }
 

@@ -2,17 +2,33 @@
 
 #include <QObject>
 
+#include <memory>
+
+class QImage;
 class QPainter;
+class QWidget;
 
 namespace lexivane {
 
-class TMainForm;
+class PreviewHost;
+struct PuzzlePageUi;
+struct WordListPrintCanvas;
+
+// The window's widgets the previews size, paint and watch.
+struct PreviewWindowParts {
+  // Watched for paints and repainted; its height bounds the drawing.
+  QWidget& window;
+  PuzzlePageUi& Puz;
+  WordListPrintCanvas& WLCanvas;
+  QImage& ActBitmap;
+  QImage& WLBitmap;
+};
 
 // The page geometry shared by both previews, the puzzle preview's refresh
 // and page count, the paint handlers and the margin controls.
 class PagePreview : public QObject {
  public:
-  explicit PagePreview(TMainForm& form);
+  PagePreview(const PreviewWindowParts& parts, std::unique_ptr<PreviewHost> host);
   ~PagePreview() override;
 
   void ApplyPageGeometry();
@@ -41,7 +57,8 @@ class PagePreview : public QObject {
   // Sets the page label; false when there is no puzzle page to show.
   bool ShowPageLabel();
 
-  TMainForm& form_;
+  PreviewWindowParts parts_;
+  std::unique_ptr<PreviewHost> host_;
   // Whether a margin control's lowest value was set from the printer: top,
   // bottom, left, right.
   bool minimumSet_[4] = {false, false, false, false};

@@ -16,10 +16,13 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "mainwindow/output/activity_output.h"
+#include "mainwindow/output/output_host.h"
+#include "mainwindow/common/area_calls.h"
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/hints.h"
 #include "mainwindow/preview/page_preview.h"
+#include "mainwindow/preview/preview_host.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
@@ -148,22 +151,11 @@ void TMainForm::FormDestroy() {
 }
 
 void TMainForm::CreateAreas() {
-  Preview = std::make_unique<PagePreview>(*this);
-  WordList = std::make_unique<WordListArea>(*this);
-  Puzzle = std::make_unique<PuzzleArea>(
-      PuzzleWindowParts{.window = this,
-                        .page = *Puz,
-                        .ActBitmap = ActBitmap,
-                        .CrosswordPuzzle1 = CrosswordPuzzle1,
-                        .KrissKrossClues1 = KrissKrossClues1,
-                        .KrissKrossFirstLetter1 = KrissKrossFirstLetter1,
-                        .KrissKrossWords1 = KrissKrossWords1,
-                        .SudokuPuzzle1 = SudokuPuzzle1,
-                        .Copy1 = Copy1,
-                        .Cut1 = Cut1,
-                        .Paste1 = Paste1},
-      FormPuzzleHost(*this));
-  Output = std::make_unique<ActivityOutput>(*this);
+  Preview = std::make_unique<PagePreview>(FormPreviewParts(*this), FormPreviewHost(*this));
+  WordList = std::make_unique<WordListArea>(FormWordListParts(*this), FormWordListHost(*this));
+  Puzzle = std::make_unique<PuzzleArea>(FormPuzzleParts(*this), FormPuzzleHost(*this));
+  Output = std::make_unique<ActivityOutput>(FormOutputParts(*this), FormOutputHost(*this),
+                                            FormAreaCalls(*this));
   WLPrint = std::make_unique<WordListPrintArea>(*this);
   Settings = std::make_unique<SettingsPages>(*this);
 }

@@ -1,9 +1,10 @@
-// The form answers what the puzzle area asks of the window and of the other areas.
+#include "mainwindow/puzzle/puzzle_host.h"
+
 #include <QLabel>
 #include <QStackedWidget>
 
 #include "mainwindow/preview/page_preview.h"
-#include "mainwindow/puzzle/puzzle_host.h"
+#include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/window/form_hosts.h"
 #include "mainwindow/window/main_form.h"
 #include "mainwindow/wordlist/word_list_area.h"
@@ -11,9 +12,9 @@
 namespace lexivane {
 namespace {
 
-class PuzzleHostOfForm : public PuzzleHost {
+class FormPuzzleSide : public PuzzleHost {
  public:
-  explicit PuzzleHostOfForm(TMainForm& form) : form_(form) {}
+  explicit FormPuzzleSide(TMainForm& form) : form_(form) {}
 
   bool EnsureWordList() override { return form_.WordList->EnsureWordList(); }
   void RefreshActivityPreview() override { form_.Preview->RefreshActivityPreview(); }
@@ -36,7 +37,21 @@ class PuzzleHostOfForm : public PuzzleHost {
 }  // namespace
 
 std::unique_ptr<PuzzleHost> FormPuzzleHost(TMainForm& form) {
-  return std::make_unique<PuzzleHostOfForm>(form);
+  return std::make_unique<FormPuzzleSide>(form);
+}
+
+PuzzleWindowParts FormPuzzleParts(TMainForm& form) {
+  return {.window = &form,
+          .page = *form.Puz,
+          .ActBitmap = form.ActBitmap,
+          .CrosswordPuzzle1 = form.CrosswordPuzzle1,
+          .KrissKrossClues1 = form.KrissKrossClues1,
+          .KrissKrossFirstLetter1 = form.KrissKrossFirstLetter1,
+          .KrissKrossWords1 = form.KrissKrossWords1,
+          .SudokuPuzzle1 = form.SudokuPuzzle1,
+          .Copy1 = form.Copy1,
+          .Cut1 = form.Cut1,
+          .Paste1 = form.Paste1};
 }
 
 }  // namespace lexivane

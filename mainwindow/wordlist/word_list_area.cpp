@@ -5,7 +5,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -14,12 +13,11 @@
 #include "mainwindow/widgets/focus_exit.h"
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/common/help.h"
-#include "mainwindow/window/main_form.h"
-#include "mainwindow/puzzle/puzzle_area.h"
 #include "pages/qt_path.h"
 
 namespace lexivane {
-WordListArea::WordListArea(TMainForm& form) : form_(form) {
+WordListArea::WordListArea(const WordListWindowParts& parts, std::unique_ptr<WordListHost> host)
+    : parts_(parts), host_(std::move(host)) {
   BuildPage();
   ConnectCommands();
   ConnectFocusEvents();
@@ -34,7 +32,7 @@ WordListArea::~WordListArea() {
 }
 
 void WordListArea::ConnectCommands() {
-  QObject* context = &form_;
+  QObject* context = parts_.window;
   auto connect = [context](auto* sender, auto signal, auto handler) {
     ConnectCommand(sender, signal, context, handler);
   };
@@ -60,22 +58,22 @@ void WordListArea::ConnectCommands() {
     connect(button, &QToolButton::clicked, [this, handler] { (this->*handler)(); });
 
   const std::pair<QAction*, void (WordListArea::*)()> entries[] = {
-      {form_.NewWordList1, &WordListArea::NewWLBtnClick},
-      {form_.Open1, &WordListArea::OpenWLBtnClick},
-      {form_.Import1, &WordListArea::Import1Click},
-      {form_.Save1, &WordListArea::SaveWLBtnClick},
-      {form_.SaveAs1, &WordListArea::SaveAs1Click},
-      {form_.Close1, &WordListArea::Close1Click},
-      {form_.EditWordList1, &WordListArea::EditWordList1Click}};
+      {parts_.NewWordList1, &WordListArea::NewWLBtnClick},
+      {parts_.Open1, &WordListArea::OpenWLBtnClick},
+      {parts_.Import1, &WordListArea::Import1Click},
+      {parts_.Save1, &WordListArea::SaveWLBtnClick},
+      {parts_.SaveAs1, &WordListArea::SaveAs1Click},
+      {parts_.Close1, &WordListArea::Close1Click},
+      {parts_.EditWordList1, &WordListArea::EditWordList1Click}};
   for (const auto& [entry, handler] : entries)
     connect(entry, &QAction::triggered, [this, handler] { (this->*handler)(); });
 
   // The Edit menu runs the grid's own clipboard commands while its page is
   // shown; a cell being edited keeps the usual text shortcuts.
   const std::tuple<QAction*, void (WordListArea::*)(), QKeySequence::StandardKey> clipboard[] = {
-      {form_.Copy1, &WordListArea::CopyBtnClick, QKeySequence::Copy},
-      {form_.Cut1, &WordListArea::CutBtnClick, QKeySequence::Cut},
-      {form_.Paste1, &WordListArea::PasteBtnClick, QKeySequence::Paste}};
+      {parts_.Copy1, &WordListArea::CopyBtnClick, QKeySequence::Copy},
+      {parts_.Cut1, &WordListArea::CutBtnClick, QKeySequence::Cut},
+      {parts_.Paste1, &WordListArea::PasteBtnClick, QKeySequence::Paste}};
   for (const auto& [entry, handler, keys] : clipboard) {
     entry->setShortcut(keys);
     connect(entry, &QAction::triggered, [this, handler] {
@@ -93,15 +91,12 @@ void WordListArea::ConnectCommands() {
 void WordListArea::ConnectFocusEvents() {
   focus_watch_ = WatchFocusAreas(
       {{WLTable, {}, [this] { WLTableExit(); }, true},
-       {form_.WLGridPage, [this] { RunCommand([this] { WLGridPageEnter(); }); },
+       {parts_.WLGridPage, [this] { RunCommand([this] { WLGridPageEnter(); }); },
         [this] { RunCommand([this] { WLGridPageExit(); }); }, true}},
-      &form_);
+      parts_.window);
 }
 
-bool WordListArea::PageShown() const {
-  return form_.MainPageControl->currentWidget() == form_.WLGridPage &&
-         form_.WLEditControl->currentWidget() == form_.WLGridPg;
-}
+bool WordListArea::PageShown() const { return host_->GridPageShown(); }
 
 void WordListArea::WLTableClickCell(int row, int col) {
   WLCellRow = row;
@@ -112,7 +107,7 @@ void WordListArea::WLTableClickCell(int row, int col) {
 void WordListArea::WLTableExit() { WLCellPicked = true; }
 
 void WordListArea::WLGridPageEnter() {
-  for (QAction* entry : {form_.Copy1, form_.Cut1, form_.Paste1}) entry->setEnabled(true);
+  for (QAction* entry : {parts_.Copy1, parts_.Cut1, parts_.Paste1}) entry->setEnabled(true);
 }
 
 void WordListArea::WLGridPageExit() {
@@ -120,7 +115,7 @@ void WordListArea::WLGridPageExit() {
   GridToWordList();
   AskSaveChanges();
   WLCellPicked = false;
-  for (QAction* entry : {form_.Copy1, form_.Cut1, form_.Paste1}) entry->setEnabled(false);
+  for (QAction* entry : {parts_.Copy1, parts_.Cut1, parts_.Paste1}) entry->setEnabled(false);
 }
 
 void WordListArea::EditWordList1Click() {
@@ -130,8 +125,8 @@ void WordListArea::EditWordList1Click() {
 
 void WordListArea::GoToActivitiesBtnClick() {
   if (!EnsureWordList() || WLWordList.empty()) return;
-  form_.setWindowTitle(PathToQString(WLName1));
-  form_.Puzzle->ShowWithoutActivity();
+  host_->SetCaption(PathToQString(WLName1));
+  host_->ShowWithoutActivity();
 }
 
 void WordListArea::HelpWLBtnClick() { OpenHelpContext(3010); }

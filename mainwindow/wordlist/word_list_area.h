@@ -3,10 +3,13 @@
 #include <QFont>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 #include "data/globals.h"
+#include "mainwindow/wordlist/word_list_host.h"
 
+class QAction;
 class QLineEdit;
 class QModelIndex;
 class QObject;
@@ -19,7 +22,23 @@ namespace lexivane {
 
 class GridCellDelegate;
 struct GridRows;
-class TMainForm;
+
+// The window's widgets the word list area builds into or answers.
+struct WordListWindowParts {
+  QWidget* window;  // its dialogs' parent and its connections' context
+  QWidget* WLGridPage;
+  QWidget* WLGridPg;
+  QAction* NewWordList1;
+  QAction* Open1;
+  QAction* Import1;
+  QAction* Save1;
+  QAction* SaveAs1;
+  QAction* Close1;
+  QAction* EditWordList1;
+  QAction* Copy1;
+  QAction* Cut1;
+  QAction* Paste1;
+};
 
 // Word list editing: the grid page, its toolbar, the file commands, spell
 // check, manipulation and the character palette.
@@ -28,7 +47,7 @@ class TMainForm;
 // grid's header), row i holds entry i. RowCount() includes the title row.
 class WordListArea {
  public:
-  explicit WordListArea(TMainForm& form);
+  WordListArea(const WordListWindowParts& parts, std::unique_ptr<WordListHost> host);
   ~WordListArea();
 
   // Grid and list.
@@ -153,7 +172,8 @@ class WordListArea {
   void WriteHtmlTable(const std::string& path);
   void OpenSudokuFile(const std::string& path);
 
-  TMainForm& form_;
+  WordListWindowParts parts_;
+  std::unique_ptr<WordListHost> host_;
   QObject* focus_watch_ = nullptr;
 };
 

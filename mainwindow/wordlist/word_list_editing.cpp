@@ -16,7 +16,6 @@
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/wordlist/grid_clipboard.h"
 #include "mainwindow/wordlist/grid_rows.h"
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/wordlist/manipulate_dialog.h"
 #include "mainwindow/common/spell_check.h"
 #include "mainwindow/wordlist/word_list_area.h"
@@ -89,12 +88,12 @@ void WordListArea::RunSearchDialog(bool findOnly) {
   if (WLWordCount == 0) return;
   FinishEditing();
   GridSearchDialog dialog(findOnly ? GridSearchDialog::Mode::Find : GridSearchDialog::Mode::Replace,
-                          WLTable, WLTableUndoRedo, kFirstTextColumn, &form_);
+                          WLTable, WLTableUndoRedo, kFirstTextColumn, parts_.window);
   Dialogs().Exec(dialog);
 }
 
 void WordListArea::SpellBtnClick() {
-  if (WLWordList.size() < 2 || !InitDone) return;
+  if (WLWordList.size() < 2 || !host_->StartUpDone()) return;
   GridToWordList();
   AskSaveChanges();
   std::string topic = FromQString(EdtWLTopic->text());

@@ -1,7 +1,5 @@
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QUndoStack>
 
@@ -16,9 +14,6 @@
 #include "mainwindow/wordlist/grid_cells.h"
 #include "mainwindow/wordlist/grid_rows.h"
 #include "mainwindow/wordlist/html_table.h"
-#include "mainwindow/window/main_form.h"
-#include "mainwindow/preview/page_preview.h"
-#include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/common/replace_question.h"
 #include "mainwindow/wordlist/word_list_area.h"
 #include "pages/qt_path.h"
@@ -59,10 +54,9 @@ QString ChooseSavePath(QString suggested, std::string (*target)(const QString&))
 // Save writes a sudoku only while one has been made and the word list page
 // is not shown: the options that the start page or Go To Activities load
 // for the last activity make no sudoku.
-bool SudokuToSave(const TMainForm& form) {
+bool SudokuToSave(const WordListHost& host) {
   return CurActivity == kActSudoku && SudPuzzleLine.size() == kSudokuLineLength &&
-         SudSecondLine.size() == kSudokuLineLength &&
-         form.MainPageControl->currentWidget() != form.WLGridPage;
+         SudSecondLine.size() == kSudokuLineLength && !host.WordListPageShown();
 }
 
 // The loaded list and everything a read changes, kept so that a read that
@@ -106,10 +100,7 @@ void WordListArea::TakeChosenFolder(const std::string& folder) {
   WLDrive = folder == DocumentsDir ? std::string() : folder;
 }
 
-void WordListArea::ShowGridPage() {
-  form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
-  form_.WLEditControl->setCurrentWidget(form_.WLGridPg);
-}
+void WordListArea::ShowGridPage() { host_->ShowGridPage(); }
 
 bool WordListArea::AskSaveChanges() {
   if (WLModified > 0 && Dialogs().AskYesNo("Save Word List changes before proceeding?")) {
@@ -134,7 +125,7 @@ void WordListArea::LoadWordListFile() {
     ReadWordListWLC();
   else
     ReadWordListWL();
-  form_.UpdateStatusBar();
+  host_->UpdateStatusBar();
   WordListToGrid();
   WLTableUndoRedo->clear();
 }
@@ -181,15 +172,14 @@ void WordListArea::OpenSudokuFile(const std::string& path) {
     Dialogs().ErrorBox("File is not a valid Sudoku puzzle!");
     return;
   }
-  ActPageReady = 0;
-  form_.ShowPage(form_.PrintActPg, ToQString(ProductTitle + " - Sudoku"));
-  form_.Puzzle->LoadActivityOptions();
-  form_.Preview->RefreshActivityPreview();
+  host_->ShowOpenedSudoku(ToQString(ProductTitle + " - Sudoku"));
+  host_->LoadActivityOptions();
+  host_->RefreshActivityPreview();
   PrevActivity = kActSudoku;
 }
 
 void WordListArea::SaveWLBtnClick() {
-  if (SudokuToSave(form_)) {
+  if (SudokuToSave(*host_)) {
     SaveSudokuAs();
     return;
   }
@@ -198,7 +188,7 @@ void WordListArea::SaveWLBtnClick() {
 }
 
 void WordListArea::SaveAs1Click() {
-  if (SudokuToSave(form_)) {
+  if (SudokuToSave(*host_)) {
     SaveSudokuAs();
     return;
   }
@@ -235,7 +225,7 @@ bool WordListArea::SaveWordListAs() {
     }
   }
   TakeChosenFolder(chosen.folder);
-  form_.UpdateStatusBar();
+  host_->UpdateStatusBar();
   return true;
 }
 
@@ -292,9 +282,7 @@ void WordListArea::Import1Click() {
     loaded.Restore();
     throw;
   }
-  form_.StatusWL->setText(PathToQString(WLName1));
-  form_.StatusJ->clear();
-  form_.StatusWC->clear();
+  host_->ShowListNameInStatusBar(PathToQString(WLName1));
   WordListToGrid();
   WLTableUndoRedo->clear();
   QApplication::restoreOverrideCursor();
@@ -307,9 +295,7 @@ void WordListArea::Close1Click() {
   EdtWLTopic->clear();
   EdtWLInfo->clear();
   ShowRows(RowsOf({""}, {""}, RowsFor(0)));
-  form_.StatusWL->clear();
-  form_.StatusJ->clear();
-  form_.StatusWC->clear();
+  host_->ShowListNameInStatusBar(QString());
 }
 
 }  // namespace lexivane

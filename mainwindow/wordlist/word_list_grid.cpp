@@ -11,7 +11,6 @@
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/wordlist/grid_cells.h"
 #include "mainwindow/wordlist/grid_rows.h"
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/wordlist/word_list_area.h"
 #include "pages/qt_text.h"
 #include "platform/errors.h"

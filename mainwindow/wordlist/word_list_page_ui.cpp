@@ -15,7 +15,6 @@
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/wordlist/grid_selection.h"
 #include "mainwindow/common/hints.h"
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/widgets/tool_button.h"
 #include "mainwindow/wordlist/word_list_area.h"
 
@@ -37,7 +36,7 @@ QToolButton* ToolButton(QWidget* bar, const char* name, const QString& caption,
 }  // namespace
 
 void WordListArea::BuildPage() {
-  auto* column = new QVBoxLayout(form_.WLGridPg);
+  auto* column = new QVBoxLayout(parts_.WLGridPg);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   BuildToolBar();
@@ -49,7 +48,7 @@ void WordListArea::BuildPage() {
 }
 
 void WordListArea::BuildToolBar() {
-  WLPnlToolBar = new QWidget(form_.WLGridPg);
+  WLPnlToolBar = new QWidget(parts_.WLGridPg);
   WLPnlToolBar->setObjectName("WLPnlToolBar");
   auto* row = new QHBoxLayout(WLPnlToolBar);
   row->setContentsMargins(0, 0, 2, 0);
@@ -86,7 +85,7 @@ void WordListArea::BuildToolBar() {
 }
 
 void WordListArea::BuildInfoBar() {
-  WLPnlInfoBar = new QWidget(form_.WLGridPg);
+  WLPnlInfoBar = new QWidget(parts_.WLGridPg);
   WLPnlInfoBar->setObjectName("WLPnlInfoBar");
   WLPnlInfoBar->setFixedHeight(29);
   auto* row = new QHBoxLayout(WLPnlInfoBar);
@@ -98,7 +97,7 @@ void WordListArea::BuildInfoBar() {
   EdtWLInfo->setObjectName("EdtWLInfo");
   EdtWLInfo->setFixedWidth(305);
   for (QLineEdit* edit : {EdtWLTopic, EdtWLInfo})
-    RefuseWhatCellsCannotHold(edit, ErrorBoxLater(&form_));
+    RefuseWhatCellsCannotHold(edit, ErrorBoxLater(parts_.window));
   row->addWidget(new QLabel("Topic:", WLPnlInfoBar));
   row->addWidget(EdtWLTopic);
   row->addSpacing(12);
@@ -108,7 +107,7 @@ void WordListArea::BuildInfoBar() {
 }
 
 void WordListArea::BuildTable() {
-  WLTable = new QTableWidget(200, 3, form_.WLGridPg);
+  WLTable = new QTableWidget(200, 3, parts_.WLGridPg);
   WLTable->setObjectName("WLTable");
   WLTable->setHorizontalHeaderLabels({"Cnt", "Word", "Clue - Definition"});
   QFont bold = WLTable->horizontalHeader()->font();
@@ -131,7 +130,7 @@ void WordListArea::BuildTable() {
   WLTableEditor->SetCommit([this](const QModelIndex& index, const QString& text) {
     EditCell(index, text);
   });
-  WLTableEditor->SetRefused(ErrorBoxLater(&form_));
+  WLTableEditor->SetRefused(ErrorBoxLater(parts_.window));
   WLTableEditor->SetClicked(
       [this](const QModelIndex& index) { WLTableClickCell(index.row() + 1, index.column()); });
   WLTable->setItemDelegate(WLTableEditor);
