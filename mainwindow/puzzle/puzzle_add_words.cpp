@@ -11,8 +11,8 @@
 #include "engine/layout.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/file_filters.h"
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/puzzle/puzzle_options_ui.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "pages/qt_path.h"
@@ -66,7 +66,7 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
   Page().ProgPrnMultiBtn->setEnabled(false);
   ui_->PuzNumSpinner->setEnabled(false);
   ui_->PuzFormCntLbl->clear();
-  form_.StatusJ->clear();
+  host_->ClearWordsAvailable();
   {
     KeepLoadedListNames keep;
     WordListExt = extension;  // the readers take the other list's extension from here

@@ -4,11 +4,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <utility>
+
 #include "data/globals.h"
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/help.h"
 #include "mainwindow/common/job_gate.h"
-#include "mainwindow/window/main_form.h"
+#include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/puzzle/puzzle_options_ui.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 
@@ -36,8 +38,8 @@ int HelpContext(int activity) {
 
 }  // namespace
 
-PuzzleArea::PuzzleArea(TMainForm& form)
-    : form_(form), ui_(std::make_unique<PuzzleOptionsUi>()) {
+PuzzleArea::PuzzleArea(const PuzzleWindowParts& parts, std::unique_ptr<PuzzleHost> host)
+    : parts_(parts), host_(std::move(host)), ui_(std::make_unique<PuzzleOptionsUi>()) {
   BuildPuzzleOptions(Page(), *ui_);
   ConnectCommands();
   ConnectOptionHandlers();
@@ -45,26 +47,27 @@ PuzzleArea::PuzzleArea(TMainForm& form)
 
 PuzzleArea::~PuzzleArea() = default;
 
-PuzzlePageUi& PuzzleArea::Page() { return *form_.Puz; }
+PuzzlePageUi& PuzzleArea::Page() { return parts_.page; }
 
 void PuzzleArea::ConnectCommands() {
+  QObject* const window = parts_.window;
   PuzzlePageUi& page = Page();
   const struct {
     QAction* menu;
     QToolButton* button;
     void (PuzzleArea::*handler)();
   } kinds[] = {
-      {form_.CrosswordPuzzle1, page.RzToolbarButton15, &PuzzleArea::CrosswordPuzzle1Click},
-      {form_.KrissKrossClues1, page.RzToolbarButton16, &PuzzleArea::KrissKrossClues1Click},
-      {form_.KrissKrossFirstLetter1, page.RzToolbarButton17,
+      {parts_.CrosswordPuzzle1, page.RzToolbarButton15, &PuzzleArea::CrosswordPuzzle1Click},
+      {parts_.KrissKrossClues1, page.RzToolbarButton16, &PuzzleArea::KrissKrossClues1Click},
+      {parts_.KrissKrossFirstLetter1, page.RzToolbarButton17,
        &PuzzleArea::KrissKrossFirstLetter1Click},
-      {form_.KrissKrossWords1, page.RzToolbarButton18, &PuzzleArea::KrissKrossWords1Click},
-      {form_.SudokuPuzzle1, page.RzToolbarButton6, &PuzzleArea::SudokuPuzzle1Click},
+      {parts_.KrissKrossWords1, page.RzToolbarButton18, &PuzzleArea::KrissKrossWords1Click},
+      {parts_.SudokuPuzzle1, page.RzToolbarButton6, &PuzzleArea::SudokuPuzzle1Click},
   };
   for (const auto& kind : kinds) {
     auto run = [this, handler = kind.handler] { (this->*handler)(); };
-    ConnectRefusedDuringJob(kind.menu, &QAction::triggered, &form_, run);
-    ConnectRefusedDuringJob(kind.button, &QToolButton::clicked, &form_, run);
+    ConnectRefusedDuringJob(kind.menu, &QAction::triggered, window, run);
+    ConnectRefusedDuringJob(kind.button, &QToolButton::clicked, window, run);
   }
   struct Button {
     QAbstractButton* button;
@@ -77,7 +80,7 @@ void PuzzleArea::ConnectCommands() {
       {ui_->AddWLtoCWPBtn, &PuzzleArea::AddWLtoCWPBtnClick},
   };
   for (const Button& button : changesThePuzzle)
-    ConnectRefusedDuringJob(button.button, &QAbstractButton::clicked, &form_,
+    ConnectRefusedDuringJob(button.button, &QAbstractButton::clicked, window,
                             [this, handler = button.handler] { (this->*handler)(); });
   const Button others[] = {
       {page.ProgPrevPageBtn, &PuzzleArea::ProgPrevPageBtnClick},
@@ -86,7 +89,7 @@ void PuzzleArea::ConnectCommands() {
       {page.PrnActHelpBtn, &PuzzleArea::ProgHelpBtnClick},
   };
   for (const Button& button : others)
-    ConnectCommand(button.button, &QAbstractButton::clicked, &form_,
+    ConnectCommand(button.button, &QAbstractButton::clicked, window,
                    [this, handler = button.handler] { (this->*handler)(); });
 }
 

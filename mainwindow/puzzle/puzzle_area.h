@@ -2,17 +2,38 @@
 
 #include <memory>
 
+class QAction;
+class QImage;
+class QObject;
+
 namespace lexivane {
 
-class TMainForm;
+class PuzzleHost;
 struct PuzzleOptionsUi;
 struct PuzzlePageUi;
+
+// The window's parts the puzzle area builds into, connects to or draws on.
+struct PuzzleWindowParts {
+  QObject* window;  // the context of the area's connections, which end with it
+  PuzzlePageUi& page;
+  QImage& ActBitmap;  // the preview's page
+  // The Puzzles menu.
+  QAction* CrosswordPuzzle1;
+  QAction* KrissKrossClues1;
+  QAction* KrissKrossFirstLetter1;
+  QAction* KrissKrossWords1;
+  QAction* SudokuPuzzle1;
+  // The grid's editing commands, which have nothing to act on there.
+  QAction* Copy1;
+  QAction* Cut1;
+  QAction* Paste1;
+};
 
 // The puzzle page's option controls and the choosing, building and
 // presenting of puzzles, the option handlers and the adding of words.
 class PuzzleArea {
  public:
-  explicit PuzzleArea(TMainForm& form);
+  PuzzleArea(const PuzzleWindowParts& parts, std::unique_ptr<PuzzleHost> host);
   ~PuzzleArea();
 
   void LoadActivityOptions();
@@ -65,7 +86,8 @@ class PuzzleArea {
   void DrawWantedPage();
   void GridSizeChanged(int& setting, int value);
 
-  TMainForm& form_;
+  PuzzleWindowParts parts_;
+  std::unique_ptr<PuzzleHost> host_;
   std::unique_ptr<PuzzleOptionsUi> ui_;
 };
 

@@ -1,5 +1,6 @@
 // Choosing a puzzle kind, building and presenting its layouts, the sudoku
 // page, the New command and the candidate buttons.
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -17,14 +18,12 @@
 #include "engine/sudoku_maker.h"
 #include "mainwindow/common/busy_cursor.h"
 #include "mainwindow/common/dialog_facade.h"
-#include "mainwindow/window/main_form.h"
-#include "mainwindow/preview/page_preview.h"
 #include "mainwindow/widgets/paint_box.h"
 #include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/puzzle/puzzle_kinds.h"
 #include "mainwindow/puzzle/puzzle_options_ui.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
-#include "mainwindow/wordlist/word_list_area.h"
 #include "pages/activity_page.h"
 #include "pages/page_model.h"
 
@@ -58,9 +57,9 @@ void PuzzleArea::KrissKrossFirstLetter1Click() {
 void PuzzleArea::KrissKrossWords1Click() { RunWordPuzzleCommand(kActKrissKrossWords); }
 
 void PuzzleArea::RunWordPuzzleCommand(int activity) {
-  if (!form_.WordList->EnsureWordList() || WLWordList.empty()) return;
+  if (!host_->EnsureWordList() || WLWordList.empty()) return;
   CurActivity = activity;
-  form_.setWindowTitle(ActivityCaption(activity));
+  host_->SetCaption(ActivityCaption(activity));
   if (IsWordPuzzle(PrevActivity) && PrevActivity != activity) {
     // The layout on screen, shown for the new kind without a new search.
     ShowPuzzlePage();
@@ -81,7 +80,7 @@ void PuzzleArea::RunWordPuzzleCommand(int activity) {
 
 void PuzzleArea::SudokuPuzzle1Click() {
   CurActivity = kActSudoku;
-  form_.setWindowTitle(ActivityCaption(kActSudoku));
+  host_->SetCaption(ActivityCaption(kActSudoku));
   ActPageReady = 0;
   LoadActivityOptions();
   BuildSudokuActivity();
@@ -104,7 +103,7 @@ void PuzzleArea::BuildWordPuzzleActivity() {
     if (!message.isEmpty()) Dialogs().Notice(message);
     return;
   }
-  form_.MainPageControl->setCurrentWidget(form_.PrintActPg);
+  host_->ShowPuzzlePage();
   AppendAll(ActWordList, PickWordList);
   AppendAll(ActClueList, PickClueList);
   PuzSearchLayouts();
@@ -117,7 +116,7 @@ void PuzzleArea::BuildWordPuzzleActivity() {
   ui_->CwpPrevBtn->setEnabled(true);
   ui_->CwpNextBtn->setEnabled(true);
   PresentPuzzleCandidate();
-  form_.UpdateStatusBar();
+  host_->UpdateStatusBar();
 }
 
 void PuzzleArea::PresentPuzzleCandidate() {
@@ -137,8 +136,8 @@ void PuzzleArea::ShowPlacedLayout() {
   else
     PuzMakeWordBank();
   ui_->PuzWdCntLbl->setText(QString::number(PuzPlacedCount) + " Words");
-  form_.StatusWC->setText(QString::number(PuzPlacedCount) + " Words Used");
-  form_.Preview->RefreshActivityPreview();
+  host_->ShowWordsUsed(QString::number(PuzPlacedCount) + " Words Used");
+  host_->RefreshActivityPreview();
   ShrinkActivityToOnePage();
   SyncShrinkControls();
   ShowCandidateCount();
@@ -150,7 +149,7 @@ void PuzzleArea::ShowCandidateCount() {
 }
 
 void PuzzleArea::BuildSudokuActivity() {
-  form_.MainPageControl->setCurrentWidget(form_.PrintActPg);
+  host_->ShowPuzzlePage();
   ActWordList.clear();
   ActClueList.clear();
   ActAuxList.clear();
@@ -158,7 +157,7 @@ void PuzzleArea::BuildSudokuActivity() {
   SudMakePuzzle();
   SudPuzzleLine = ActWordList.at(0);
   SudSecondLine = ActAuxList.at(0);
-  form_.Preview->RefreshActivityPreview();
+  host_->RefreshActivityPreview();
 }
 
 void PuzzleArea::ProgNewActBtnClick() {
@@ -172,7 +171,7 @@ void PuzzleArea::ProgNewActBtnClick() {
     BuildWordPuzzleActivity();
   } else if (CurActivity == kActSudoku) {
     BuildSudokuActivity();
-    form_.Preview->RefreshActivityPreview();
+    host_->RefreshActivityPreview();
   }
 }
 
@@ -186,7 +185,7 @@ void PuzzleArea::StepCandidate(int step) {
     CWPStartCol = PuzCandCol.at(wanted);
     CWPStartRow = PuzCandRow.at(wanted);
     PresentPuzzleCandidate();
-    form_.Preview->ApplyPageGeometry();
+    host_->ApplyPageGeometry();
     ActPrintMode = kPreviewPage;
     DrawWantedPage();
   } else {
@@ -211,12 +210,12 @@ void PuzzleArea::StepPage(int step) {
 
 // Draws page ActPageNo into the preview bitmap with the geometry it has.
 void PuzzleArea::DrawWantedPage() {
-  if (!form_.ActBitmap.isNull()) {
-    QPainter painter(&form_.ActBitmap);
-    DrawActivityPage(painter, ActPageNo, form_.ActBitmap.width(), form_.height(), ActPrintMode,
-                     ActPixPerInchX, ActPixPerInchY);
+  if (!parts_.ActBitmap.isNull()) {
+    QPainter painter(&parts_.ActBitmap);
+    DrawActivityPage(painter, ActPageNo, parts_.ActBitmap.width(), host_->WindowHeight(),
+                     ActPrintMode, ActPixPerInchX, ActPixPerInchY);
   }
-  form_.update();
+  host_->RepaintWindow();
   Page().PActPaintBox->update();
 }
 

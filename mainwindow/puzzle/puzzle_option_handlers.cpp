@@ -24,9 +24,8 @@
 #include "mainwindow/widgets/font_choice.h"
 #include "mainwindow/common/job_gate.h"
 #include "mainwindow/common/dialog_facade.h"
-#include "mainwindow/window/main_form.h"
-#include "mainwindow/preview/page_preview.h"
 #include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/puzzle/puzzle_options_ui.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "pages/qt_text.h"
@@ -106,19 +105,19 @@ void OnChoiceRefusedDuringJob(const std::vector<QRadioButton*>& buttons, QObject
 }  // namespace
 
 void PuzzleArea::ConnectOptionHandlers() {
+  QObject* const window = parts_.window;
   PuzzlePageUi& page = Page();
-  PagePreview* preview = form_.Preview.get();
-  auto refresh = [preview] { preview->RefreshActivityPreview(); };
-  ConnectCommand(page.ProgFontName, &QFontComboBox::currentFontChanged, &form_,
+  auto refresh = [host = host_.get()] { host->RefreshActivityPreview(); };
+  ConnectCommand(page.ProgFontName, &QFontComboBox::currentFontChanged, window,
                  [font = page.ProgFontName, refresh] {
                    WLFontName = ChosenFontName(font->currentFont().family());
                    refresh();
                  });
-  OnCheck(page.PActBoldCBox, &form_, [box = page.PActBoldCBox, refresh] {
+  OnCheck(page.PActBoldCBox, window, [box = page.PActBoldCBox, refresh] {
     WLFontBold = Flag(box);
     refresh();
   });
-  OnSpin(page.ProgFontSize, &form_, [edit = page.ProgFontSize, refresh] {
+  OnSpin(page.ProgFontSize, window, [edit = page.ProgFontSize, refresh] {
     if (CurActivity >= kActKrissKrossClues && CurActivity <= kActSudoku)
       CWCFontSize = edit->value();
     refresh();
@@ -128,30 +127,30 @@ void PuzzleArea::ConnectOptionHandlers() {
 }
 
 void PuzzleArea::ConnectPuzOptionHandlers() {
+  QObject* const window = parts_.window;
   PuzzleOptionsUi& ui = *ui_;
-  PagePreview* preview = form_.Preview.get();
-  auto refresh = [preview] { preview->RefreshActivityPreview(); };
-  OnChoiceRefusedDuringJob({ui.PuzStudentRB, ui.PuzTeacherRB, ui.PuzBothRB}, &form_,
+  auto refresh = [host = host_.get()] { host->RefreshActivityPreview(); };
+  OnChoiceRefusedDuringJob({ui.PuzStudentRB, ui.PuzTeacherRB, ui.PuzBothRB}, window,
                            [refresh](int copy) {
                              if (ActPageReady == 0) return;
                              WhichForm = copy;
                              PuzTrimGrid();
                              refresh();
                            });
-  StoreSpin(ui.PuzNumSpinner, &form_, CWPForms, nullptr);
-  ConnectCommand(ui.PuzBGStyleCMB, &QComboBox::currentIndexChanged, &form_,
+  StoreSpin(ui.PuzNumSpinner, window, CWPForms, nullptr);
+  ConnectCommand(ui.PuzBGStyleCMB, &QComboBox::currentIndexChanged, window,
                  [box = ui.PuzBGStyleCMB, refresh] {
                    CWPShading = box->currentIndex();
                    refresh();
                  });
-  StoreSpin(ui.PuzGridFontSize, &form_, CWPFontSize, refresh);
-  ConnectCommand(ui.PuzColGutter, &QDoubleSpinBox::valueChanged, &form_,
+  StoreSpin(ui.PuzGridFontSize, window, CWPFontSize, refresh);
+  ConnectCommand(ui.PuzColGutter, &QDoubleSpinBox::valueChanged, window,
                  [edit = ui.PuzColGutter, refresh] {
                    Gutter = static_cast<float>(edit->value());
                    refresh();
                  });
-  StoreSpin(ui.CWPClueSpinner, &form_, CWPClueCol, refresh);
-  ConnectCommand(ui.HelpLetterEdit, &QLineEdit::textChanged, &form_,
+  StoreSpin(ui.CWPClueSpinner, window, CWPClueCol, refresh);
+  ConnectCommand(ui.HelpLetterEdit, &QLineEdit::textChanged, window,
                  [edit = ui.HelpLetterEdit, refresh] {
                    try {
                      CWPLetter = FromQString(edit->text());
@@ -164,7 +163,7 @@ void PuzzleArea::ConnectPuzOptionHandlers() {
                    refresh();
                  });
   ConnectRefusedDuringJob(
-      ui.PuzOptimizeCBox, &QAbstractButton::toggled, &form_,
+      ui.PuzOptimizeCBox, &QAbstractButton::toggled, window,
       [this, box = ui.PuzOptimizeCBox] {
         CWPOptimize = Flag(box);
         if (CWPOptimize != 1 || ActPageReady != 1) return;
@@ -175,18 +174,18 @@ void PuzzleArea::ConnectPuzOptionHandlers() {
         const QSignalBlocker quiet(box);
         box->setChecked(CWPOptimize == 1);
       });
-  StoreCheck(ui.PuzFullHeadCBox, &form_, HeadSpacing, refresh);
-  StoreCheck(ui.PuzRemDirCBox, &form_, CWPRemDir, refresh);
-  StoreCheck(ui.PuzRectangleCBox, &form_, CWPGrid, refresh);
-  StoreCheck(ui.PuzBodySpaceCBox, &form_, BodySpacing, refresh);
-  OnSpinRefusedDuringJob(ui.PuzTotalColumns, &form_, CWPTotalCols,
+  StoreCheck(ui.PuzFullHeadCBox, window, HeadSpacing, refresh);
+  StoreCheck(ui.PuzRemDirCBox, window, CWPRemDir, refresh);
+  StoreCheck(ui.PuzRectangleCBox, window, CWPGrid, refresh);
+  StoreCheck(ui.PuzBodySpaceCBox, window, BodySpacing, refresh);
+  OnSpinRefusedDuringJob(ui.PuzTotalColumns, window, CWPTotalCols,
                          [this, edit = ui.PuzTotalColumns] {
                            GridSizeChanged(CWPTotalCols, edit->value());
                          });
-  OnSpinRefusedDuringJob(ui.PuzTotalRows, &form_, CWPTotalRows, [this, edit = ui.PuzTotalRows] {
+  OnSpinRefusedDuringJob(ui.PuzTotalRows, window, CWPTotalRows, [this, edit = ui.PuzTotalRows] {
     GridSizeChanged(CWPTotalRows, edit->value());
   });
-  StoreSpin(ui.PuzLineWidthSpinner, &form_, CWPLine, refresh);
+  StoreSpin(ui.PuzLineWidthSpinner, window, CWPLine, refresh);
 }
 
 // Once a puzzle is built, every change of its size builds it again; the
@@ -196,18 +195,18 @@ void PuzzleArea::GridSizeChanged(int& setting, int value) {
   if (ActPageReady == 0) return;
   setting = value;
   if (PuzPlacedCount == 0) return;
-  if (!ResizeNoticeShown) {
+  if (!host_->ResizeNoticeShown()) {
     Dialogs().Notice("Click Activity button when resizing is finished.");
-    ResizeNoticeShown = true;
+    host_->SetResizeNoticeShown();
   }
   BuildWordPuzzleActivity();
 }
 
 void PuzzleArea::ConnectSudokuOptionHandlers() {
+  QObject* const window = parts_.window;
   PuzzleOptionsUi& ui = *ui_;
-  PagePreview* preview = form_.Preview.get();
-  auto refresh = [preview] { preview->RefreshActivityPreview(); };
-  OnChoiceRefusedDuringJob({ui.SudStudentRB, ui.SudTeacherRB, ui.SudBothRB}, &form_,
+  auto refresh = [host = host_.get()] { host->RefreshActivityPreview(); };
+  OnChoiceRefusedDuringJob({ui.SudStudentRB, ui.SudTeacherRB, ui.SudBothRB}, window,
                            [refresh](int copy) {
                              if (ActPageReady == 0) return;
                              WhichForm = copy;
@@ -216,16 +215,16 @@ void PuzzleArea::ConnectSudokuOptionHandlers() {
   // Gated: while the options load, these store nothing.
   for (auto [box, setting] : {std::pair<QCheckBox*, int*>{ui.SudRemDirCBox, &CWPRemDir},
                               {ui.SudHelpGridCBox, &SudHelp}}) {
-    OnCheck(box, &form_, [box, setting, refresh] {
+    OnCheck(box, window, [box, setting, refresh] {
       if (ActPageReady == 0) return;
       *setting = Flag(box);
       refresh();
     });
   }
-  StoreSpin(ui.SudNumSpinner, &form_, SudForms, nullptr);
-  StoreSpin(ui.SudGridFontSize, &form_, SudFontSize, refresh);
-  StoreSpin(ui.SudLineWidthSpinner, &form_, SudLine, refresh);
-  OnChoiceRefusedDuringJob({ui.SudEasyRB, ui.SudMediumRB, ui.SudHardRB, ui.SudVeryHardRB}, &form_,
+  StoreSpin(ui.SudNumSpinner, window, SudForms, nullptr);
+  StoreSpin(ui.SudGridFontSize, window, SudFontSize, refresh);
+  StoreSpin(ui.SudLineWidthSpinner, window, SudLine, refresh);
+  OnChoiceRefusedDuringJob({ui.SudEasyRB, ui.SudMediumRB, ui.SudHardRB, ui.SudVeryHardRB}, window,
                            [this](int level) {
                              if (ActPageReady == 0) return;
                              SudLevel = level;

@@ -15,8 +15,8 @@
 #include "data/globals.h"
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/puzzle/puzzle_kinds.h"
 #include "mainwindow/puzzle/puzzle_options_ui.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
@@ -43,8 +43,8 @@ void PuzzleArea::ShowWithoutActivity() {
 
 // The grid's editing commands have nothing to act on there.
 void PuzzleArea::ShowPuzzlePage() {
-  for (QAction* action : {form_.Copy1, form_.Cut1, form_.Paste1}) action->setEnabled(false);
-  form_.MainPageControl->setCurrentWidget(form_.PrintActPg);
+  for (QAction* action : {parts_.Copy1, parts_.Cut1, parts_.Paste1}) action->setEnabled(false);
+  host_->ShowPuzzlePage();
 }
 
 void PuzzleArea::LoadActivityOptions() {

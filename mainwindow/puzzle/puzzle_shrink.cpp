@@ -5,9 +5,8 @@
 #include <QSpinBox>
 
 #include "data/settings.h"
-#include "mainwindow/window/main_form.h"
-#include "mainwindow/preview/page_preview.h"
 #include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/puzzle/puzzle_options_ui.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "pages/page_model.h"
@@ -46,13 +45,14 @@ void ShrinkFontsToOnePage(const std::function<void()>& refresh) {
 
 void PuzzleArea::ShrinkActivityToOnePage() {
   if (ActPageCount <= 1 || CWPOptimize != 1) return;
-  ToPrinterEdge(LeftMargin, PrintObj->LeftOffsetInches());
-  ToPrinterEdge(RightMargin, PrintObj->RightOffsetInches());
-  ToPrinterEdge(TopMargin, PrintObj->TopOffsetInches());
-  ToPrinterEdge(BottomMargin, PrintObj->BottomOffsetInches());
+  const TPrintObject& printer = host_->Printer();
+  ToPrinterEdge(LeftMargin, printer.LeftOffsetInches());
+  ToPrinterEdge(RightMargin, printer.RightOffsetInches());
+  ToPrinterEdge(TopMargin, printer.TopOffsetInches());
+  ToPrinterEdge(BottomMargin, printer.BottomOffsetInches());
   Gutter = 0.1f;
   ui_->PuzFullHeadCBox->setChecked(false);
-  ShrinkFontsToOnePage([this] { form_.Preview->RefreshActivityPreview(); });
+  ShrinkFontsToOnePage([this] { host_->RefreshActivityPreview(); });
 }
 
 void PuzzleArea::SyncShrinkControls() {

@@ -24,6 +24,7 @@
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/preview/preview_host.h"
 #include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "mainwindow/settings/settings_host.h"
 #include "mainwindow/settings/settings_pages.h"
@@ -150,7 +151,7 @@ void TMainForm::FormDestroy() {
 void TMainForm::CreateAreas() {
   Preview = std::make_unique<PagePreview>(FormPreviewParts(*this), FormPreviewHost(*this));
   WordList = std::make_unique<WordListArea>(FormWordListParts(*this), FormWordListHost(*this));
-  Puzzle = std::make_unique<PuzzleArea>(*this);
+  Puzzle = std::make_unique<PuzzleArea>(FormPuzzleParts(*this), FormPuzzleHost(*this));
   Output = std::make_unique<ActivityOutput>(FormOutputParts(*this), FormOutputHost(*this),
                                             FormAreaCalls(*this));
   WLPrint =
