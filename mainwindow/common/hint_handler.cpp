@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "mainwindow/common/hints.h"
+#include "mainwindow/common/hint_handler.h"
 #include "platform/start_state.h"
 
 namespace lexivane {

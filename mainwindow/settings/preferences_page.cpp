@@ -22,7 +22,7 @@
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/help.h"
-#include "mainwindow/common/hints.h"
+#include "mainwindow/common/hint_handler.h"
 #include "mainwindow/settings/settings_host.h"
 #include "pages/qt_path.h"
 #include "pages/qt_text.h"

@@ -20,7 +20,7 @@
 #include "mainwindow/common/area_calls.h"
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
-#include "mainwindow/common/hints.h"
+#include "mainwindow/common/hint_handler.h"
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/preview/preview_host.h"
 #include "mainwindow/puzzle/puzzle_area.h"
