@@ -1,5 +1,8 @@
 #pragma once
 
+// The window itself: it builds the pages, menus and status bar, creates
+// the areas and answers their hosts (the *_host.cpp files here).
+
 #include <QImage>
 #include <QMainWindow>
 
