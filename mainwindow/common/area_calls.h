@@ -1,10 +1,6 @@
 #pragma once
 
-#include <memory>
-
 namespace lexivane {
-
-class TMainForm;
 
 // The routines of the preview, puzzle and word list areas that printing
 // and export run, in one place.
@@ -26,7 +22,5 @@ class AreaCalls {
   // The word list's Save command, without a question.
   virtual void SaveWordList() = 0;
 };
-
-std::unique_ptr<AreaCalls> FormAreaCalls(TMainForm& form);
 
 }  // namespace lexivane

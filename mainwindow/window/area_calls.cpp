@@ -2,9 +2,10 @@
 
 #include <QAction>
 
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/window/form_hosts.h"
+#include "mainwindow/window/main_form.h"
 #include "mainwindow/wordlist/word_list_area.h"
 
 namespace lexivane {

@@ -4,6 +4,7 @@
 
 namespace lexivane {
 
+class AreaCalls;
 class OutputHost;
 class PreviewHost;
 class PuzzleHost;
@@ -31,5 +32,7 @@ std::unique_ptr<WordListHost> FormWordListHost(TMainForm& form);
 WordListWindowParts FormWordListParts(TMainForm& form);
 // The word list print page asks the other areas through the shared AreaCalls.
 WordListPrintWindowParts FormWordListPrintParts(TMainForm& form);
+// Printing and export share it too.
+std::unique_ptr<AreaCalls> FormAreaCalls(TMainForm& form);
 
 }  // namespace lexivane
