@@ -29,6 +29,7 @@
 #include "mainwindow/settings/settings_host.h"
 #include "mainwindow/settings/settings_pages.h"
 #include "mainwindow/wordlist/word_list_area.h"
+#include "mainwindow/wordlist/word_list_host.h"
 #include "mainwindow/window/form_hosts.h"
 #include "mainwindow/window/window_geometry.h"
 #include "mainwindow/listprint/word_list_print_area.h"

@@ -13,6 +13,7 @@
 #include "mainwindow/widgets/focus_exit.h"
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/common/help.h"
+#include "mainwindow/wordlist/word_list_host.h"
 #include "pages/qt_path.h"
 
 namespace lexivane {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "data/globals.h"
-#include "mainwindow/wordlist/word_list_host.h"
 
 class QAction;
 class QLineEdit;
@@ -24,6 +23,7 @@ class QWidget;
 namespace lexivane {
 
 class GridCellDelegate;
+class WordListHost;
 struct GridRows;
 
 // The window's widgets the word list area builds into or answers.

@@ -20,6 +20,7 @@
 #include "mainwindow/common/spell_check.h"
 #include "mainwindow/wordlist/word_list_area.h"
 #include "mainwindow/wordlist/word_list_manipulation.h"
+#include "mainwindow/wordlist/word_list_host.h"
 #include "pages/qt_text.h"
 
 namespace lexivane {

@@ -16,6 +16,7 @@
 #include "mainwindow/wordlist/html_table.h"
 #include "mainwindow/common/replace_question.h"
 #include "mainwindow/wordlist/word_list_area.h"
+#include "mainwindow/wordlist/word_list_host.h"
 #include "pages/qt_path.h"
 #include "pages/qt_text.h"
 #include "platform/file_io.h"
