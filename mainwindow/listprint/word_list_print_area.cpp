@@ -36,7 +36,7 @@ bool WordListLoaded() { return WLWordList.size() >= 2; }
 WordListPrintArea::WordListPrintArea(const WordListPrintWindowParts& parts,
                                      std::unique_ptr<AreaCalls> calls)
     : parts_(parts), calls_(std::move(calls)) {
-  BuildWordListPrintToolBar(parts_.canvas.ToolBarPnl, Bar);
+  BuildWordListPrintToolBar(parts_.WLCanvas.ToolBarPnl, Bar);
   FillFontControls();
   ConnectControls();
 }
@@ -97,7 +97,7 @@ void WordListPrintArea::DrawPreviewPage() {
                      WLPixPerInchX, WLPixPerInchY);
   }
   parts_.window->update();
-  parts_.canvas.WLPaintBox->update();
+  parts_.WLCanvas.WLPaintBox->update();
 }
 
 void WordListPrintArea::PaginateWordList() {

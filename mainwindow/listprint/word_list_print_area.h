@@ -22,7 +22,7 @@ struct WordListPrintCanvas;
 // The window's widgets the word list print page builds into or connects to.
 struct WordListPrintWindowParts {
   QWidget* window;  // the print job's title; repainted with the preview
-  WordListPrintCanvas& canvas;
+  WordListPrintCanvas& WLCanvas;
   QImage& WLBitmap;  // the preview page, drawn here, shown by the canvas
   QStackedWidget* MainPageControl;
   QWidget* WLGridPage;

@@ -47,7 +47,7 @@ PuzzleArea::PuzzleArea(const PuzzleWindowParts& parts, std::unique_ptr<PuzzleHos
 
 PuzzleArea::~PuzzleArea() = default;
 
-PuzzlePageUi& PuzzleArea::Page() { return parts_.page; }
+PuzzlePageUi& PuzzleArea::Page() { return parts_.Puz; }
 
 void PuzzleArea::ConnectCommands() {
   QObject* const window = parts_.window;

@@ -18,7 +18,7 @@ struct PuzzlePageUi;
 // The window's parts the puzzle area builds into, connects to or draws on.
 struct PuzzleWindowParts {
   QObject* window;  // the context of the area's connections, which end with it
-  PuzzlePageUi& page;
+  PuzzlePageUi& Puz;
   QImage& ActBitmap;  // the preview's page
   // The Puzzles menu.
   QAction* CrosswordPuzzle1;

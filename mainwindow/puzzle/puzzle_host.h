@@ -28,7 +28,7 @@ class PuzzleHost {
   virtual int WindowHeight() const = 0;
 
   // The printer the pages are laid out for: its unprintable edges.
-  virtual const TPrintObject& Printer() const = 0;
+  virtual const TPrintObject& PrintObject() const = 0;
   // The notice on resizing the grid is given once a run.
   virtual bool ResizeNoticeShown() const = 0;
   virtual void SetResizeNoticeShown() = 0;

@@ -45,7 +45,7 @@ void ShrinkFontsToOnePage(const std::function<void()>& refresh) {
 
 void PuzzleArea::ShrinkActivityToOnePage() {
   if (ActPageCount <= 1 || CWPOptimize != 1) return;
-  const TPrintObject& printer = host_->Printer();
+  const TPrintObject& printer = host_->PrintObject();
   ToPrinterEdge(LeftMargin, printer.LeftOffsetInches());
   ToPrinterEdge(RightMargin, printer.RightOffsetInches());
   ToPrinterEdge(TopMargin, printer.TopOffsetInches());

@@ -25,7 +25,7 @@ class FormPuzzleSide : public PuzzleHost {
   void ShowWordsUsed(const QString& text) override { form_.StatusWC->setText(text); }
   void RepaintWindow() override { form_.update(); }
   int WindowHeight() const override { return form_.height(); }
-  const TPrintObject& Printer() const override { return *PrintObj; }
+  const TPrintObject& PrintObject() const override { return *PrintObj; }
   bool ResizeNoticeShown() const override { return lexivane::ResizeNoticeShown; }
   void SetResizeNoticeShown() override { lexivane::ResizeNoticeShown = true; }
 
@@ -39,7 +39,7 @@ std::unique_ptr<PuzzleHost> FormPuzzleHost(TMainForm& form) {
 
 PuzzleWindowParts FormPuzzleParts(TMainForm& form) {
   return {.window = &form,
-          .page = *form.Puz,
+          .Puz = *form.Puz,
           .ActBitmap = form.ActBitmap,
           .CrosswordPuzzle1 = form.CrosswordPuzzle1,
           .KrissKrossClues1 = form.KrissKrossClues1,

@@ -9,7 +9,7 @@ namespace lexivane {
 // The word list area is made first: its print buttons lead to this page.
 WordListPrintWindowParts FormWordListPrintParts(TMainForm& form) {
   return {.window = &form,
-          .canvas = *form.WLCanvas,
+          .WLCanvas = *form.WLCanvas,
           .WLBitmap = form.WLBitmap,
           .MainPageControl = form.MainPageControl,
           .WLGridPage = form.WLGridPage,
