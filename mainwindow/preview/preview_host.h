@@ -4,7 +4,7 @@ namespace lexivane {
 
 class TPrintObject;
 
-// What the page preview asks of the window and of the puzzle area.
+// What the page preview asks of the window.
 class PreviewHost {
  public:
   virtual ~PreviewHost() = default;
