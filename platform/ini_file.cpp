@@ -49,9 +49,8 @@ std::string_view ValueOf(std::string_view line) {
 
 // A value that reading would trim or unquote goes between double quotes, so
 // whatever is written reads back the same.
-std::string StoredValue(const std::string& value) {
-  if (TrimmedView(value).size() == value.size() && !EnclosedInQuotes(value)) return value;
-  return '"' + value + '"';
+bool NeedsQuotes(std::string_view value) {
+  return TrimmedView(value).size() != value.size() || EnclosedInQuotes(value);
 }
 
 bool ParseDigits(std::string_view digits, int base, std::uint64_t limit, std::uint64_t& out) {
@@ -90,142 +89,111 @@ bool ParseIniInteger(std::string_view text, int& value) {
   return true;
 }
 
-std::size_t IniFile::NameHash::operator()(std::string_view name) const {
-  // FNV-1a over eight bytes at a time, each with bit 0x20 set so that both
-  // cases of a letter hash alike (other bytes may collide; names are
-  // compared anyway). The final mix brings the high bytes into the low bits
-  // the tables index with.
-  constexpr std::uint64_t kPrime = 1099511628211u;
-  constexpr std::uint64_t kCaseBits = 0x2020202020202020u;
-  std::uint64_t hash = 14695981039346656037u;
-  std::size_t i = 0;
-  for (; i + 8 <= name.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, name.data() + i, 8);
-    hash = (hash ^ (word | kCaseBits)) * kPrime;
-  }
-  for (; i < name.size(); ++i) hash = (hash ^ (static_cast<unsigned char>(name[i]) | 0x20u)) * kPrime;
-  hash ^= hash >> 32;
-  hash *= 0xd6e8feb86659fd93u;
-  return static_cast<std::size_t>(hash ^ (hash >> 32));
-}
-
-bool IniFile::SameName::operator()(std::string_view a, std::string_view b) const {
-  return EqualsIgnoringCase(a, b);
-}
-
-std::size_t IniFile::Section::FindKey(std::string_view key) const {
-  return FindKey(key, NameHash{}(key));
-}
-
-std::size_t IniFile::Section::FindKey(std::string_view key, std::size_t hash) const {
-  if (slots_.empty()) return kNoLine;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash & mask; slots_[i].line != kNoLine; i = (i + 1) & mask)
-    if (slots_[i].hash == hash && EqualsIgnoringCase(*KeyName(lines[slots_[i].line]), key))
-      return slots_[i].line;
-  return kNoLine;
-}
-
-void IniFile::Section::AddKey(std::size_t line) {
-  AddKey(line, NameHash{}(*KeyName(lines[line])));
-}
-
-void IniFile::Section::AddKey(std::size_t line, std::size_t hash) {
-  // At most half full, so a probe soon meets an empty slot.
-  if (2 * (keyCount_ + 1) > slots_.size()) {
-    std::vector<Slot> old(std::max<std::size_t>(16, 2 * slots_.size()));
-    old.swap(slots_);
-    for (const Slot& slot : old)
-      if (slot.line != kNoLine) Place(slot);
-  }
-  Place({hash, line});
-  ++keyCount_;
-}
-
-void IniFile::Section::Place(const Slot& slot) {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = slot.hash & mask;
-  while (slots_[i].line != kNoLine) i = (i + 1) & mask;
-  slots_[i] = slot;
-}
-
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;
-  sections_.push_back({});  // the lines before the first section line
-  for (std::string& line : SplitLines(ReadFileBytes(path_))) {
-    if (auto name = SectionName(line)) {
-      sections_.push_back({});
-      sections_.back().name = std::string(*name);
-      // The first section of a name holds its keys; a repeated one is ignored.
-      firstSection_.try_emplace(sections_.back().name, sections_.size() - 1);
-      sections_.back().lines.push_back(std::move(line));
-    } else {
+  text_ = ReadFileBytes(path_);
+  sections_.emplace_back();  // the lines before the first section line
+  const std::size_t file_size = text_.size();
+  for (std::size_t start = 0; start < file_size;) {
+    const LineBounds bounds = NextLine(text_, start);
+    const Line line{start, bounds.content_end - start};
+    start = bounds.next;
+    if (auto name = SectionName(Text(line))) {
+      sections_.emplace_back();
       Section& section = sections_.back();
-      section.lines.push_back(std::move(line));
-      const std::size_t at = section.lines.size() - 1;
-      const auto key = KeyName(section.lines[at]);
-      if (!key) continue;
-      const std::size_t hash = NameHash{}(*key);
-      if (section.FindKey(*key, hash) == Section::kNoLine) section.AddKey(at, hash);
+      section.name = {static_cast<std::size_t>(name->data() - text_.data()), name->size()};
+      section.lines.push_back(line);
+      // The first section of a name holds its keys; a repeated one is ignored.
+      const std::size_t hash = NameTable::Hash(*name);
+      if (FindSection(*name, hash) == NameTable::kNotFound)
+        sectionNames_.Add(hash, sections_.size() - 1);
+      continue;
     }
+    Section& section = sections_.back();
+    section.lines.push_back(line);
+    const auto key = KeyName(Text(line));
+    if (!key) continue;
+    const std::size_t hash = NameTable::Hash(*key);
+    if (FindKey(section, *key, hash) == NameTable::kNotFound)
+      section.keys.Add(hash, section.lines.size() - 1);
   }
 }
 
-IniFile::Section* IniFile::Find(std::string_view section) {
-  auto found = firstSection_.find(section);
-  return found == firstSection_.end() ? nullptr : &sections_[found->second];
+std::string_view IniFile::KeyOf(const Section& section, std::size_t line) const {
+  return *KeyName(Text(section.lines[line]));
 }
 
-const std::string* IniFile::FindValueLine(std::string_view section, std::string_view key) const {
-  auto s = firstSection_.find(section);
-  if (s == firstSection_.end()) return nullptr;
-  const Section& lines = sections_[s->second];
-  const std::size_t line = lines.FindKey(key);
-  return line == Section::kNoLine ? nullptr : &lines.lines[line];
+std::size_t IniFile::FindKey(const Section& section, std::string_view key,
+                             std::size_t hash) const {
+  return section.keys.Find(key, hash, [&](std::size_t line) { return KeyOf(section, line); });
+}
+
+std::size_t IniFile::FindSection(std::string_view name, std::size_t hash) const {
+  return sectionNames_.Find(name, hash,
+                            [&](std::size_t s) { return Text(sections_[s].name); });
+}
+
+std::optional<std::string_view> IniFile::FindValueLine(std::string_view section,
+                                                       std::string_view key) const {
+  const std::size_t s = FindSection(section, NameTable::Hash(section));
+  if (s == NameTable::kNotFound) return std::nullopt;
+  const Section& found = sections_[s];
+  const std::size_t line = FindKey(found, key, NameTable::Hash(key));
+  if (line == NameTable::kNotFound) return std::nullopt;
+  return Text(found.lines[line]);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view default_value) const {
-  const std::string* line = FindValueLine(section, key);
-  if (line == nullptr) return std::string(default_value);
-  return std::string(ValueOf(*line));
+  const auto line = FindValueLine(section, key);
+  return std::string(line ? ValueOf(*line) : default_value);
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key,
                          int default_value) const {
-  const std::string* line = FindValueLine(section, key);
+  const auto line = FindValueLine(section, key);
   int value = default_value;
-  return line != nullptr && ParseIniInteger(ValueOf(*line), value) ? value : default_value;
+  return line && ParseIniInteger(ValueOf(*line), value) ? value : default_value;
+}
+
+IniFile::Line IniFile::Append(Line head, std::initializer_list<std::string_view> parts) {
+  const std::size_t start = text_.size();
+  text_.append(text_, head.start, head.size);
+  for (std::string_view part : parts) text_.append(part);
+  return {start, text_.size() - start};
+}
+
+IniFile::Section& IniFile::AddSection(std::string_view name) {
+  const Line line = Append({}, {"[", name, "]"});
+  sections_.emplace_back();
+  Section& section = sections_.back();
+  section.name = {line.start + 1, name.size()};
+  section.lines.push_back(line);
+  sectionNames_.Add(NameTable::Hash(name), sections_.size() - 1);
+  return section;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key,
                           const std::string& value) {
-  const std::string stored = StoredValue(value);
-  Section* s = Find(section);
-  if (s == nullptr) {
-    sections_.push_back({});
-    s = &sections_.back();
-    s->name = std::string(section);
-    s->lines.push_back("[" + s->name + "]");
-    firstSection_.emplace(s->name, sections_.size() - 1);
-  }
-  if (const std::size_t existing = s->FindKey(key); existing != Section::kNoLine) {
+  const bool quoted = NeedsQuotes(value);
+  const std::size_t found = FindSection(section, NameTable::Hash(section));
+  Section* s = found == NameTable::kNotFound ? &AddSection(section) : &sections_[found];
+  const std::size_t hash = NameTable::Hash(key);
+  if (const std::size_t existing = FindKey(*s, key, hash); existing != NameTable::kNotFound) {
     // Only the value is replaced; the key keeps its spelling in the file.
-    std::string& found = s->lines[existing];
-    found.replace(found.find('=') + 1, std::string::npos, stored);
+    Line& line = s->lines[existing];
+    const Line head{line.start, Text(line).find('=') + 1};
+    line = Append(head, {quoted ? "\"" : "", value, quoted ? "\"" : ""});
     return;
   }
   // After the section's last non-blank line, so a blank separator stays
   // below; only blank lines move, and they hold no key.
   std::size_t insert_at = s->lines.size();
-  while (insert_at > 1 && TrimmedView(s->lines[insert_at - 1]).empty()) --insert_at;
-  std::string line;
-  line.reserve(key.size() + 1 + stored.size());
-  line.append(key).append(1, '=').append(stored);
-  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at), std::move(line));
-  s->AddKey(insert_at);
+  while (insert_at > 1 && TrimmedView(Text(s->lines[insert_at - 1])).empty()) --insert_at;
+  const Line line = Append({}, {key, quoted ? "=\"" : "=", value, quoted ? "\"" : ""});
+  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at), line);
+  s->keys.Add(hash, insert_at);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -233,8 +201,13 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 }
 
 void IniFile::UpdateFile() const {
+  std::size_t size = 0;
+  for (const Section& s : sections_)
+    for (const Line& line : s.lines) size += line.size + 2;
   std::string text;
-  for (const Section& s : sections_) text += JoinLinesCrLf(s.lines);
+  text.reserve(size);
+  for (const Section& s : sections_)
+    for (const Line& line : s.lines) text.append(Text(line)).append("\r\n");
   WriteFileAtomically(path_, text);
 }
 
