@@ -4,27 +4,70 @@
 #include "platform/text.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace lexivane {
 namespace fs = std::filesystem;
 
+namespace {
+
+// Closes the descriptor on every way out.
+class OpenFile {
+ public:
+  explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads to the end, into a buffer sized from the file's size at the start.
+bool ReadToEnd(int fd, std::size_t size_hint, std::string& bytes) {
+  bytes.resize(size_hint + 1);
+  std::size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(2 * bytes.size());
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+
+}  // namespace
+
+// Straight system calls: the readers run this for every file they load, and
+// a stream costs a buffer and a copy.
 std::string ReadFileBytes(const std::string& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) throw AppError("\"" + path + "\" is a folder, not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AppError("Cannot open file \"" + path + "\"");
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) throw AppError("Cannot read file \"" + path + "\"");
-  return std::move(buffer).str();
+  const auto folder = [&] { return AppError("\"" + path + "\" is a folder, not a file"); };
+  const OpenFile file(path);
+  struct stat status {};
+  if (file.fd() < 0) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw folder();
+    throw AppError("Cannot open file \"" + path + "\"");
+  }
+  if (::fstat(file.fd(), &status) == 0 && S_ISDIR(status.st_mode)) throw folder();
+  std::string bytes;
+  const auto size = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  if (!ReadToEnd(file.fd(), size, bytes)) throw AppError("Cannot read file \"" + path + "\"");
+  return bytes;
 }
 
 namespace {

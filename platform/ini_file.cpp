@@ -94,39 +94,43 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
   if (!std::filesystem::exists(path_, ec)) return;
   text_ = ReadFileBytes(path_);
   sections_.emplace_back();  // the lines before the first section line
-  const std::size_t file_size = text_.size();
-  for (std::size_t start = 0; start < file_size;) {
+  for (std::size_t start = 0; start < text_.size();) {
     const LineBounds bounds = NextLine(text_, start);
     const Line line{start, bounds.content_end - start};
     start = bounds.next;
     if (auto name = SectionName(Text(line))) {
-      sections_.emplace_back();
-      Section& section = sections_.back();
-      section.name = {static_cast<std::size_t>(name->data() - text_.data()), name->size()};
-      section.lines.push_back(line);
-      // The first section of a name holds its keys; a repeated one is ignored.
-      const std::size_t hash = NameTable::Hash(*name);
-      if (FindSection(*name, hash) == NameTable::kNotFound)
-        sectionNames_.Add(hash, sections_.size() - 1);
-      continue;
+      const Line name_at{static_cast<std::size_t>(name->data() - text_.data()), name->size()};
+      sections_.push_back({name_at, lines_.size(), 0, {}});
     }
-    Section& section = sections_.back();
-    section.lines.push_back(line);
-    const auto key = KeyName(Text(line));
-    if (!key) continue;
-    const std::size_t hash = NameTable::Hash(*key);
-    if (FindKey(section, *key, hash) == NameTable::kNotFound)
-      section.keys.Add(hash, section.lines.size() - 1);
+    lines_.push_back(line);
+    ++sections_.back().size;
   }
+  // Indexed once all lines are known, so each table is made at its size.
+  // The lines before the first section line belong to no name.
+  sectionNames_.Reserve(sections_.size());
+  for (std::size_t s = 1; s < sections_.size(); ++s) IndexSection(s);
 }
 
-std::string_view IniFile::KeyOf(const Section& section, std::size_t line) const {
-  return *KeyName(Text(section.lines[line]));
+void IniFile::IndexSection(std::size_t s) {
+  Section& section = sections_[s];
+  // The first section of a name holds its keys; a repeated one is ignored.
+  const std::string_view name = Text(section.name);
+  const std::size_t name_hash = NameTable::Hash(name);
+  if (FindSection(name, name_hash) != NameTable::kNotFound) return;
+  sectionNames_.Add(name_hash, s);
+  section.keys.Reserve(section.size);
+  for (std::size_t line = 1; line < section.size; ++line) {
+    const auto key = KeyName(LineText(section, line));
+    if (!key) continue;
+    const std::size_t hash = NameTable::Hash(*key);
+    if (FindKey(section, *key, hash) == NameTable::kNotFound) section.keys.Add(hash, line);
+  }
 }
 
 std::size_t IniFile::FindKey(const Section& section, std::string_view key,
                              std::size_t hash) const {
-  return section.keys.Find(key, hash, [&](std::size_t line) { return KeyOf(section, line); });
+  return section.keys.Find(key, hash,
+                           [&](std::size_t line) { return *KeyName(LineText(section, line)); });
 }
 
 std::size_t IniFile::FindSection(std::string_view name, std::size_t hash) const {
@@ -141,7 +145,7 @@ std::optional<std::string_view> IniFile::FindValueLine(std::string_view section,
   const Section& found = sections_[s];
   const std::size_t line = FindKey(found, key, NameTable::Hash(key));
   if (line == NameTable::kNotFound) return std::nullopt;
-  return Text(found.lines[line]);
+  return LineText(found, line);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -166,34 +170,36 @@ IniFile::Line IniFile::Append(Line head, std::initializer_list<std::string_view>
 
 IniFile::Section& IniFile::AddSection(std::string_view name) {
   const Line line = Append({}, {"[", name, "]"});
-  sections_.emplace_back();
-  Section& section = sections_.back();
-  section.name = {line.start + 1, name.size()};
-  section.lines.push_back(line);
+  sections_.push_back({{line.start + 1, name.size()}, lines_.size(), 1, {}});
+  lines_.push_back(line);
   sectionNames_.Add(NameTable::Hash(name), sections_.size() - 1);
-  return section;
+  return sections_.back();
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key,
                           const std::string& value) {
   const bool quoted = NeedsQuotes(value);
   const std::size_t found = FindSection(section, NameTable::Hash(section));
-  Section* s = found == NameTable::kNotFound ? &AddSection(section) : &sections_[found];
+  Section& s = found == NameTable::kNotFound ? AddSection(section) : sections_[found];
   const std::size_t hash = NameTable::Hash(key);
-  if (const std::size_t existing = FindKey(*s, key, hash); existing != NameTable::kNotFound) {
+  if (const std::size_t existing = FindKey(s, key, hash); existing != NameTable::kNotFound) {
     // Only the value is replaced; the key keeps its spelling in the file.
-    Line& line = s->lines[existing];
+    Line& line = lines_[s.first + existing];
     const Line head{line.start, Text(line).find('=') + 1};
     line = Append(head, {quoted ? "\"" : "", value, quoted ? "\"" : ""});
     return;
   }
   // After the section's last non-blank line, so a blank separator stays
   // below; only blank lines move, and they hold no key.
-  std::size_t insert_at = s->lines.size();
-  while (insert_at > 1 && TrimmedView(Text(s->lines[insert_at - 1])).empty()) --insert_at;
+  std::size_t insert_at = s.size;
+  while (insert_at > 1 && TrimmedView(LineText(s, insert_at - 1)).empty()) --insert_at;
   const Line line = Append({}, {key, quoted ? "=\"" : "=", value, quoted ? "\"" : ""});
-  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at), line);
-  s->keys.Add(hash, insert_at);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(s.first + insert_at), line);
+  ++s.size;
+  // The sections below start one line later.
+  for (Section* later = &s + 1; later != sections_.data() + sections_.size(); ++later)
+    ++later->first;
+  s.keys.Add(hash, insert_at);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -202,12 +208,10 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 
 void IniFile::UpdateFile() const {
   std::size_t size = 0;
-  for (const Section& s : sections_)
-    for (const Line& line : s.lines) size += line.size + 2;
+  for (const Line& line : lines_) size += line.size + 2;
   std::string text;
   text.reserve(size);
-  for (const Section& s : sections_)
-    for (const Line& line : s.lines) text.append(Text(line)).append("\r\n");
+  for (const Line& line : lines_) text.append(Text(line)).append("\r\n");
   WriteFileAtomically(path_, text);
 }
 

@@ -48,12 +48,17 @@ class IniFile {
   // before the first section line form a section without a name.
   struct Section {
     Line name;
-    std::vector<Line> lines;  // the section line first
-    NameTable keys;           // the line of each key's first "key=value"
+    std::size_t first = 0;  // in lines_: the section line
+    std::size_t size = 0;   // lines, the section line with them
+    NameTable keys;         // each key's first "key=value", counted from `first`
   };
 
   std::string_view Text(Line line) const { return {text_.data() + line.start, line.size}; }
-  std::string_view KeyOf(const Section& section, std::size_t line) const;
+  std::string_view LineText(const Section& section, std::size_t line) const {
+    return Text(lines_[section.first + line]);
+  }
+  void IndexKeys(Section& section);
+  void IndexSection(std::size_t section);
   std::size_t FindKey(const Section& section, std::string_view key, std::size_t hash) const;
   std::size_t FindSection(std::string_view name, std::size_t hash) const;
   std::optional<std::string_view> FindValueLine(std::string_view section,
@@ -66,6 +71,7 @@ class IniFile {
   // The file's bytes, then the text of every line written since: a line
   // costs no allocation of its own.
   std::string text_;
+  std::vector<Line> lines_;
   std::vector<Section> sections_;
   NameTable sectionNames_;  // the first section of each name
 };

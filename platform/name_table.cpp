@@ -26,14 +26,19 @@ std::size_t NameTable::Hash(std::string_view name) {
   return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
-void NameTable::Add(std::size_t hash, std::size_t item) {
+void NameTable::Reserve(std::size_t count) {
   // At most half full, so a probe soon meets an empty slot.
-  if (2 * (count_ + 1) > slots_.size()) {
-    std::vector<Slot> old(std::max<std::size_t>(16, 2 * slots_.size()));
-    old.swap(slots_);
-    for (const Slot& slot : old)
-      if (slot.item != kNotFound) Place(slot);
-  }
+  if (2 * count <= slots_.size()) return;
+  std::size_t size = 16;
+  while (size < 2 * count) size *= 2;
+  std::vector<Slot> old(size);
+  old.swap(slots_);
+  for (const Slot& slot : old)
+    if (slot.item != kNotFound) Place(slot);
+}
+
+void NameTable::Add(std::size_t hash, std::size_t item) {
+  if (2 * (count_ + 1) > slots_.size()) Reserve(count_ + 1);
   Place({hash, item});
   ++count_;
 }

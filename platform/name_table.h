@@ -33,6 +33,8 @@ class NameTable {
 
   // Adds an item whose name the table does not hold yet.
   void Add(std::size_t hash, std::size_t item);
+  // Makes room for `count` items at once, instead of growing as they come.
+  void Reserve(std::size_t count);
 
  private:
   struct Slot {
