@@ -1,7 +1,7 @@
 #include "data/instruction_defaults.h"
 
 #include <array>
-#include <cstdio>
+#include <string>
 
 namespace lexivane {
 namespace {
@@ -58,8 +58,10 @@ constexpr std::array<const char*, 41> kDefaults = {
 const char* InstructionDefault(int k) { return kDefaults.at(static_cast<std::size_t>(k)); }
 
 std::string InstructionKey(int k) {
-  char key[16];
-  std::snprintf(key, sizeof key, "Inst%02d", k);
+  // Built by hand: every settings load and save asks for all forty, and a
+  // formatted print costs many times more.
+  std::string key = k >= 0 && k < 10 ? "Inst0" : "Inst";
+  key += std::to_string(k);
   return key;
 }
 

@@ -5,17 +5,12 @@
 #include "data/word_picking.h"
 #include "platform/file_io.h"
 
-#include <filesystem>
-#include <system_error>
 #include <unordered_set>
 
 namespace lexivane {
 
 std::optional<std::string> ReadWordListFileIfPresent(const std::string& path) {
-  const std::string found = FindFileIgnoringCase(path);
-  std::error_code ec;
-  if (!std::filesystem::exists(found, ec)) return std::nullopt;
-  return ReadFileBytes(found);
+  return ReadFileIfPresent(FindFileIgnoringCase(path));
 }
 
 std::string WordListPathForWriting(const std::string& path) { return FindFileIgnoringCase(path); }

@@ -50,24 +50,39 @@ bool ReadToEnd(int fd, std::size_t size_hint, std::string& bytes) {
   return true;
 }
 
+[[noreturn]] void ThrowFolderError(const std::string& path) {
+  throw AppError("\"" + path + "\" is a folder, not a file");
+}
+
+std::string ReadOpenFile(const OpenFile& file, const std::string& path) {
+  struct stat status {};
+  if (::fstat(file.fd(), &status) == 0 && S_ISDIR(status.st_mode)) ThrowFolderError(path);
+  std::string bytes;
+  const auto size = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  if (!ReadToEnd(file.fd(), size, bytes)) throw AppError("Cannot read file \"" + path + "\"");
+  return bytes;
+}
+
 }  // namespace
 
 // Straight system calls: the readers run this for every file they load, and
 // a stream costs a buffer and a copy.
 std::string ReadFileBytes(const std::string& path) {
-  const auto folder = [&] { return AppError("\"" + path + "\" is a folder, not a file"); };
   const OpenFile file(path);
-  struct stat status {};
   if (file.fd() < 0) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) throw folder();
+    if (fs::is_directory(path, ec)) ThrowFolderError(path);
     throw AppError("Cannot open file \"" + path + "\"");
   }
-  if (::fstat(file.fd(), &status) == 0 && S_ISDIR(status.st_mode)) throw folder();
-  std::string bytes;
-  const auto size = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
-  if (!ReadToEnd(file.fd(), size, bytes)) throw AppError("Cannot read file \"" + path + "\"");
-  return bytes;
+  return ReadOpenFile(file, path);
+}
+
+std::optional<std::string> ReadFileIfPresent(const std::string& path) {
+  const OpenFile file(path);
+  if (file.fd() >= 0) return ReadOpenFile(file, path);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return std::nullopt;
+  return ReadFileBytes(path);  // raises the error that stopped the open
 }
 
 namespace {

@@ -7,15 +7,16 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace lexivane {
 namespace {
 
 // The name of a section line "[name]", or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
+  // Most lines are no section line, and their first byte shows it.
+  if (!line.empty() && line.front() != '[' && static_cast<unsigned char>(line.front()) > ' ')
+    return std::nullopt;
   std::string_view t = TrimmedView(line);
   if (t.size() < 2 || t.front() != '[') return std::nullopt;
   std::size_t close = t.find(']');
@@ -90,10 +91,11 @@ bool ParseIniInteger(std::string_view text, int& value) {
 }
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;
-  text_ = ReadFileBytes(path_);
+  auto bytes = ReadFileIfPresent(path_);
+  if (!bytes) return;
+  text_ = std::move(*bytes);
   sections_.emplace_back();  // the lines before the first section line
+  lines_.reserve(CountLines(text_));
   for (std::size_t start = 0; start < text_.size();) {
     const LineBounds bounds = NextLine(text_, start);
     const Line line{start, bounds.content_end - start};
@@ -114,36 +116,34 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
 void IniFile::IndexSection(std::size_t s) {
   Section& section = sections_[s];
   // The first section of a name holds its keys; a repeated one is ignored.
-  const std::string_view name = Text(section.name);
-  const std::size_t name_hash = NameTable::Hash(name);
-  if (FindSection(name, name_hash) != NameTable::kNotFound) return;
-  sectionNames_.Add(name_hash, s);
+  if (!sectionNames_.AddIfNew(text_, section.name, NameTable::Hash(Text(section.name)), s)) return;
   section.keys.Reserve(section.size);
-  for (std::size_t line = 1; line < section.size; ++line) {
-    const auto key = KeyName(LineText(section, line));
-    if (!key) continue;
-    const std::size_t hash = NameTable::Hash(*key);
-    if (FindKey(section, *key, hash) == NameTable::kNotFound) section.keys.Add(hash, line);
-  }
+  for (std::size_t line = 1; line < section.size; ++line) IndexKey(section, line);
 }
 
-std::size_t IniFile::FindKey(const Section& section, std::string_view key,
-                             std::size_t hash) const {
-  return section.keys.Find(key, hash,
-                           [&](std::size_t line) { return *KeyName(LineText(section, line)); });
+void IniFile::IndexKey(Section& section, std::size_t line) {
+  const auto key = KeyName(LineText(section, line));
+  if (!key) return;
+  const Line key_at{static_cast<std::size_t>(key->data() - text_.data()), key->size()};
+  section.keys.AddIfNew(text_, key_at, NameTable::Hash(*key), line);
 }
 
-std::size_t IniFile::FindSection(std::string_view name, std::size_t hash) const {
-  return sectionNames_.Find(name, hash,
-                            [&](std::size_t s) { return Text(sections_[s].name); });
+std::size_t IniFile::FindSection(std::string_view name) const {
+  // Reads and writes come section by section: the last one found is
+  // usually asked for again, spelled the same.
+  if (lastFound_ != NameTable::kNotFound && Text(sections_[lastFound_].name) == name)
+    return lastFound_;
+  const std::size_t found = sectionNames_.Find(text_, name, NameTable::Hash(name));
+  if (found != NameTable::kNotFound) lastFound_ = found;
+  return found;
 }
 
 std::optional<std::string_view> IniFile::FindValueLine(std::string_view section,
                                                        std::string_view key) const {
-  const std::size_t s = FindSection(section, NameTable::Hash(section));
+  const std::size_t s = FindSection(section);
   if (s == NameTable::kNotFound) return std::nullopt;
   const Section& found = sections_[s];
-  const std::size_t line = FindKey(found, key, NameTable::Hash(key));
+  const std::size_t line = found.keys.Find(text_, key, NameTable::Hash(key));
   if (line == NameTable::kNotFound) return std::nullopt;
   return LineText(found, line);
 }
@@ -163,26 +163,36 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key,
 
 IniFile::Line IniFile::Append(Line head, std::initializer_list<std::string_view> parts) {
   const std::size_t start = text_.size();
-  text_.append(text_, head.start, head.size);
-  for (std::string_view part : parts) text_.append(part);
-  return {start, text_.size() - start};
+  std::size_t size = head.size;
+  for (std::string_view part : parts) size += part.size();
+  // Sized once and copied into: appending piece by piece costs a check each.
+  text_.resize(start + size);
+  char* out = text_.data() + start;
+  std::memcpy(out, text_.data() + head.start, head.size);
+  out += head.size;
+  for (std::string_view part : parts) {
+    std::memcpy(out, part.data(), part.size());
+    out += part.size();
+  }
+  return {start, size};
 }
 
 IniFile::Section& IniFile::AddSection(std::string_view name) {
   const Line line = Append({}, {"[", name, "]"});
   sections_.push_back({{line.start + 1, name.size()}, lines_.size(), 1, {}});
   lines_.push_back(line);
-  sectionNames_.Add(NameTable::Hash(name), sections_.size() - 1);
+  sectionNames_.AddIfNew(text_, sections_.back().name, NameTable::Hash(name),
+                         sections_.size() - 1);
   return sections_.back();
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key,
                           const std::string& value) {
   const bool quoted = NeedsQuotes(value);
-  const std::size_t found = FindSection(section, NameTable::Hash(section));
+  const std::size_t found = FindSection(section);
   Section& s = found == NameTable::kNotFound ? AddSection(section) : sections_[found];
-  const std::size_t hash = NameTable::Hash(key);
-  if (const std::size_t existing = FindKey(s, key, hash); existing != NameTable::kNotFound) {
+  if (const std::size_t existing = s.keys.Find(text_, key, NameTable::Hash(key));
+      existing != NameTable::kNotFound) {
     // Only the value is replaced; the key keeps its spelling in the file.
     Line& line = lines_[s.first + existing];
     const Line head{line.start, Text(line).find('=') + 1};
@@ -199,7 +209,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
   // The sections below start one line later.
   for (Section* later = &s + 1; later != sections_.data() + sections_.size(); ++later)
     ++later->first;
-  s.keys.Add(hash, insert_at);
+  IndexKey(s, insert_at);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -209,9 +219,13 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 void IniFile::UpdateFile() const {
   std::size_t size = 0;
   for (const Line& line : lines_) size += line.size + 2;
-  std::string text;
-  text.reserve(size);
-  for (const Line& line : lines_) text.append(Text(line)).append("\r\n");
+  std::string text(size, '\0');
+  char* out = text.data();
+  for (const Line& line : lines_) {
+    std::memcpy(out, text_.data() + line.start, line.size);
+    std::memcpy(out + line.size, "\r\n", 2);
+    out += line.size + 2;
+  }
   WriteFileAtomically(path_, text);
 }
 

@@ -40,10 +40,7 @@ class IniFile {
 
  private:
   // A line as a stretch of text_; a written line is added at its end.
-  struct Line {
-    std::size_t start = 0;
-    std::size_t size = 0;
-  };
+  using Line = TextSpan;
   // A section line with the lines below it up to the next one; the lines
   // before the first section line form a section without a name.
   struct Section {
@@ -59,8 +56,8 @@ class IniFile {
   }
   void IndexKeys(Section& section);
   void IndexSection(std::size_t section);
-  std::size_t FindKey(const Section& section, std::string_view key, std::size_t hash) const;
-  std::size_t FindSection(std::string_view name, std::size_t hash) const;
+  void IndexKey(Section& section, std::size_t line);
+  std::size_t FindSection(std::string_view name) const;
   std::optional<std::string_view> FindValueLine(std::string_view section,
                                                 std::string_view key) const;
   Section& AddSection(std::string_view name);
@@ -74,6 +71,7 @@ class IniFile {
   std::vector<Line> lines_;
   std::vector<Section> sections_;
   NameTable sectionNames_;  // the first section of each name
+  mutable std::size_t lastFound_ = NameTable::kNotFound;
 };
 
 // The number an integer setting's text stands for, as ReadInteger reads it.

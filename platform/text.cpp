@@ -20,6 +20,8 @@ std::string TrimRight(std::string_view s) {
 }
 
 std::string_view TrimmedView(std::string_view s) {
+  // Most texts have nothing to trim; that is seen from their two ends.
+  if (s.empty() || (!IsTrimmed(s.front()) && !IsTrimmed(s.back()))) return s;
   std::size_t first = 0;
   std::size_t end = s.size();
   while (end > 0 && IsTrimmed(s[end - 1])) --end;
@@ -36,8 +38,18 @@ LineBounds NextLine(std::string_view text, std::size_t start) {
   return {cr ? lf - 1 : lf, lf + 1};
 }
 
+std::size_t CountLines(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t start = 0; start < text.size(); ++count) {
+    const std::size_t lf = text.find('\n', start);
+    start = lf == std::string_view::npos ? text.size() : lf + 1;
+  }
+  return count;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
+  lines.reserve(CountLines(text));
   for (std::size_t start = 0; start < text.size();) {
     const LineBounds line = NextLine(text, start);
     lines.emplace_back(text.substr(start, line.content_end - start));

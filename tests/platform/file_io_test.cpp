@@ -76,6 +76,24 @@ TEST(ReadFileBytes, NamesTheFileWhenItCannotBeRead) {
   }
 }
 
+// The size a file shows at the start is only where reading begins: a file
+// of the kernel's shows none and still has text.
+TEST(ReadFileBytes, ReadsPastTheSizeTheFileShows) {
+  EXPECT_NE(ReadFileBytes("/proc/self/status").find("Name:"), std::string::npos);
+  const std::string path = (test::TempHome() / "big.wlc").string();
+  const std::string bytes(100000, 'x');
+  WriteFileAtomically(path, bytes);
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+}
+
+TEST(ReadFileIfPresent, GivesNothingOnlyForAMissingFile) {
+  const std::string path = (test::TempHome() / "list.wlc").string();
+  EXPECT_EQ(ReadFileIfPresent(path), std::nullopt);
+  WriteFileAtomically(path, "Topic\r\n");
+  EXPECT_EQ(ReadFileIfPresent(path), "Topic\r\n");
+  EXPECT_THROW(ReadFileIfPresent(test::TempHome().string()), AppError);
+}
+
 TEST(FindFileIgnoringCase, FindsTheOneFileWhoseNameDiffersOnlyInCase) {
   fs::path folder = test::TempHome();
   WriteFileAtomically((folder / "Animals.WL").string(), "x");
