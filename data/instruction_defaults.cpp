@@ -60,9 +60,9 @@ const char* InstructionDefault(int k) { return kDefaults.at(static_cast<std::siz
 std::string InstructionKey(int k) {
   // Built by hand: every settings load and save asks for all forty, and a
   // formatted print costs many times more.
-  std::string key = k >= 0 && k < 10 ? "Inst0" : "Inst";
-  key += std::to_string(k);
-  return key;
+  if (k >= 0 && k < 100)
+    return {'I', 'n', 's', 't', static_cast<char>('0' + k / 10), static_cast<char>('0' + k % 10)};
+  return "Inst" + std::to_string(k);
 }
 
 }  // namespace lexivane

@@ -47,15 +47,20 @@ std::size_t CountLines(std::string_view text) {
   return count;
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
   lines.reserve(CountLines(text));
   for (std::size_t start = 0; start < text.size();) {
     const LineBounds line = NextLine(text, start);
-    lines.emplace_back(text.substr(start, line.content_end - start));
+    lines.push_back(text.substr(start, line.content_end - start));
     start = line.next;
   }
   return lines;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  const std::vector<std::string_view> views = SplitLineViews(text);
+  return {views.begin(), views.end()};
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {

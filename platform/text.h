@@ -16,6 +16,8 @@ std::string TrimRight(std::string_view s);
 // Splits file text into lines at LF, dropping a CR that ends a line, so CR LF
 // and a lone LF both end a line. A final line ending adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views into `text`.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // The line of `text` that starts at `start`, by the same rule: where its
 // content ends and where the next line starts.
