@@ -12,6 +12,11 @@
 #include <filesystem>
 #include <fstream>
 
+// New memory is not first filled with a marker byte: the memory errors
+// checked for are all still caught, and each run allocates a lot. ASAN_OPTIONS
+// set by hand still overrides this.
+extern "C" const char* __asan_default_options() { return "max_malloc_fill_size=0"; }
+
 namespace lexivane::fuzz {
 namespace {
 
