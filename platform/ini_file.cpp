@@ -28,7 +28,7 @@ std::optional<std::string_view> SectionName(std::string_view line) {
 std::optional<std::string_view> KeyName(std::string_view line) {
   std::size_t eq = line.find('=');
   if (eq == std::string_view::npos) return std::nullopt;
-  return TrimmedView(line.substr(0, eq));
+  return TrimmedView({line.data(), eq});
 }
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
@@ -45,7 +45,8 @@ std::string_view CleanValue(std::string_view raw) {
 
 // The value of a "key=value" line as a read returns it.
 std::string_view ValueOf(std::string_view line) {
-  return CleanValue(line.substr(line.find('=') + 1));
+  line.remove_prefix(line.find('=') + 1);
+  return CleanValue(line);
 }
 
 // A value that reading would trim or unquote goes between double quotes, so
@@ -95,7 +96,8 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
   if (!bytes) return;
   text_ = std::move(*bytes);
   sections_.emplace_back();  // the lines before the first section line
-  lines_.reserve(CountLines(text_));
+  // Settings lines are rarely shorter; a file of shorter ones grows the list.
+  lines_.reserve(text_.size() / 16 + 1);
   for (std::size_t start = 0; start < text_.size();) {
     const LineBounds bounds = NextLine(text_, start);
     const Line line{start, bounds.content_end - start};

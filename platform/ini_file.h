@@ -50,7 +50,7 @@ class IniFile {
     NameTable keys;         // each key's first "key=value", counted from `first`
   };
 
-  std::string_view Text(Line line) const { return {text_.data() + line.start, line.size}; }
+  std::string_view Text(Line line) const { return Stretch(text_, line); }
   std::string_view LineText(const Section& section, std::size_t line) const {
     return Text(lines_[section.first + line]);
   }

@@ -43,7 +43,7 @@ std::size_t NameTable::Find(std::string_view text, std::string_view name,
 
 bool NameTable::AddIfNew(std::string_view text, TextSpan name, std::size_t hash, std::size_t item) {
   if (2 * (count_ + 1) > size_) Reserve(count_ + 1);
-  const std::string_view wanted = text.substr(name.start, name.size);
+  const std::string_view wanted = Stretch(text, name);
   const std::size_t mask = size_ - 1;
   std::size_t i = hash & mask;
   // One probe both looks for the name and finds the free slot.

@@ -19,6 +19,12 @@ struct TextSpan {
   std::size_t size = 0;
 };
 
+// The stretch itself; the owner keeps each within its text, so it is not
+// checked again on every lookup.
+inline std::string_view Stretch(std::string_view text, TextSpan span) {
+  return {text.data() + span.start, span.size};
+}
+
 class NameTable {
  public:
   static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
@@ -45,7 +51,7 @@ class NameTable {
   bool Holds(const Slot& slot, std::string_view text, std::string_view name,
              std::size_t hash) const {
     return slot.hash == hash &&
-           EqualsIgnoringCase(text.substr(slot.name.start, slot.name.size), name);
+           EqualsIgnoringCase(Stretch(text, slot.name), name);
   }
   void Place(const Slot& slot);
 

@@ -38,18 +38,8 @@ LineBounds NextLine(std::string_view text, std::size_t start) {
   return {cr ? lf - 1 : lf, lf + 1};
 }
 
-std::size_t CountLines(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t start = 0; start < text.size(); ++count) {
-    const std::size_t lf = text.find('\n', start);
-    start = lf == std::string_view::npos ? text.size() : lf + 1;
-  }
-  return count;
-}
-
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
   std::vector<std::string_view> lines;
-  lines.reserve(CountLines(text));
   for (std::size_t start = 0; start < text.size();) {
     const LineBounds line = NextLine(text, start);
     lines.push_back(text.substr(start, line.content_end - start));

@@ -26,8 +26,6 @@ struct LineBounds {
   std::size_t next;
 };
 LineBounds NextLine(std::string_view text, std::size_t start);
-// How many lines SplitLines finds.
-std::size_t CountLines(std::string_view text);
 
 // Joins lines, each ending in CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
