@@ -3,7 +3,7 @@
 #include "platform/file_io.h"
 #include "platform/text.h"
 
-#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -55,19 +55,30 @@ bool NeedsQuotes(std::string_view value) {
   return TrimmedView(value).size() != value.size() || EnclosedInQuotes(value);
 }
 
-bool ParseDigits(std::string_view digits, int base, std::uint64_t limit, std::uint64_t& out) {
+// Each byte's value as a digit, 16 or more for no digit: one look-up a digit
+// where comparisons take several (every setting load parses about a hundred).
+constexpr auto kDigitValue = [] {
+  std::array<std::uint8_t, 256> table{};
+  table.fill(99);
+  for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
+  return table;
+}();
+
+bool ParseDigits(std::string_view digits, unsigned base, std::uint64_t limit, std::uint64_t& out) {
   if (digits.empty()) return false;
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  // Past ten digits any number is beyond the 32-bit limits, and up to ten
+  // cannot overflow the sum.
+  if (digits.size() > 10) return false;
   out = 0;
   for (char c : digits) {
-    int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return false;
-    out = out * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
-    if (out > limit) return false;
+    const unsigned d = kDigitValue[static_cast<unsigned char>(c)];
+    if (d >= base) return false;
+    out = out * base + d;
   }
-  return true;
+  return out <= limit;
 }
 
 }  // namespace

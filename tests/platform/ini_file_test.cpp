@@ -36,6 +36,9 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalOnly) {
       // A sign makes a decimal number, and "0x" is no decimal digit.
       {"-0x5", false, 0},        {"+0x5", false, 0},
       {"- 5", false, 0},
+      // Leading zeros count for nothing, however many.
+      {"000000000000042", true, 42},  {"0x0000000000ff", true, 255},
+      {"-0000000002147483648", true, INT_MIN}, {"00000000002147483648", false, 0},
   };
   for (const Case& c : cases) {
     int value = 0;
