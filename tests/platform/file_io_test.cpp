@@ -50,6 +50,26 @@ TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileWhole) {
   });
 }
 
+TEST(WriteFileAtomically, KeepsTheModeOfTheFileItReplaces) {
+  const std::string path = (test::TempHome() / "shared.wlc").string();
+  WriteFileAtomically(path, "Topic\r\n");
+  EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(0644));
+  fs::permissions(path, static_cast<fs::perms>(0664));
+  WriteFileAtomically(path, "Farm\r\n");
+  EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(0664));
+  EXPECT_EQ(ReadFileBytes(path), "Farm\r\n");
+}
+
+TEST(WriteFileAtomically, AFolderIsNotReplaced) {
+  const fs::path lists = test::TempHome() / "lists";
+  const fs::path folder = lists / "folder.wlc";
+  fs::create_directories(folder);
+  EXPECT_THROW(WriteFileAtomically(folder.string(), "Topic\r\n"), AppError);
+  EXPECT_TRUE(fs::is_directory(folder));
+  // No temporary file is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(lists), fs::directory_iterator()), 1);
+}
+
 TEST(WriteFileAtomically, AReadOnlyFileIsNotReplaced) {
   std::string path = (test::TempHome() / "kept.wlc").string();
   WriteFileAtomically(path, "Topic\r\n");
