@@ -12,12 +12,15 @@
 #include "data/settings.h"
 #include "engine/layout.h"
 #include "engine/puzzle_grid.h"
-#include "mainwindow/activity_export.h"
-#include "mainwindow/activity_loops.h"
-#include "mainwindow/area_calls.h"
-#include "mainwindow/export_names.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow/puzzle_area.h"
+#include "mainwindow/output/activity_export.h"
+#include "mainwindow/output/activity_loops.h"
+#include "mainwindow/output/activity_output.h"
+#include "mainwindow/output/output_host.h"
+#include "mainwindow/common/area_calls.h"
+#include "mainwindow/output/export_names.h"
+#include "mainwindow/window/form_hosts.h"
+#include "mainwindow/window/main_form.h"
+#include "mainwindow/puzzle/puzzle_area.h"
 
 namespace lexivane {
 namespace {
@@ -56,11 +59,13 @@ struct ExportScene {
     CWPForms = std::min(40, PuzCandCount);
     WhichForm = 1;
     calls = FormAreaCalls(*form);
+    host = FormOutputHost(*form);
   }
 
   QTemporaryDir home;
   std::unique_ptr<TMainForm> form;
   std::unique_ptr<AreaCalls> calls;
+  std::unique_ptr<OutputHost> host;
 };
 
 QApplication& App() {
@@ -76,7 +81,8 @@ void BM_PdfExportOfAllForms(benchmark::State& state) {
   App();
   ExportScene scene;
   const ExportTarget target{scene.home.path().toStdString() + "/", "Animals", ExportKind::Pdf};
-  for (auto _ : state) ExportActivity({*scene.form, *scene.calls}, target);
+  const OutputWindowParts parts = FormOutputParts(*scene.form);
+  for (auto _ : state) ExportActivity({parts, *scene.host, *scene.calls}, target);
   state.counters["forms"] = CWPForms;
 }
 BENCHMARK(BM_PdfExportOfAllForms)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <QTimer>
 
-#include "mainwindow/main_form.h"
+#include "mainwindow/window/main_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

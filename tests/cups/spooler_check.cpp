@@ -13,9 +13,10 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "mainwindow/word_list_area.h"
-#include "mainwindow/word_list_print_area.h"
-#include "tests/mainwindow/output_fixture.h"
+#include "mainwindow/wordlist/word_list_area.h"
+#include "mainwindow/listprint/word_list_print_area.h"
+#include "tests/mainwindow/output/output_fixture.h"
+#include "tests/support/window_parts.h"
 
 namespace lexivane::test {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(SpoolerCheck, PrintedCrosswordArrivesWithThePagesOfTheSaveExport) {
 
 TEST_F(SpoolerCheck, PrintedWordListArrivesWholeOnTheQueuesPaper) {
   LoadWords(60);
-  form_.PrintWordList1->trigger();
+  test::MenuEntry(form_, "PrintWordList1")->trigger();
   const int pages = WLPageCount;
   ASSERT_GT(pages, 1);
   const QStringList before = Arrived();

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "mainwindow/dialog_facade.h"
+#include "mainwindow/common/dialog_facade.h"
 
 namespace lexivane::test {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <memory>
 
-#include "mainwindow/spooler.h"
+#include "mainwindow/common/spooler.h"
 
 namespace lexivane::test {
 

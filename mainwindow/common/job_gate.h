@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <utility>
+
+#include "mainwindow/common/command_runner.h"
+
+namespace lexivane {
+
+// A print or export job, running for the life of the object.
+class RunningJob {
+ public:
+  RunningJob();
+  ~RunningJob();
+  RunningJob(const RunningJob&) = delete;
+  RunningJob& operator=(const RunningJob&) = delete;
+};
+
+// The one gate of the commands a running job refuses: a job lets window
+// messages run between its pages, and a command that changed the puzzle
+// there would print or save pages of another puzzle. While a job runs,
+// `putBack` shows the command's control as it was, and an error ends the
+// command as it ends a second Print.
+void PassJobGate(const std::function<void()>& putBack = {});
+
+// ConnectCommand for a command that a running job refuses.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection ConnectRefusedDuringJob(Sender* sender, Signal signal, QObject* context,
+                                                Handler handler,
+                                                std::function<void()> putBack = {}) {
+  return ConnectCommand(sender, signal, context,
+                        [handler = std::move(handler), putBack = std::move(putBack)] {
+                          PassJobGate(putBack);
+                          handler();
+                        });
+}
+
+}  // namespace lexivane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include "mainwindow/common/job_gate.h"
+
+class QPrinter;
+
+namespace lexivane {
+
+// The printer setup rule of every print command: the dialog is shown once
+// while PrnCheck is 0, or for every job while PrnAlways is 1. False when
+// the user cancelled it; nothing is to be printed then. Refused while
+// another job is running.
+bool ReviewPrinterSetup(bool& dialogShown);
+
+// The printer setup dialog on the program's printer. Cancel leaves the
+// printer, its output file and its page layout as they were, whatever the
+// dialog changed while it was open. True when accepted.
+bool RunPrinterSetupDialog();
+
+// One print job on the program's printer, in portrait and titled with the
+// window's caption. Nothing reaches the printer until the first page is
+// drawn, so a job stopped before it sends nothing.
+class PrintJob {
+ public:
+  // Readies the job. A printer the spooler no longer knows raises an
+  // AppError. A printer that writes PDF files asks for the file's name
+  // first (unless the setup dialog just named one); false when the user
+  // cancelled, and no job is readied.
+  bool Begin(const QString& title, bool setupDialogShown);
+  // Ends the job, empties its title and raises an AppError naming the
+  // printer when the spooler did not take it.
+  void End();
+  // Ends a job that End did not, quietly: an error is already on its way.
+  ~PrintJob();
+
+  // The canvas of a fresh page: the first page of the job, or a new one
+  // after a page that was drawn on.
+  QPainter& NextPage();
+  // A canvas with the printer page's measures, for a pass that inks
+  // nothing; it sends nothing to the printer.
+  QPainter& Canvas();
+
+  // The printable area in printer pixels, and the pixels per layout inch
+  // that spread it over the paper.
+  int PageWidthPx() const;
+  int PageHeightPx() const;
+  int PixPerInchX() const;
+  int PixPerInchY() const;
+
+ private:
+  void Close();
+
+  QPrinter* printer_ = nullptr;
+  QPainter painter_;
+  bool pageUsed_ = false;
+  QBuffer measureBuffer_;
+  std::unique_ptr<QPdfWriter> measure_;
+  QPainter measurePainter_;
+  std::optional<RunningJob> running_;
+};
+
+}  // namespace lexivane

@@ -1,0 +1,16 @@
+#include "mainwindow/common/replace_question.h"
+
+#include "data/file_path.h"
+#include "mainwindow/common/dialog_facade.h"
+#include "pages/qt_path.h"
+#include "platform/file_io.h"
+
+namespace lexivane {
+
+bool MayReplaceFile(const std::string& path) {
+  if (!FileExists(path)) return true;
+  return Dialogs().AskYesNo(PathToQString(SplitFilePath(path).name) +
+                            " already exists.\nDo you want to replace it?");
+}
+
+}  // namespace lexivane

@@ -1,0 +1,210 @@
+#include "mainwindow/listprint/word_list_print_area.h"
+
+#include <QAction>
+#include <QFontComboBox>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "data/globals.h"
+#include "data/settings.h"
+#include "mainwindow/common/area_calls.h"
+#include "mainwindow/common/command_runner.h"
+#include "mainwindow/widgets/font_choice.h"
+#include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/window/main_form.h"
+#include "mainwindow/widgets/paint_box.h"
+#include "mainwindow/widgets/puzzle_page_ui.h"
+#include "mainwindow/wordlist/word_list_area.h"
+#include "mainwindow/listprint/word_list_printing.h"
+#include "pages/page_model.h"
+#include "mainwindow/common/print_job.h"
+#include "pages/qt_text.h"
+#include "pages/word_list_page.h"
+
+namespace lexivane {
+namespace {
+
+const char kNoWordList[] = "No Word List in Memory";
+
+bool WordListLoaded() { return WLWordList.size() >= 2; }
+
+}  // namespace
+
+WordListPrintArea::WordListPrintArea(TMainForm& form) : form_(form), calls_(FormAreaCalls(form)) {
+  BuildWordListPrintToolBar(form_.WLCanvas->ToolBarPnl, Bar);
+  FillFontControls();
+  ConnectControls();
+}
+
+WordListPrintArea::~WordListPrintArea() = default;
+
+void WordListPrintArea::FillFontControls() {
+  const QSignalBlocker nameBlocker(Bar.ListFontName);
+  const QSignalBlocker sizeBlocker(Bar.WLFontSize);
+  Bar.ListFontName->setCurrentFont(QFont(ToQString(WLFontName)));
+  Bar.WLFontSize->setValue(WLFontSize);
+}
+
+void WordListPrintArea::ConnectControls() {
+  const auto click = [this](auto* sender, auto signal, void (WordListPrintArea::*handler)()) {
+    ConnectCommand(sender, signal, &form_, [this, handler] { (this->*handler)(); });
+  };
+  click(Bar.WLPrintBtn, &QToolButton::clicked, &WordListPrintArea::WLPrintBtnClick);
+  click(Bar.WLCancelPrnBtn, &QToolButton::clicked, &WordListPrintArea::WLCancelPrnBtnClick);
+  click(Bar.WLPreviewBtn, &QToolButton::clicked, &WordListPrintArea::WLPreviewBtnClick);
+  click(Bar.WLPrevPageBtn, &QToolButton::clicked, &WordListPrintArea::WLPrevPageBtnClick);
+  click(Bar.WLNextPageBtn, &QToolButton::clicked, &WordListPrintArea::WLNextPageBtnClick);
+  click(Bar.EditWLBtn, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
+  click(Bar.ListFontName, &QFontComboBox::currentFontChanged,
+        &WordListPrintArea::ListFontNameChange);
+  // One font setting, shown in both boxes; this page draws itself again
+  // whenever it is shown. The family is picked from the box's list: setting
+  // it as a font would rebuild the list of every installed font.
+  QObject::connect(form_.Puz->ProgFontName, &QFontComboBox::currentFontChanged, &form_,
+                   [this](const QFont& font) {
+                     const QScopedValueRollback following(followingPuzzleFont_, true);
+                     const int index = Bar.ListFontName->findText(font.family());
+                     if (index >= 0)
+                       Bar.ListFontName->setCurrentIndex(index);
+                     else
+                       Bar.ListFontName->setCurrentFont(font);
+                   });
+  click(Bar.WLFontSize, &QSpinBox::valueChanged, &WordListPrintArea::WLFontSizeChange);
+  click(form_.Puz->EditWLBtn2, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
+  click(form_.PrintWordList1, &QAction::triggered, &WordListPrintArea::PrintWLBtnClick);
+  click(form_.PrinterSetUp1, &QAction::triggered, &WordListPrintArea::PrintWLSetUpBtnClick);
+  click(form_.WordList->PrintWLBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLBtnClick);
+  click(form_.WordList->PrintWLSetUpBtn, &QToolButton::clicked,
+        &WordListPrintArea::PrintWLSetUpBtnClick);
+  // The help of the puzzle page's kind, as its own help button gives it.
+  QObject::connect(Bar.RzToolbarButton24, &QToolButton::clicked, form_.Puz->ProgHelpBtn,
+                   &QToolButton::click);
+  QObject::connect(form_.WLEditControl, &QStackedWidget::currentChanged, &form_, [this] {
+    if (!showingPage_ && form_.WLEditControl->currentWidget() == form_.WLPrintPg)
+      RunCommand([this] { WLPrintPgEnter(); });
+  });
+}
+
+void WordListPrintArea::DrawPreviewPage() {
+  QImage& bitmap = form_.WLBitmap;
+  if (!bitmap.isNull()) {
+    QPainter painter(&bitmap);
+    DrawWordListPage(painter, WLPageNo, bitmap.width(), bitmap.height(), WLPrintMode,
+                     WLPixPerInchX, WLPixPerInchY);
+  }
+  form_.update();
+  form_.WLCanvas->WLPaintBox->update();
+}
+
+void WordListPrintArea::PaginateWordList() {
+  WLPrintMode = kCountPages;
+  WLPageNo = 0;
+  WLPageCount = 0;
+  calls_->ApplyPageGeometry();
+  DrawPreviewPage();
+  const bool paging = WLPageCount > 1;
+  Bar.WLPrevPageBtn->setEnabled(paging);
+  Bar.WLNextPageBtn->setEnabled(paging);
+}
+
+void WordListPrintArea::RefreshWordListPreview() {
+  WLPrintMode = kCountPages;
+  PaginateWordList();
+  WLPrintMode = kPreviewPage;
+  WLPageNo = 1;
+  DrawPreviewPage();
+}
+
+void WordListPrintArea::PrintWLBtnClick() {
+  if (!WordListLoaded()) {
+    Dialogs().Notice(kNoWordList);
+    return;
+  }
+  if (!calls_->EnsureWordList()) return;
+  calls_->CommitGridAgain();
+  if (WLModified != 0) calls_->SaveWordList();
+  {
+    showingPage_ = true;
+    form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
+    form_.WLEditControl->setCurrentWidget(form_.WLPrintPg);
+    showingPage_ = false;
+  }
+  RefreshWordListPreview();
+}
+
+void WordListPrintArea::PrintWLSetUpBtnClick() {
+  if (!WordListLoaded()) {
+    Dialogs().Notice(kNoWordList);
+    return;
+  }
+  RunPrinterSetupDialog();
+}
+
+void WordListPrintArea::WLPrintPgEnter() {
+  if (!calls_->EnsureWordList() || WLWordList.empty()) return;
+  WLPrintMode = kPreviewPage;
+  calls_->ApplyPageGeometry();
+  RefreshWordListPreview();
+}
+
+void WordListPrintArea::WLPrintBtnClick() {
+  // The setup dialog, now or since the last job, may have changed the paper.
+  if (!PrintWordListPages(form_.windowTitle(), [this] { PaginateWordList(); })) return;
+  StopRequested = 0;
+  calls_->ApplyPageGeometry();
+  WLPageNo = 1;
+  WLPrintMode = kPreviewPage;
+  DrawPreviewPage();
+}
+
+void WordListPrintArea::WLCancelPrnBtnClick() { StopRequested = 1; }
+
+void WordListPrintArea::WLPreviewBtnClick() {
+  WLPreviewFullSize = WLPreviewFullSize == 1 ? 0 : 1;
+  WLPrintMode = kPreviewPage;
+  calls_->ApplyPageGeometry();
+  RefreshWordListPreview();
+}
+
+void WordListPrintArea::WLPrevPageBtnClick() {
+  if (WLPageNo <= 1) {
+    Dialogs().Beep();
+    return;
+  }
+  --WLPageNo;
+  WLPrintMode = kPreviewPage;
+  DrawPreviewPage();
+}
+
+void WordListPrintArea::WLNextPageBtnClick() {
+  if (WLPageNo >= WLPageCount) {
+    Dialogs().Beep();
+    return;
+  }
+  ++WLPageNo;
+  WLPrintMode = kPreviewPage;
+  DrawPreviewPage();
+}
+
+void WordListPrintArea::WLFontSizeChange() {
+  WLFontSize = Bar.WLFontSize->value();
+  RefreshWordListPreview();
+}
+
+void WordListPrintArea::ListFontNameChange() {
+  if (followingPuzzleFont_) return;
+  WLFontName = ChosenFontName(Bar.ListFontName->currentFont().family());
+  form_.Puz->ProgFontName->setCurrentFont(Bar.ListFontName->currentFont());
+  RefreshWordListPreview();
+}
+
+void WordListPrintArea::EditWLBtnClick() {
+  form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
+  form_.WLEditControl->setCurrentWidget(form_.WLGridPg);
+}
+
+}  // namespace lexivane

@@ -1,0 +1,59 @@
+#pragma once
+
+namespace lexivane {
+
+class AreaCalls;
+class OutputHost;
+class PrintJob;
+struct OutputWindowParts;
+
+// What a loop does with each page after drawing it into the preview: print
+// it, add it to a PDF document or save it as a picture.
+class PageSink {
+ public:
+  virtual ~PageSink() = default;
+  // The pages of the copy about to be drawn.
+  virtual int PageCount() = 0;
+  virtual void Page(int form, int page, int pageCount) = 0;
+};
+
+// Where a loop lets pending window messages run, so the Abort button can
+// be pressed, and whether it stops there. Exports pass `active` false:
+// they run to their end.
+class LoopPoints {
+ public:
+  explicit LoopPoints(bool active) : active_(active) {}
+  bool Active() const { return active_; }
+  // Lets messages run; true when a stop was asked for.
+  bool StopHere() const;
+  // Lets messages run without looking at the stop flag.
+  void Pump() const;
+
+ private:
+  bool active_;
+};
+
+struct ActivityLoopEnv {
+  const OutputWindowParts& parts;
+  OutputHost& host;
+  AreaCalls& calls;
+};
+
+// The Print command's loop: the activity on screen in the chosen copies.
+void PrintShownActivity(const ActivityLoopEnv& env, PrintJob& job);
+
+// Every form (CWPForms or SudForms) of the activity in the chosen copies,
+// each page drawn into the preview and handed to `sink`.
+void RunActivityForms(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints& points);
+
+// The forms a print or export job makes of the activity on screen:
+// CWPForms or SudForms, and one for a layout extended by an addition.
+int ActivityFormCount(const OutputHost& host);
+
+// Trims the layout again and numbers it or makes its word bank.
+void RenumberLayout();
+
+// The word counts of the layout on the puzzle page and the status bar.
+void ShowPlacedWordCounts(const ActivityLoopEnv& env);
+
+}  // namespace lexivane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QImage;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+namespace lexivane {
+
+class AreaCalls;
+class OutputHost;
+class PrintJob;
+struct PuzzlePageUi;
+
+// The window's widgets printing and export work on.
+struct OutputWindowParts {
+  // The connections' context; repainted after each preview page.
+  QWidget& window;
+  PuzzlePageUi& Puz;
+  QImage& ActBitmap;
+  QPlainTextEdit& ClipboardMemo;
+  QLabel& StatusWC;
+};
+
+// Printing, saving and copying the puzzle on the puzzle page.
+class ActivityOutput {
+ public:
+  ActivityOutput(const OutputWindowParts& parts, std::unique_ptr<OutputHost> host,
+                 std::unique_ptr<AreaCalls> calls);
+  ~ActivityOutput();
+
+  void ProgPrnSingleBtnClick();
+  void ProgPrnMultiBtnClick();
+  void ProgPrnAbortBtnClick();
+  void ProgPrnSetBtnClick();
+  void ProgPreviewBtnClick();
+  void PrnActSaveSetBtnClick();
+  void ProgSaveActBtnClick();
+  bool SaveActivityAsJpeg(const std::string& fileName);
+  void ProgCopyBmpBtnClick();
+  void ProgCopyTxtBtnClick();
+
+ private:
+  void ConnectControls();
+  // The job frame of both print commands around `loop`.
+  void RunPrintJob(const std::function<void(PrintJob&)>& loop);
+  QString SuggestedSavePath() const;
+  bool PuzzleShown() const;
+
+  OutputWindowParts parts_;
+  std::unique_ptr<OutputHost> host_;
+  std::unique_ptr<AreaCalls> calls_;
+  QString lastSaveName_;
+};
+
+}  // namespace lexivane

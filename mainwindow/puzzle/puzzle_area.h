@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+
+class QAction;
+class QImage;
+class QObject;
+
+namespace lexivane {
+
+class PuzzleHost;
+struct PuzzleOptionsUi;
+struct PuzzlePageUi;
+
+// The window's parts the puzzle area builds into, connects to or draws on.
+struct PuzzleWindowParts {
+  QObject* window;  // the context of the area's connections, which end with it
+  PuzzlePageUi& page;
+  QImage& ActBitmap;  // the preview's page
+  // The Puzzles menu.
+  QAction* CrosswordPuzzle1;
+  QAction* KrissKrossClues1;
+  QAction* KrissKrossFirstLetter1;
+  QAction* KrissKrossWords1;
+  QAction* SudokuPuzzle1;
+  // The grid's editing commands, which have nothing to act on there.
+  QAction* Copy1;
+  QAction* Cut1;
+  QAction* Paste1;
+};
+
+// The puzzle page's option controls and the choosing, building and
+// presenting of puzzles, the option handlers and the adding of words.
+class PuzzleArea {
+ public:
+  PuzzleArea(const PuzzleWindowParts& parts, std::unique_ptr<PuzzleHost> host);
+  ~PuzzleArea();
+
+  void LoadActivityOptions();
+  // The puzzle page with no activity chosen: "Choose Activity" and the
+  // options of the last activity.
+  void ShowWithoutActivity();
+  void BuildWordPuzzleActivity();
+  void PresentPuzzleCandidate();
+  void BuildSudokuActivity();
+  void ProgNewActBtnClick();
+  void CrosswordPuzzle1Click();
+  void KrissKrossClues1Click();
+  void KrissKrossFirstLetter1Click();
+  void KrissKrossWords1Click();
+  void SudokuPuzzle1Click();
+  void ShrinkActivityToOnePage();
+  void SyncShrinkControls();
+
+  // The candidate layout buttons and the preview's page buttons.
+  void CwpPrevBtnClick();
+  void CwpNextBtnClick();
+  void ProgPrevPageBtnClick();
+  void ProgNextPageBtnClick();
+  // Opens the help page of the puzzle kind shown.
+  void ProgHelpBtnClick();
+  void AddWLtoCWPBtnClick();
+
+  // True while words of another list extend the layout shown: that layout
+  // cannot be rebuilt from a start cell, so it is the one form to present,
+  // print and export.
+  static bool LayoutExtendedByAddition();
+
+  PuzzleOptionsUi& Options() { return *ui_; }
+
+ private:
+  PuzzlePageUi& Page();
+  void ConnectCommands();
+  void ConnectOptionHandlers();
+  void ConnectPuzOptionHandlers();
+  void ConnectSudokuOptionHandlers();
+  void RunWordPuzzleCommand(int activity);
+  void ShowPuzzlePage();
+  void ShowKindOptions(int activity);
+  void LoadPuzOptions();
+  void LoadSudokuOptions();
+  void ShowPlacedLayout();
+  void ShowCandidateCount();
+  void StepCandidate(int step);
+  void StepPage(int step);
+  void DrawWantedPage();
+  void GridSizeChanged(int& setting, int value);
+
+  PuzzleWindowParts parts_;
+  std::unique_ptr<PuzzleHost> host_;
+  std::unique_ptr<PuzzleOptionsUi> ui_;
+};
+
+// The puzzle preview is refreshed only while this is not 0.
+extern int ActPageReady;
+
+}  // namespace lexivane

@@ -1,0 +1,222 @@
+// Choosing a puzzle kind, building and presenting its layouts, the sudoku
+// page, the New command and the candidate buttons.
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "data/globals.h"
+#include "data/settings.h"
+#include "data/sudoku_file.h"
+#include "data/word_picking.h"
+#include "engine/layout.h"
+#include "engine/sudoku_maker.h"
+#include "mainwindow/common/busy_cursor.h"
+#include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/widgets/paint_box.h"
+#include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/puzzle/puzzle_host.h"
+#include "mainwindow/puzzle/puzzle_kinds.h"
+#include "mainwindow/puzzle/puzzle_options_ui.h"
+#include "mainwindow/widgets/puzzle_page_ui.h"
+#include "pages/activity_page.h"
+#include "pages/page_model.h"
+
+namespace lexivane {
+namespace {
+
+QString PickingMessage(int error) {
+  switch (error) {
+    case 3:
+      return "Error - No Words in Wordlist";
+    case 4:
+      return "Error - Not Enough Words";
+    case 5:
+      return "Error - All Words Must Have Clues";
+    default:
+      return {};
+  }
+}
+
+void AppendAll(StringList& to, const StringList& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
+
+void PuzzleArea::CrosswordPuzzle1Click() { RunWordPuzzleCommand(kActCrossword); }
+void PuzzleArea::KrissKrossClues1Click() { RunWordPuzzleCommand(kActKrissKrossClues); }
+void PuzzleArea::KrissKrossFirstLetter1Click() {
+  RunWordPuzzleCommand(kActKrissKrossFirstLetter);
+}
+void PuzzleArea::KrissKrossWords1Click() { RunWordPuzzleCommand(kActKrissKrossWords); }
+
+void PuzzleArea::RunWordPuzzleCommand(int activity) {
+  if (!host_->EnsureWordList() || WLWordList.empty()) return;
+  CurActivity = activity;
+  host_->SetCaption(ActivityCaption(activity));
+  if (IsWordPuzzle(PrevActivity) && PrevActivity != activity) {
+    // The layout on screen, shown for the new kind without a new search.
+    ShowPuzzlePage();
+    ShowKindOptions(activity);
+    Page().ProgTypeLbl->setText(ActivityName(activity));
+    if (LayoutExtendedByAddition())
+      ShowPlacedLayout();
+    else
+      PresentPuzzleCandidate();
+  } else {
+    BusyCursor busy;
+    ActPageReady = 0;
+    LoadActivityOptions();
+    BuildWordPuzzleActivity();
+  }
+  PrevActivity = activity;
+}
+
+void PuzzleArea::SudokuPuzzle1Click() {
+  CurActivity = kActSudoku;
+  host_->SetCaption(ActivityCaption(kActSudoku));
+  ActPageReady = 0;
+  LoadActivityOptions();
+  BuildSudokuActivity();
+  PrevActivity = kActSudoku;
+}
+
+bool PuzzleArea::LayoutExtendedByAddition() { return !SavedWLName1.empty(); }
+
+void PuzzleArea::BuildWordPuzzleActivity() {
+  // A rebuild must not inherit the error of an addition that was refused.
+  ActError = 1;
+  PrepareActivityWords();
+  SavedWLTopic.clear();
+  SavedWLTopicInfo.clear();
+  SavedWLName1.clear();
+  PuzPlacedWords.clear();
+  PuzPlacedClues.clear();
+  if (ActError != 1) {
+    const QString message = PickingMessage(ActError);
+    if (!message.isEmpty()) Dialogs().Notice(message);
+    return;
+  }
+  host_->ShowPuzzlePage();
+  AppendAll(ActWordList, PickWordList);
+  AppendAll(ActClueList, PickClueList);
+  PuzSearchLayouts();
+  if (CWPForms > PuzCandCount) CWPForms = PuzCandCount;
+  // Lowering the maximum below the forms shown runs the forms handler.
+  ui_->PuzNumSpinner->setRange(std::min(1, PuzCandCount), PuzCandCount);
+  // An addition disabled these; every form of a new search can be printed.
+  Page().ProgPrnMultiBtn->setEnabled(true);
+  ui_->PuzNumSpinner->setEnabled(true);
+  ui_->CwpPrevBtn->setEnabled(true);
+  ui_->CwpNextBtn->setEnabled(true);
+  PresentPuzzleCandidate();
+  host_->UpdateStatusBar();
+}
+
+void PuzzleArea::PresentPuzzleCandidate() {
+  PuzPlacedWords.clear();
+  PuzPlacedClues.clear();
+  PuzBuildLayout();
+  ShowPlacedLayout();
+  ui_->AddWLtoCWPBtn->setEnabled(true);
+}
+
+// Trims the layout in the grids, numbers it or gives it its word bank, and
+// shows it with its counts, shrunk to one page when that is asked for.
+void PuzzleArea::ShowPlacedLayout() {
+  PuzTrimGrid();
+  if (CurActivity == kActCrossword)
+    PuzNumberWords();
+  else
+    PuzMakeWordBank();
+  ui_->PuzWdCntLbl->setText(QString::number(PuzPlacedCount) + " Words");
+  host_->ShowWordsUsed(QString::number(PuzPlacedCount) + " Words Used");
+  host_->RefreshActivityPreview();
+  ShrinkActivityToOnePage();
+  SyncShrinkControls();
+  ShowCandidateCount();
+}
+
+void PuzzleArea::ShowCandidateCount() {
+  ui_->PuzFormCntLbl->setText(QString::number(PuzCandIndex) + " of " +
+                              QString::number(PuzCandCount));
+}
+
+void PuzzleArea::BuildSudokuActivity() {
+  host_->ShowPuzzlePage();
+  ActWordList.clear();
+  ActClueList.clear();
+  ActAuxList.clear();
+  SudMakePuzzle();
+  SudMakePuzzle();
+  SudPuzzleLine = ActWordList.at(0);
+  SudSecondLine = ActAuxList.at(0);
+  host_->RefreshActivityPreview();
+}
+
+void PuzzleArea::ProgNewActBtnClick() {
+  if (ActPageReady == 0) return;
+  if (IsWordPuzzle(CurActivity)) {
+    BusyCursor busy;
+    WLWordCount = std::max(0, static_cast<int>(WLWordList.size()) - 1);
+    ActPageReady = 0;
+    LoadActivityOptions();
+    for (int i = 0; i < 3; ++i) RotateWordLists();
+    BuildWordPuzzleActivity();
+  } else if (CurActivity == kActSudoku) {
+    BuildSudokuActivity();
+    host_->RefreshActivityPreview();
+  }
+}
+
+void PuzzleArea::CwpPrevBtnClick() { StepCandidate(-1); }
+void PuzzleArea::CwpNextBtnClick() { StepCandidate(+1); }
+
+void PuzzleArea::StepCandidate(int step) {
+  const int wanted = PuzCandIndex + step;
+  if (wanted >= 1 && wanted <= PuzCandCount) {
+    PuzCandIndex = wanted;
+    CWPStartCol = PuzCandCol.at(wanted);
+    CWPStartRow = PuzCandRow.at(wanted);
+    PresentPuzzleCandidate();
+    host_->ApplyPageGeometry();
+    ActPrintMode = kPreviewPage;
+    DrawWantedPage();
+  } else {
+    Dialogs().Beep();
+  }
+  ShowCandidateCount();
+}
+
+void PuzzleArea::ProgPrevPageBtnClick() { StepPage(-1); }
+void PuzzleArea::ProgNextPageBtnClick() { StepPage(+1); }
+
+void PuzzleArea::StepPage(int step) {
+  const int wanted = ActPageNo + step;
+  if (wanted < 1 || wanted > ActPageCount) {
+    Dialogs().Beep();
+    return;
+  }
+  ActPageNo = wanted;
+  ActPrintMode = kPreviewPage;
+  DrawWantedPage();
+}
+
+// Draws page ActPageNo into the preview bitmap with the geometry it has.
+void PuzzleArea::DrawWantedPage() {
+  if (!parts_.ActBitmap.isNull()) {
+    QPainter painter(&parts_.ActBitmap);
+    DrawActivityPage(painter, ActPageNo, parts_.ActBitmap.width(), host_->WindowHeight(),
+                     ActPrintMode, ActPixPerInchX, ActPixPerInchY);
+  }
+  host_->RepaintWindow();
+  Page().PActPaintBox->update();
+}
+
+}  // namespace lexivane

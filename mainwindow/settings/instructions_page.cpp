@@ -1,0 +1,198 @@
+#include "mainwindow/settings/instructions_page.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/globals.h"
+#include "mainwindow/widgets/char_palette.h"
+#include "mainwindow/common/command_runner.h"
+#include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/widgets/focus_exit.h"
+#include "mainwindow/widgets/grid_caret.h"
+#include "mainwindow/widgets/grid_cell_delegate.h"
+#include "mainwindow/widgets/grid_insert.h"
+#include "mainwindow/common/help.h"
+#include "mainwindow/window/main_form.h"
+#include "mainwindow/common/spell_check.h"
+#include "mainwindow/widgets/tool_button.h"
+#include "pages/qt_text.h"
+
+namespace lexivane {
+namespace {
+
+constexpr int kNumberCol = 0;
+constexpr int kTitleCol = 1;
+constexpr int kTextCol = 2;
+// Row r of the page shows InstList item r + 31.
+constexpr int kFirstItem = 32;
+
+constexpr std::array<const char*, 9> kTitles = {
+    "KK - WITH CLUES", "KK - FIRST LETTER", "KK - WITH WORDS", "WORD",      "CLUE",
+    "CWP ACROSS",      "CWP DOWN",          "SUDOKU",          "Directions"};
+
+// A number or title cell: not editable, shaded like the header.
+QTableWidgetItem* FixedItem(const QString& text, const QPalette& palette) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled);
+  item->setBackground(palette.button());
+  return item;
+}
+
+QString CellText(QTableWidget* grid, int row) { return grid->item(row, kTextCol)->text(); }
+
+// The texts of rows 1 to `rows`. Every text is converted before any is
+// used, so one that Windows-1252 cannot hold stops the command unchanged.
+std::vector<std::string> RowTexts(QTableWidget* grid, int rows) {
+  std::vector<std::string> texts;
+  for (int r = 1; r <= rows; ++r) texts.push_back(FromQString(CellText(grid, r - 1)));
+  return texts;
+}
+
+}  // namespace
+
+InstructionsPage::InstructionsPage(TMainForm& form) : QObject(&form), form_(form) {
+  auto* column = new QVBoxLayout(form_.InstructionsPg);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  BuildToolBar();
+  BuildTable();
+  column->addWidget(AltIntBtnPnl);
+  column->addWidget(InstTable, 1);
+  Connect();
+}
+
+void InstructionsPage::BuildToolBar() {
+  AltIntBtnPnl = new QWidget(form_.InstructionsPg);
+  AltIntBtnPnl->setFixedHeight(36);
+  auto* row = new QHBoxLayout(AltIntBtnPnl);
+  row->setContentsMargins(4, 2, 4, 2);
+  SaveInstBtn = ToolButton(AltIntBtnPnl, "Save", "Save|Save Activity Instructions");
+  SpellInstBtn =
+      ToolButton(AltIntBtnPnl, "Spell Check", "Spell Check|Spell Check Activity Instructions");
+  ForeignInstBtn =
+      ToolButton(AltIntBtnPnl, "Special Characters",
+                 "Special Characters|Insert Special Characters at Current Cursor Position");
+  InstructionsHelpBtn = ToolButton(AltIntBtnPnl, "Help", "Help");
+  for (QToolButton* button : {SaveInstBtn, SpellInstBtn, ForeignInstBtn, InstructionsHelpBtn})
+    row->addWidget(button);
+  row->addStretch(1);
+}
+
+void InstructionsPage::SetColumnWidths() {
+  InstTable->setColumnWidth(kNumberCol, 45);
+  InstTable->setColumnWidth(kTitleCol, 150);
+  InstTable->setColumnWidth(kTextCol, InstTable->width() - 225);
+}
+
+void InstructionsPage::BuildTable() {
+  InstTable = new QTableWidget(InstRowCount, 3, form_.InstructionsPg);
+  InstTable->setObjectName("InstTable");
+  InstTable->setHorizontalHeaderLabels({"No", "English Title", "Instruction"});
+  InstTable->verticalHeader()->hide();
+  InstTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  InstTable->verticalHeader()->setDefaultSectionSize(21);
+  InstTable->horizontalHeader()->setStretchLastSection(true);
+  InstTable->setColumnWidth(kNumberCol, 45);
+  InstTable->setColumnWidth(kTitleCol, 150);
+  InstTable->setSelectionMode(QAbstractItemView::SingleSelection);
+  InstTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  InstTable->setTabKeyNavigation(true);
+  InstTableEditor = new GridCellDelegate(nullptr, InstTable);
+  InstTableEditor->SetRefused(ErrorBoxLater(this));
+  InstTableEditor->SetClicked(
+      [this](const QModelIndex& index) { InstTableClickCell(index.row() + 1, index.column()); });
+  InstTable->setItemDelegate(InstTableEditor);
+  for (int r = 1; r <= InstRowCount; ++r) SetRow(r, QString());
+}
+
+void InstructionsPage::SetRow(int r, const QString& text) {
+  const QPalette& palette = InstTable->palette();
+  InstTable->setItem(r - 1, kNumberCol, FixedItem(QString::number(r), palette));
+  InstTable->setItem(r - 1, kTitleCol,
+                     FixedItem(kTitles.at(static_cast<std::size_t>(r - 1)), palette));
+  InstTable->setItem(r - 1, kTextCol, new QTableWidgetItem(text));
+}
+
+void InstructionsPage::Connect() {
+  ConnectCommand(SaveInstBtn, &QToolButton::clicked, this, [this] { SaveInstBtnClick(); });
+  ConnectCommand(SpellInstBtn, &QToolButton::clicked, this, [this] { SpellInstBtnClick(); });
+  ConnectCommand(ForeignInstBtn, &QToolButton::clicked, this, [this] { ForeignInstBtnClick(); });
+  ConnectCommand(InstructionsHelpBtn, &QToolButton::clicked, this,
+                 [] { OpenHelpContext(kHelpInstructions); });
+  // A press is the click: a press that closes another cell's editor gives
+  // no click signal, yet the user clicked this cell.
+  connect(InstTable, &QTableWidget::cellPressed, this,
+          [this](int row, int col) { InstTableClickCell(row + 1, col); });
+  // The grid's own exit comes first, then the page's.
+  OnFocusLeaves(InstTable, this, [this] { InstTableExit(); });
+  OnFocusLeaves(form_.InstructionsPg, this, [this] { InstructionsPgExit(); });
+}
+
+void InstructionsPage::InstructionsToGrid() {
+  InstRowCount = static_cast<int>(kTitles.size());
+  InstTable->setRowCount(InstRowCount);
+  for (int r = 1; r <= InstRowCount; ++r)
+    SetRow(r, ToQString(InstList.at(static_cast<std::size_t>(r + kFirstItem - 1))));
+}
+
+void InstructionsPage::SaveInstBtnClick() {
+  InstTableEditor->CommitOpenEditor();
+  const std::vector<std::string> texts = RowTexts(InstTable, InstRowCount);
+  for (int r = 1; r <= InstRowCount; ++r)
+    InstList.at(static_cast<std::size_t>(r + kFirstItem - 1)) =
+        texts.at(static_cast<std::size_t>(r - 1));
+  form_.SaveAllSettings1Click();
+}
+
+void InstructionsPage::SpellInstBtnClick() {
+  if (!InitDone) return;
+  InstTableEditor->CommitOpenEditor();
+  std::vector<std::string> texts = RowTexts(InstTable, InstRowCount);
+  std::vector<std::string*> checked;
+  for (std::string& text : texts) checked.push_back(&text);
+  SpellCheckTexts(checked);
+  for (int r = 1; r <= InstRowCount; ++r)
+    InstTable->item(r - 1, kTextCol)->setText(ToQString(texts.at(static_cast<std::size_t>(r - 1))));
+}
+
+void InstructionsPage::ForeignInstBtnClick() {
+  const bool textCell = InstCellCol == kTextCol && InstCellRow >= 1 && InstCellRow <= InstRowCount;
+  if (!InstCellPicked || !textCell) {
+    Dialogs().Notice("Table position to insert character not selected.");
+    return;
+  }
+  const std::optional<int> caret = GridEditorSelStart(InstTable);
+  const int code = RunCharacterPalette();
+  if (code > 0) {
+    InstTableEditor->CommitOpenEditor();
+    const int row = InstCellRow - 1;
+    const QString c = ToQString(std::string(1, static_cast<char>(code)));
+    InstTable->item(row, kTextCol)->setText(TextWithInsert(CellText(InstTable, row), caret, c));
+    CaretAfterInsert(InstTable, row, kTextCol, caret);
+  }
+  InstTable->viewport()->update();
+  InstTableClickCell(InstCellRow, InstCellCol);
+  // Focusing the grid itself would close the cell editor just opened.
+  if (!InstTable->isAncestorOf(QApplication::focusWidget())) InstTable->setFocus();
+}
+
+void InstructionsPage::InstTableClickCell(int ARow, int ACol) {
+  InstCellRow = ARow;
+  InstCellCol = ACol;
+  InstCellPicked = true;
+}
+
+void InstructionsPage::InstTableExit() { InstCellPicked = true; }
+
+void InstructionsPage::InstructionsPgExit() { InstCellPicked = false; }
+
+}  // namespace lexivane

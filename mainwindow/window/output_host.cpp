@@ -1,0 +1,44 @@
+#include "mainwindow/output/output_host.h"
+
+#include <QLabel>
+
+#include "mainwindow/output/activity_output.h"
+#include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/puzzle/puzzle_options_ui.h"
+#include "mainwindow/window/form_hosts.h"
+#include "mainwindow/window/main_form.h"
+
+namespace lexivane {
+namespace {
+
+class FormOutput : public OutputHost {
+ public:
+  explicit FormOutput(TMainForm& form) : form_(form) {}
+
+  void SaveAllSettings1Click() override { form_.SaveAllSettings1Click(); }
+  bool LayoutExtendedByAddition() const override {
+    return PuzzleArea::LayoutExtendedByAddition();
+  }
+  void ShowPuzzleWordCount(const QString& text) override {
+    form_.Puzzle->Options().PuzWdCntLbl->setText(text);
+  }
+
+ private:
+  TMainForm& form_;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputHost> FormOutputHost(TMainForm& form) {
+  return std::make_unique<FormOutput>(form);
+}
+
+OutputWindowParts FormOutputParts(TMainForm& form) {
+  return {.window = form,
+          .Puz = *form.Puz,
+          .ActBitmap = form.ActBitmap,
+          .ClipboardMemo = *form.ClipboardMemo,
+          .StatusWC = *form.StatusWC};
+}
+
+}  // namespace lexivane

@@ -1,0 +1,120 @@
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QSpinBox>
+#include <QLabel>
+#include <QStackedWidget>
+
+#include "data/file_path.h"
+#include "data/globals.h"
+#include "data/settings.h"
+#include "mainwindow/common/command_runner.h"
+#include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/settings/instructions_page.h"
+#include "mainwindow/listprint/word_list_print_area.h"
+#include "mainwindow/window/main_form.h"
+#include "mainwindow/preview/page_preview.h"
+#include "mainwindow/puzzle/puzzle_area.h"
+#include "mainwindow/widgets/puzzle_page_ui.h"
+#include "mainwindow/settings/settings_pages.h"
+#include "mainwindow/window/window_geometry.h"
+#include "mainwindow/wordlist/word_list_area.h"
+#include "pages/qt_path.h"
+#include "pages/qt_text.h"
+#include "platform/file_io.h"
+
+namespace lexivane {
+
+std::string WLPath;
+
+// A step that fails is reported and the others still run.
+void TMainForm::FormActivate() {
+  RunCommand([this] { InitFormOnce(); });
+  RunCommand([this] { ShowTipsAtStart(); });
+  RunCommand([this] { AutoOpenWordList(); });
+}
+
+void TMainForm::InitFormOnce() {
+  if (InitDone) return;
+  setWindowTitle(ToQString(ProductTitle));
+  PlaceWindow();
+  Settings->FillPreferences();
+  InitGrids();
+  ProductName->setText(ToQString(ProductTitle));
+  // The page controls are stacks without tabs: only commands switch pages.
+  ResizeNoticeShown = false;
+  Puz->ProgLMargin->setValue(LeftMargin);
+  Puz->ProgRMargin->setValue(RightMargin);
+  Puz->ProgTMargin->setValue(TopMargin);
+  Puz->ProgBMargin->setValue(BottomMargin);
+  // A printer that cannot be measured leaves the previews on the layout's
+  // paper; the rest of the window is made all the same.
+  RunCommand([this] { Preview->ApplyPageGeometry(); });
+  InitWordListPrintFont();
+  ShowStartPage();
+  InitDone = true;
+}
+
+// With a list remembered the puzzle page comes first, showing the options of
+// the last activity as when the teacher goes there without choosing one,
+// not the controls' bare limits.
+void TMainForm::ShowStartPage() {
+  if (WLName1.empty()) {
+    MainPageControl->setCurrentWidget(WLGridPage);
+    return;
+  }
+  Puzzle->ShowWithoutActivity();
+}
+
+void TMainForm::PlaceWindow() {
+  if (FormLocation == 0) {
+    MFHeight = 580;
+    MFWidth = 795;
+    resize(MFWidth, MFHeight);
+    return;
+  }
+  const std::optional<QRect> remembered =
+      AreaOnAScreen({MFLeft, MFTop, MFWidth, MFHeight}, FrameAround(*this), AvailableScreenAreas());
+  setGeometry(remembered ? *remembered : DesignArea(*this));
+}
+
+void TMainForm::AutoOpenWordList() {
+  if (AutoOpenDone == 1) return;
+  try {
+    TakeStartupListName();
+    WLPath = WLDrive + WLName1 + WordListExt;
+    if (FileExists(FindFileIgnoringCase(WLPath))) WordList->LoadWordListFile();
+  } catch (const std::exception& error) {
+    Dialogs().Notice("Word List Read Error\n" + PathToQString(WLPath));
+    Dialogs().ErrorBox(QString::fromUtf8(error.what()));
+    ClearWordLists();
+  }
+  AutoOpenDone = 1;
+}
+
+// The list named on the command line, or else the last one used.
+void TMainForm::TakeStartupListName() {
+  if (!CommandLineList.empty()) {
+    const FilePathParts parts = SplitFilePath(CommandLineList);
+    WLDrive = parts.folder;
+    WLName1 = RemoveFileExt(parts.name);
+    WordListExt = parts.ext;
+  } else if (AutoLoadWL == 1 && !WLName1.empty()) {
+    if (WLDrive.empty()) WLDrive = DocumentsDir;
+    WLDrive = AddTrailingBackslash(WLDrive);
+    if (WordListExt.empty()) WordListExt = ".wlc";
+  }
+}
+
+void TMainForm::InitGrids() {
+  WordList->SetColumnWidths();
+  Settings->Instructions->SetColumnWidths();
+  Settings->InstructionsToGrid();
+}
+
+void TMainForm::InitWordListPrintFont() {
+  WLPrint->Bar.ListFontName->setCurrentFont(QFont(ToQString(WLFontName)));
+  WLPrint->Bar.WLFontSize->setValue(WLFontSize);
+}
+
+}  // namespace lexivane

@@ -1,0 +1,134 @@
+#include "mainwindow/wordlist/word_list_area.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "data/globals.h"
+#include "mainwindow/common/command_runner.h"
+#include "mainwindow/widgets/focus_exit.h"
+#include "mainwindow/widgets/grid_cell_delegate.h"
+#include "mainwindow/common/help.h"
+#include "pages/qt_path.h"
+
+namespace lexivane {
+WordListArea::WordListArea(const WordListWindowParts& parts, std::unique_ptr<WordListHost> host)
+    : parts_(parts), host_(std::move(host)) {
+  BuildPage();
+  ConnectCommands();
+  ConnectFocusEvents();
+}
+
+// The window outlives its areas: its widgets may still report an edit or a
+// focus change while they are torn down.
+WordListArea::~WordListArea() {
+  delete focus_watch_;
+  WLTableEditor->SetCommit(nullptr);
+  WLTableEditor->SetRefused(nullptr);
+}
+
+void WordListArea::ConnectCommands() {
+  QObject* context = parts_.window;
+  auto connect = [context](auto* sender, auto signal, auto handler) {
+    ConnectCommand(sender, signal, context, handler);
+  };
+  const std::pair<QToolButton*, void (WordListArea::*)()> buttons[] = {
+      {NewWLBtn, &WordListArea::NewWLBtnClick},
+      {OpenWLBtn, &WordListArea::OpenWLBtnClick},
+      {SaveWLBtn, &WordListArea::SaveWLBtnClick},
+      {CopyBtn, &WordListArea::CopyBtnClick},
+      {CutBtn, &WordListArea::CutBtnClick},
+      {PasteBtn, &WordListArea::PasteBtnClick},
+      {UnDoWLBtn, &WordListArea::UnDoWLBtnClick},
+      {ReDoWLBtn, &WordListArea::ReDoWLBtnClick},
+      {SearchWLBtn, &WordListArea::SearchWLBtnClick},
+      {ReplaceWLBtn, &WordListArea::ReplaceWLBtnClick},
+      {SpellBtn, &WordListArea::SpellBtnClick},
+      {DeleteWLBtn, &WordListArea::DeleteWLBtnClick},
+      {ManipulateWLBtn, &WordListArea::ManipulateWLBtnClick},
+      {ForeignWLBtn, &WordListArea::ForeignWLBtnClick},
+      {MergeWLBtn, &WordListArea::MergeWLBtnClick},
+      {HelpWLBtn, &WordListArea::HelpWLBtnClick},
+      {GoToActivitiesBtn, &WordListArea::GoToActivitiesBtnClick}};
+  for (const auto& [button, handler] : buttons)
+    connect(button, &QToolButton::clicked, [this, handler] { (this->*handler)(); });
+
+  const std::pair<QAction*, void (WordListArea::*)()> entries[] = {
+      {parts_.NewWordList1, &WordListArea::NewWLBtnClick},
+      {parts_.Open1, &WordListArea::OpenWLBtnClick},
+      {parts_.Import1, &WordListArea::Import1Click},
+      {parts_.Save1, &WordListArea::SaveWLBtnClick},
+      {parts_.SaveAs1, &WordListArea::SaveAs1Click},
+      {parts_.Close1, &WordListArea::Close1Click},
+      {parts_.EditWordList1, &WordListArea::EditWordList1Click}};
+  for (const auto& [entry, handler] : entries)
+    connect(entry, &QAction::triggered, [this, handler] { (this->*handler)(); });
+
+  // The Edit menu runs the grid's own clipboard commands while its page is
+  // shown; a cell being edited keeps the usual text shortcuts.
+  const std::tuple<QAction*, void (WordListArea::*)(), QKeySequence::StandardKey> clipboard[] = {
+      {parts_.Copy1, &WordListArea::CopyBtnClick, QKeySequence::Copy},
+      {parts_.Cut1, &WordListArea::CutBtnClick, QKeySequence::Cut},
+      {parts_.Paste1, &WordListArea::PasteBtnClick, QKeySequence::Paste}};
+  for (const auto& [entry, handler, keys] : clipboard) {
+    entry->setShortcut(keys);
+    connect(entry, &QAction::triggered, [this, handler] {
+      if (PageShown()) (this->*handler)();
+    });
+  }
+  // A press is the click: a press that closes another cell's editor gives
+  // no click signal, yet the user clicked this cell.
+  QObject::connect(WLTable, &QTableWidget::cellPressed, context,
+                   [this](int row, int col) { WLTableClickCell(row + 1, col); });
+}
+
+// A page hidden by a command loses the focus without handing it on; that
+// is an exit too.
+void WordListArea::ConnectFocusEvents() {
+  focus_watch_ = WatchFocusAreas(
+      {{WLTable, {}, [this] { WLTableExit(); }, true},
+       {parts_.WLGridPage, [this] { RunCommand([this] { WLGridPageEnter(); }); },
+        [this] { RunCommand([this] { WLGridPageExit(); }); }, true}},
+      parts_.window);
+}
+
+bool WordListArea::PageShown() const { return host_->GridPageShown(); }
+
+void WordListArea::WLTableClickCell(int row, int col) {
+  WLCellRow = row;
+  WLCellCol = col;
+  WLCellPicked = true;
+}
+
+void WordListArea::WLTableExit() { WLCellPicked = true; }
+
+void WordListArea::WLGridPageEnter() {
+  for (QAction* entry : {parts_.Copy1, parts_.Cut1, parts_.Paste1}) entry->setEnabled(true);
+}
+
+void WordListArea::WLGridPageExit() {
+  if (WLWordList.size() < 2) return;
+  GridToWordList();
+  AskSaveChanges();
+  WLCellPicked = false;
+  for (QAction* entry : {parts_.Copy1, parts_.Cut1, parts_.Paste1}) entry->setEnabled(false);
+}
+
+void WordListArea::EditWordList1Click() {
+  ShowGridPage();
+  if (WLWordList.size() < 2) OpenWLBtnClick();
+}
+
+void WordListArea::GoToActivitiesBtnClick() {
+  if (!EnsureWordList() || WLWordList.empty()) return;
+  host_->SetCaption(PathToQString(WLName1));
+  host_->ShowWithoutActivity();
+}
+
+void WordListArea::HelpWLBtnClick() { OpenHelpContext(3010); }
+
+}  // namespace lexivane

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+#include "data/globals.h"
+#include "mainwindow/wordlist/word_list_host.h"
+
+class QAction;
+class QLineEdit;
+class QModelIndex;
+class QObject;
+class QTableWidget;
+class QToolButton;
+class QUndoStack;
+class QWidget;
+
+namespace lexivane {
+
+class GridCellDelegate;
+struct GridRows;
+
+// The window's widgets the word list area builds into or answers.
+struct WordListWindowParts {
+  QWidget* window;  // its dialogs' parent and its connections' context
+  QWidget* WLGridPage;
+  QWidget* WLGridPg;
+  QAction* NewWordList1;
+  QAction* Open1;
+  QAction* Import1;
+  QAction* Save1;
+  QAction* SaveAs1;
+  QAction* Close1;
+  QAction* EditWordList1;
+  QAction* Copy1;
+  QAction* Cut1;
+  QAction* Paste1;
+};
+
+// Word list editing: the grid page, its toolbar, the file commands, spell
+// check, manipulation and the character palette.
+//
+// Rows are counted as the list counts them: row 0 is the title row (the
+// grid's header), row i holds entry i. RowCount() includes the title row.
+class WordListArea {
+ public:
+  WordListArea(const WordListWindowParts& parts, std::unique_ptr<WordListHost> host);
+  ~WordListArea();
+
+  // Grid and list.
+  void WordListToGrid();
+  // `warnLengths` false leaves out the warnings about long words and clues,
+  // for a commit right after one that gave them.
+  void GridToWordList(bool warnLengths = true);
+  void DeleteWLBtnClick();
+
+  // File commands.
+  // False when the teacher cancelled the save dialog (as SaveWordListAs):
+  // the command that asked must not go on, or the unsaved changes are lost.
+  bool AskSaveChanges();
+  // False when the teacher cancelled the save dialog it offered.
+  bool EnsureWordList();
+  void LoadWordListFile();
+  void NewWLBtnClick();
+  void OpenWLBtnClick();
+  void SaveWLBtnClick();
+  void SaveAs1Click();
+  bool SaveWordListAs();
+  void SaveSudokuAs();
+  void MergeWLBtnClick();
+  void Import1Click();
+  void Close1Click();
+
+  // Editing commands.
+  void CopyBtnClick();
+  void CutBtnClick();
+  void PasteBtnClick();
+  void UnDoWLBtnClick();
+  void ReDoWLBtnClick();
+  void SearchWLBtnClick();
+  void ReplaceWLBtnClick();
+  void SpellBtnClick();
+  void ManipulateWLBtnClick();
+  void ForeignWLBtnClick();
+  void HelpWLBtnClick();
+
+  // Page commands and events.
+  void EditWordList1Click();
+  void GoToActivitiesBtnClick();
+  void WLGridPageEnter();
+  void WLGridPageExit();
+  void WLTableClickCell(int row, int col);
+  void WLTableExit();
+
+  // The grid's size by the list's rules; the first activation sets the
+  // column widths by the grid's width.
+  int RowCount() const;
+  void SetRowCount(int rows);
+  void SetColumnWidths();
+
+  QString Cell(int row, int col) const;
+  void SetCell(int row, int col, const QString& text);
+
+  // Controls of the page.
+  QWidget* WLPnlToolBar = nullptr;
+  QToolButton* NewWLBtn = nullptr;
+  QToolButton* OpenWLBtn = nullptr;
+  QToolButton* SaveWLBtn = nullptr;
+  QToolButton* PrintWLSetUpBtn = nullptr;  // handled by the word list print page
+  QToolButton* PrintWLBtn = nullptr;       // handled by the word list print page
+  QToolButton* CopyBtn = nullptr;
+  QToolButton* CutBtn = nullptr;
+  QToolButton* PasteBtn = nullptr;
+  QToolButton* UnDoWLBtn = nullptr;
+  QToolButton* ReDoWLBtn = nullptr;
+  QToolButton* SearchWLBtn = nullptr;
+  QToolButton* ReplaceWLBtn = nullptr;
+  QToolButton* SpellBtn = nullptr;
+  QToolButton* DeleteWLBtn = nullptr;
+  QToolButton* ManipulateWLBtn = nullptr;
+  QToolButton* ForeignWLBtn = nullptr;
+  QToolButton* MergeWLBtn = nullptr;
+  QToolButton* HelpWLBtn = nullptr;
+  QToolButton* GoToActivitiesBtn = nullptr;
+  QWidget* WLPnlInfoBar = nullptr;
+  QLineEdit* EdtWLTopic = nullptr;
+  QLineEdit* EdtWLInfo = nullptr;
+  QTableWidget* WLTable = nullptr;
+  GridCellDelegate* WLTableEditor = nullptr;
+  QUndoStack* WLTableUndoRedo = nullptr;
+
+  // The file name the save dialog offers, in UTF-8 bytes as paths are.
+  std::string SaveWLDlgFileName;
+
+  // The remembered cell, in list rows (see above).
+  int WLCellRow = 0;
+  int WLCellCol = 0;
+  bool WLCellPicked = false;
+
+ private:
+  void BuildPage();
+  void BuildToolBar();
+  void BuildInfoBar();
+  void BuildTable();
+  void ConnectCommands();
+  void ConnectFocusEvents();
+
+  bool PageShown() const;
+  void ShowGridPage();
+  // The grid's rows change only through ShowRows, which keeps the undo
+  // history true to the rows (see there).
+  static int RowsFor(int entries);
+  static GridRows RowsOf(const StringList& words, const StringList& clues, int rowCount);
+  GridRows ShownRows() const;
+  void ShowRows(const GridRows& rows, const QString& stepName = {});
+  void PutRows(const GridRows& rows);
+  // A cell's text; an error names the cell when Windows-1252 cannot hold it.
+  std::string CellBytes(int row, int col) const;
+  void WriteRowNumbers();
+  QFont RowNumberFont() const;
+  int NumberColumnWidth() const;
+  void FinishEditing();
+  void EditCell(const QModelIndex& index, const QString& text);
+  void RunSearchDialog(bool findOnly);
+
+  // Folders and paths below are UTF-8 bytes.
+  std::string DialogFolder() const;
+  void TakeChosenFolder(const std::string& folder);
+  void WriteHtmlTable(const std::string& path);
+  void OpenSudokuFile(const std::string& path);
+
+  WordListWindowParts parts_;
+  std::unique_ptr<WordListHost> host_;
+  QObject* focus_watch_ = nullptr;
+};
+
+}  // namespace lexivane

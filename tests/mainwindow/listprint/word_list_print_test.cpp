@@ -1,0 +1,181 @@
+#include "mainwindow/listprint/word_list_print_area.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFont>
+#include <QFontComboBox>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "mainwindow/wordlist/word_list_area.h"
+#include "tests/mainwindow/output/output_fixture.h"
+#include "tests/support/scripted_spooler.h"
+#include "tests/support/window_parts.h"
+
+namespace lexivane::test {
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+class WordListPrintTest : public OutputTest {
+ protected:
+  WordListPrintToolBar& Bar() { return form_.WLPrint->Bar; }
+
+  // `count` words, each with a clue of about two lines, loaded and in the grid.
+  void LoadWords(int count) {
+    WLWordList = {""};
+    WLClueList = {""};
+    for (int i = 1; i <= count; ++i) {
+      WLWordList.push_back("WORD" + std::to_string(i));
+      WLClueList.push_back("Clue " + std::to_string(i) +
+                           " of the list, long enough to wrap onto a second line of the "
+                           "clue column on every paper");
+    }
+    WLWordCount = count;
+    WLTopic = "Animals";
+    form_.WordList->WordListToGrid();
+    WLModified = 0;
+  }
+
+  void ShowPrintPage() {
+    test::MenuEntry(form_, "PrintWordList1")->trigger();
+    ASSERT_EQ(test::Pages(form_, "WLEditControl")->currentWidget(), test::Page(form_, "WLPrintPg"));
+  }
+};
+
+class WordListPaperTest : public WordListPrintTest,
+                          public ::testing::WithParamInterface<QPageSize::PageSizeId> {};
+
+TEST_P(WordListPaperTest, EveryItemOfA45ItemListIsPrintedInOrder) {
+  UsePdfPrinter(GetParam());
+  LoadWords(45);
+  ShowPrintPage();
+  const QString file = Path("list.pdf");
+  PrintTo(Bar().WLPrintBtn, file);
+  QStringList items;
+  for (int i = 1; i <= 45; ++i) items << QString("Clue %1 of the list").arg(i);
+  EXPECT_TRUE(InOrder(PdfPageTexts(file).join('\n'), items));
+  EXPECT_EQ(WLPageNo, 1);
+  EXPECT_EQ(WLPrintMode, kPreviewPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, WordListPaperTest,
+                         ::testing::Values(QPageSize::A4, QPageSize::Letter));
+
+TEST_F(WordListPrintTest, AbortStopsBeforeTheNextPage) {
+  LoadWords(45);
+  ShowPrintPage();
+  ASSERT_GT(WLPageCount, 1);
+  const QString file = Path("list.pdf");
+  ClickAtPoint(Bar().WLCancelPrnBtn, 2);
+  PrintTo(Bar().WLPrintBtn, file);
+  const QStringList pages = PdfPageTexts(file);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains("Clue 1 of the list"));
+  EXPECT_EQ(StopRequested, 0);
+  EXPECT_EQ(WLPageNo, 1);
+}
+
+TEST_F(WordListPrintTest, AbortBeforeTheFirstPageSendsNothing) {
+  LoadWords(45);
+  ShowPrintPage();
+  const QString file = Path("list.pdf");
+  ClickAtPoint(Bar().WLCancelPrnBtn, 1);
+  PrintTo(Bar().WLPrintBtn, file);
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(StopRequested, 0);
+}
+
+TEST_F(WordListPrintTest, AJobTheSpoolerRefusedGivesOneErrorBox) {
+  LoadWords(3);
+  ShowPrintPage();
+  ScriptedSpoolerScope spooler;
+  spooler->after.push_back({SpoolerAnswer::Refused, "Destination is not accepting jobs."});
+  dialogs_->ChooseSave(Path("list.pdf"));
+  dialogs_->ExpectError();
+  Bar().WLPrintBtn->click();
+  EXPECT_EQ(dialogs_->Texts(Kind::Error),
+            QStringList{"The printer refused the print job; nothing was printed. The print "
+                        "service said: Destination is not accepting jobs."});
+}
+
+TEST_F(WordListPrintTest, PagingBeepsAtEitherEndAndOnePageDisablesIt) {
+  LoadWords(45);
+  ShowPrintPage();
+  const int pages = WLPageCount;
+  ASSERT_GT(pages, 1);
+  EXPECT_TRUE(Bar().WLNextPageBtn->isEnabled());
+  Bar().WLPrevPageBtn->click();
+  EXPECT_EQ(dialogs_->beeps, 1);
+  for (int p = 2; p <= pages; ++p) Bar().WLNextPageBtn->click();
+  EXPECT_EQ(WLPageNo, pages);
+  Bar().WLNextPageBtn->click();
+  EXPECT_EQ(dialogs_->beeps, 2);
+  EXPECT_EQ(WLPageNo, pages);
+
+  Bar().WLFontSize->setValue(Bar().WLFontSize->value() - 2);
+  EXPECT_EQ(WLPageNo, 1);
+  EXPECT_EQ(WLFontSize, Bar().WLFontSize->value());
+
+  LoadWords(3);
+  ShowPrintPage();
+  EXPECT_EQ(WLPageCount, 1);
+  EXPECT_FALSE(Bar().WLPrevPageBtn->isEnabled());
+  EXPECT_FALSE(Bar().WLNextPageBtn->isEnabled());
+}
+
+TEST_F(WordListPrintTest, NoListLoadedGivesANotice) {
+  dialogs_->ExpectNotice();
+  dialogs_->ExpectNotice();
+  test::MenuEntry(form_, "PrintWordList1")->trigger();
+  test::MenuEntry(form_, "PrinterSetUp1")->trigger();
+  EXPECT_EQ(dialogs_->Texts(Kind::Notice),
+            (QStringList{"No Word List in Memory", "No Word List in Memory"}));
+}
+
+// Print Word List commits the grid twice; a long clue is told of once.
+TEST_F(WordListPrintTest, EachLongClueGivesOneErrorBox) {
+  LoadWords(3);
+  const std::string first(125, 'a');
+  const std::string third = std::string(149, 'b') + "c";
+  WLClueList[1] = first;
+  WLClueList[3] = third;
+  form_.WordList->WordListToGrid();
+  dialogs_->ExpectError();
+  dialogs_->ExpectError();
+  ShowPrintPage();
+  EXPECT_EQ(dialogs_->Texts(Kind::Error),
+            (QStringList{QString::fromStdString("125 Characters\n" + first +
+                                                "\nMaximum clue length is 120 characters"),
+                         QString::fromStdString("150 Characters\n" + third +
+                                                "\nMaximum clue length is 120 characters")}));
+  EXPECT_EQ(WLClueList.at(3), third);
+}
+
+TEST_F(WordListPrintTest, GridToolbarLeadsToThePrintPageAndEditWordListBack) {
+  LoadWords(3);
+  form_.WordList->PrintWLBtn->click();
+  EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
+            test::Page(form_, "WLGridPage"));
+  EXPECT_EQ(test::Pages(form_, "WLEditControl")->currentWidget(), test::Page(form_, "WLPrintPg"));
+  EXPECT_EQ(WLPageNo, 1);
+  dialogs_->AnswerPrinterSetup(false);
+  form_.WordList->PrintWLSetUpBtn->click();
+  Bar().EditWLBtn->click();
+  EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
+            test::Page(form_, "WLGridPage"));
+  EXPECT_EQ(test::Pages(form_, "WLEditControl")->currentWidget(), test::Page(form_, "WLGridPg"));
+}
+
+TEST_F(WordListPrintTest, FontNameServesBothPages) {
+  LoadWords(3);
+  ShowPrintPage();
+  Bar().ListFontName->setCurrentFont(QFont("DejaVu Serif"));
+  EXPECT_EQ(WLFontName, "DejaVu Serif");
+  EXPECT_EQ(form_.Puz->ProgFontName->currentFont().family(), "DejaVu Serif");
+}
+
+}  // namespace
+}  // namespace lexivane::test

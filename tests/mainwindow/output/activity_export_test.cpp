@@ -1,0 +1,210 @@
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QFile>
+#include <QImage>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "mainwindow/output/activity_output.h"
+#include "plaintext/text_export.h"
+#include "platform/errors.h"
+#include "platform/text.h"
+#include "tests/mainwindow/output/output_fixture.h"
+#include "tests/support/window_parts.h"
+
+namespace lexivane::test {
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+// Words whose crossword takes one page.
+WordClues FewAnimals() { return WordClues(kAnimalWords.begin(), kAnimalWords.begin() + 12); }
+
+class ActivityExportTest : public OutputTest {
+ protected:
+  void SaveAs(const QString& name) {
+    dialogs_->ChooseSave(Path(name));
+    form_.Puz->ProgSaveActBtn->click();
+  }
+
+  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+struct OnePageCase {
+  int whichForm;
+  int actFileName;
+  const char* file;
+};
+
+class OnePagePictureTest : public ActivityExportTest,
+                           public ::testing::WithParamInterface<OnePageCase> {};
+
+TEST_P(OnePagePictureTest, OnePictureNamedByActivityAndCopy) {
+  ShowWordPuzzle(kActCrossword, FewAnimals());
+  ASSERT_EQ(ActPageCount, 1);
+  WhichForm = GetParam().whichForm;
+  ActFileName = GetParam().actFileName;
+  SaveAs("Animals.jpg");
+  EXPECT_EQ(Files(), QStringList{GetParam().file});
+  EXPECT_EQ(QImage(Path(GetParam().file)).size(), form_.ActBitmap.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, OnePagePictureTest,
+                         ::testing::Values(OnePageCase{1, 1, "Animals-CP-S.jpg"},
+                                           OnePageCase{2, 1, "Animals-CP-T.jpg"},
+                                           OnePageCase{1, 0, "Animals.jpg"},
+                                           OnePageCase{2, 0, "Animals.jpg"}));
+
+// Without the activity and copy suffixes the teacher key was written over
+// the student copy.
+TEST_F(ActivityExportTest, BothCopiesWithoutSuffixesGiveAPictureEach) {
+  ShowWordPuzzle(kActCrossword, FewAnimals());
+  WhichForm = 3;
+  ActFileName = 0;
+  SaveAs("Animals.jpg");
+  EXPECT_EQ(Files(), (QStringList{"Animals-S.jpg", "Animals-T.jpg"}));
+  EXPECT_NE(QImage(Path("Animals-S.jpg")), QImage(Path("Animals-T.jpg")));
+}
+
+// A layout extended by an addition is saved as its one form, so its name
+// carries no form number.
+TEST_F(ActivityExportTest, ExtendedLayoutIsSavedAsItsOneForm) {
+  ShowWordPuzzle(kActCrossword, FewAnimals());
+  SavedWLName1 = "More Animals";
+  CWPForms = 2;
+  SaveAs("Ext.jpg");
+  SavedWLName1.clear();
+  EXPECT_EQ(Files(), QStringList{"Ext-CP-S.jpg"});
+}
+
+TEST_F(ActivityExportTest, TwoPageCrosswordGivesOneBitmapPerPage) {
+  CWCFontSize = 16;
+  ShowWordPuzzle(kActCrossword, LongClueAnimals());
+  ASSERT_EQ(ActPageCount, 2);
+  ActFileName = 0;
+  SaveAs("Animals.bmp");
+  EXPECT_EQ(Files(), (QStringList{"AnimalsA.bmp", "AnimalsB.bmp"}));
+  EXPECT_NE(QImage(Path("AnimalsA.bmp")), QImage(Path("AnimalsB.bmp")));
+}
+
+TEST_F(ActivityExportTest, BothCopiesOfTwoFormsOfTwoPagesGiveEightPictures) {
+  CWCFontSize = 16;
+  ShowWordPuzzle(kActCrossword, LongClueAnimals());
+  WhichForm = 3;
+  CWPForms = 2;
+  SaveAs("Animals.jpg");
+  EXPECT_EQ(Files(), (QStringList{"Animals-CP-S1A.jpg", "Animals-CP-S1B.jpg", "Animals-CP-S2A.jpg",
+                                  "Animals-CP-S2B.jpg", "Animals-CP-T1A.jpg", "Animals-CP-T1B.jpg",
+                                  "Animals-CP-T2A.jpg", "Animals-CP-T2B.jpg"}));
+  EXPECT_EQ(WhichForm, 3);
+  EXPECT_EQ(CWPStartCol, PuzCandCol[2]);
+}
+
+TEST_F(ActivityExportTest, ExtensionIsMatchedInAnyCaseAndWrittenInLowerCase) {
+  ShowSudoku();
+  SaveAs("Puzzle.PDF");
+  EXPECT_EQ(Files(), QStringList{"Puzzle-SD.pdf"});
+  ActFileName = 0;
+  SaveAs("Plain");
+  EXPECT_TRUE(QFile::exists(Path("Plain.pdf")));
+}
+
+TEST_F(ActivityExportTest, UnknownExtensionIsRefused) {
+  ShowSudoku();
+  dialogs_->ChooseSave(Path("Puzzle.jpeg"));
+  dialogs_->ExpectNotice();
+  form_.Puz->ProgSaveActBtn->click();
+  EXPECT_EQ(dialogs_->Texts(Kind::Notice), QStringList{"Unrecognized file type extension."});
+  EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST_F(ActivityExportTest, SudokuPdfOfThreeFormsInBothCopiesHasSixNewPages) {
+  ShowSudoku();
+  const QString onScreen = QString::fromStdString(ActWordList.at(0));
+  WhichForm = 3;
+  SudForms = 3;
+  SaveAs("Sudoku.pdf");
+  const QString file = Path("Sudoku-SD.pdf");
+  EXPECT_EQ(PdfPageCount(file), 6);
+  EXPECT_EQ(PdfPageSize(file), "612 x 792 pts (letter)");
+  EXPECT_NE(QString::fromStdString(ActWordList.at(0)), onScreen);
+  EXPECT_EQ(PdfExporting, 0);
+  EXPECT_EQ(WhichForm, 3);
+}
+
+TEST_F(ActivityExportTest, PdfPageIsTheLayoutsPaperAndHoldsTheWholeLayout) {
+  UsePdfPrinter(QPageSize::A4);
+  ShowLongClueList(80);
+  SaveAs("Long.pdf");
+  const QString file = Path("Long-CP.pdf");
+  EXPECT_TRUE(PdfPageSize(file).startsWith("595")) << PdfPageSize(file).toStdString();
+  QStringList clues;
+  for (int i = 5; i <= 84; ++i) clues << QString("Clue %1 which").arg(i);
+  EXPECT_TRUE(InOrder(PdfPageTexts(file).join('\n'), clues));
+}
+
+TEST_F(ActivityExportTest, TextFileHoldsTheRenderingLinesInCrLf) {
+  ShowWordPuzzle(kActKrissKrossClues, kAnimalWords);
+  WhichForm = 2;
+  SaveAs("Animals.txt");
+  ASSERT_EQ(Files(), QStringList{"Animals-KC-T.txt"});
+  QFile file(Path("Animals-KC-T.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string bytes = file.readAll().toStdString();
+  ActTextExport();
+  EXPECT_EQ(bytes, JoinLinesCrLf(TextOutList));
+  EXPECT_GT(TextOutList.size(), 10u);
+}
+
+TEST_F(ActivityExportTest, JpegQualityFollowsTheSetting) {
+  ShowWordPuzzle(kActCrossword, FewAnimals());
+  ActFileName = 0;
+  JPegQuality = 30;
+  SaveAs("Low.jpg");
+  JPegQuality = 100;
+  SaveAs("High.jpg");
+  EXPECT_LT(QFile(Path("Low.jpg")).size() * 2, QFile(Path("High.jpg")).size());
+}
+
+// A folder that cannot be written, whoever runs the test: it lies under a
+// plain file.
+TEST_F(ActivityExportTest, UnwritableFolderGivesAnErrorAndNoFile) {
+  ShowSudoku();
+  QFile blocker(Path("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  for (const char* kind : {".pdf", ".jpg", ".bmp", ".txt"}) {
+    dialogs_->ChooseSave(Path("blocker/Puzzle") + kind);
+    dialogs_->ExpectError();
+    form_.Puz->ProgSaveActBtn->click();
+    EXPECT_TRUE(dialogs_->Texts(Kind::Error).last().startsWith("Unable to write to")) << kind;
+    EXPECT_EQ(Files(), QStringList{"blocker"}) << kind;
+  }
+}
+
+TEST_F(ActivityExportTest, CopiesAsTextAndPictureOnlyWithAPuzzleShown) {
+  QGuiApplication::clipboard()->setText("before");
+  CurActivity = kActCrossword;
+  PuzPlacedCount = 0;
+  form_.Puz->ProgCopyTxtBtn->click();
+  form_.Puz->ProgCopyBmpBtn->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+
+  ShowSudoku();
+  form_.Puz->ProgCopyBmpBtn->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(form_.ActBitmap.format()),
+            form_.ActBitmap);
+
+  ActFileName = 0;
+  SaveAs("Sudoku.txt");
+  form_.Puz->ProgCopyTxtBtn->click();
+  QFile file(Path("Sudoku.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QGuiApplication::clipboard()->text() + "\r\n", QString::fromLatin1(file.readAll()));
+  EXPECT_TRUE(test::WindowPart<QPlainTextEdit>(form_, "ClipboardMemo")->toPlainText().isEmpty());
+}
+
+}  // namespace
+}  // namespace lexivane::test

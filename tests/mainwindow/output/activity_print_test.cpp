@@ -1,0 +1,312 @@
+#include <QFile>
+#include <QImage>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <QRegularExpression>
+
+#include "tests/mainwindow/output/output_fixture.h"
+#include "tests/support/scripted_spooler.h"
+
+namespace lexivane::test {
+namespace {
+
+// Letters of a filled-in grid come out of the PDF one to a line.
+using Kind = ScriptedDialogs::Kind;
+
+bool HasGridLetters(const QString& pageText) {
+  static const QRegularExpression letterLine("^[A-Z]$", QRegularExpression::MultilineOption);
+  return pageText.contains(letterLine);
+}
+
+class ActivityPrintTest : public OutputTest {
+ protected:
+  PuzzlePageUi& Ui() { return *form_.Puz; }
+
+  // A crossword whose clue list takes two pages.
+  void ShowTwoPageCrossword() {
+    CWCFontSize = 16;
+    ShowWordPuzzle(kActCrossword, LongClueAnimals());
+    ASSERT_EQ(ActPageCount, 2);
+  }
+};
+
+TEST_F(ActivityPrintTest, BothCopiesOfATwoPageCrosswordPrintStudentPagesThenTeacherPages) {
+  ShowTwoPageCrossword();
+  WhichForm = 3;
+  const QString file = Path("both.pdf");
+  PrintTo(Ui().ProgPrnSingleBtn, file);
+  const QStringList pages = PdfPageTexts(file);
+  ASSERT_EQ(pages.size(), 4);
+  // Page 1 holds the grid, empty on the student copy and filled in on the
+  // teacher's; page 2 goes on with the clues.
+  EXPECT_FALSE(HasGridLetters(pages[0]));
+  EXPECT_TRUE(HasGridLetters(pages[2]));
+  for (int p : {0, 2}) EXPECT_TRUE(pages[p].contains("Period")) << "page " << p + 1;
+  for (int p : {1, 3}) EXPECT_TRUE(pages[p].contains("Down")) << "page " << p + 1;
+  EXPECT_EQ(pages[1], pages[3]);
+  EXPECT_EQ(WhichForm, 3);
+  EXPECT_EQ(StopRequested, 0);
+  EXPECT_EQ(ActPageNo, 1);
+  EXPECT_EQ(ActPrintMode, kPreviewPage);
+}
+
+TEST_F(ActivityPrintTest, AbortDuringPageOneLeavesPageTwoOut) {
+  ShowTwoPageCrossword();
+  const QString file = Path("one.pdf");
+  ClickAtPoint(Ui().ProgPrnAbortBtn, 2);
+  PrintTo(Ui().ProgPrnSingleBtn, file);
+  EXPECT_EQ(PdfPageCount(file), 1);
+  EXPECT_EQ(StopRequested, 0);
+}
+
+TEST_F(ActivityPrintTest, PrintPressedDuringAJobIsRefusedAndTheJobGoesOn) {
+  ShowTwoPageCrossword();
+  const QString file = Path("one.pdf");
+  ClickAtPoint(Ui().ProgPrnAbortBtn, 1);
+  ClickAtPoint(Ui().ProgPrnSingleBtn, 1);
+  dialogs_->ChooseSave(file);
+  dialogs_->ExpectError();
+  Ui().ProgPrnSingleBtn->click();
+  EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"A print job is already running."});
+  // The Abort pressed just before it still stops the job before page 1.
+  EXPECT_TRUE(PdfPageTexts(file).join("").trimmed().isEmpty());
+}
+
+TEST_F(ActivityPrintTest, AbortDuringTheStudentCopyPrintsThatCopyWhole) {
+  ShowTwoPageCrossword();
+  WhichForm = 3;
+  const QString file = Path("student.pdf");
+  ClickAtPoint(Ui().ProgPrnAbortBtn, 2);
+  PrintTo(Ui().ProgPrnSingleBtn, file);
+  const QStringList pages = PdfPageTexts(file);
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_FALSE(pages[1].contains("ELEPHANT"));
+  EXPECT_EQ(WhichForm, 3);
+}
+
+TEST_F(ActivityPrintTest, SudokuPrintIgnoresAbort) {
+  ShowSudoku();
+  WhichForm = 3;
+  const QString file = Path("sudoku.pdf");
+  ClickAtPoint(Ui().ProgPrnAbortBtn, 2);
+  PrintTo(Ui().ProgPrnSingleBtn, file);
+  EXPECT_EQ(PdfPageCount(file), 2);
+}
+
+TEST_F(ActivityPrintTest, MultipleFormsPrintEachCandidateFromItsOwnLayout) {
+  ShowWordPuzzle(kActCrossword, kAnimalWords);
+  ASSERT_GE(PuzCandCount, 3);
+  // What each candidate's page holds: its own across clues, in order.
+  std::vector<QStringList> expected;
+  for (int f = 1; f <= 3; ++f) {
+    CWPStartCol = PuzCandCol[f];
+    CWPStartRow = PuzCandRow[f];
+    PuzPlacedWords.clear();
+    PuzPlacedClues.clear();
+    PuzBuildLayout();
+    PuzTrimGrid();
+    PuzNumberWords();
+    QStringList clues;
+    for (int i = 1; i <= PuzAcrossCount; ++i)
+      clues << QString::fromStdString(PuzPlacedClues.at(PuzAcrossWord[i]));
+    expected.push_back(clues);
+  }
+  EXPECT_NE(expected[0], expected[1]);
+  // Whichever candidate is on screen.
+  PuzCandIndex = 2;
+  CWPStartCol = PuzCandCol[2];
+  CWPStartRow = PuzCandRow[2];
+  form_.Puzzle->PresentPuzzleCandidate();
+  CWPForms = 3;
+  const QString file = Path("forms.pdf");
+  PrintTo(Ui().ProgPrnMultiBtn, file);
+  const QStringList pages = PdfPageTexts(file);
+  // A form may take more pages on paper than on screen; each starts a page.
+  EXPECT_EQ(pages.filter("Period").size(), 3);
+  EXPECT_TRUE(pages[0].contains("Period"));
+  EXPECT_TRUE(InOrder(pages.join('\n'), expected[0] + expected[1] + expected[2]));
+  EXPECT_EQ(PuzCandIndex, 2);
+  EXPECT_EQ(CWPStartCol, PuzCandCol[3]);
+}
+
+TEST_F(ActivityPrintTest, SudokuFormsPrintThePairOnScreenOrNewPairs) {
+  ShowSudoku();
+  const StringList onScreen = ActWordList;
+  const QString one = Path("one.pdf");
+  PrintTo(Ui().ProgPrnMultiBtn, one);
+  EXPECT_EQ(PdfPageCount(one), 1);
+  EXPECT_EQ(ActWordList, onScreen);
+
+  SudForms = 2;
+  const QString two = Path("two.pdf");
+  PrintTo(Ui().ProgPrnMultiBtn, two);
+  EXPECT_EQ(PdfPageCount(two), 2);
+  EXPECT_NE(ActWordList, onScreen);
+  EXPECT_NE(PdfPageTexts(two)[0], PdfPageTexts(one)[0]);
+}
+
+// The dialogs of two jobs in a row: P the printer setup dialog, S the name
+// of the PDF file (not asked again once the accepted setup dialog holds one).
+struct SetupRuleCase {
+  int prnCheck;
+  int prnAlways;
+  bool accept;
+  const char* firstJob;
+  const char* secondJob;
+  int pdfFiles;
+};
+
+class PrinterSetupRuleTest : public ActivityPrintTest,
+                             public ::testing::WithParamInterface<SetupRuleCase> {};
+
+TEST_P(PrinterSetupRuleTest, DialogShownAsTheRuleSays) {
+  const SetupRuleCase c = GetParam();
+  ShowSudoku();
+  PrnCheck = c.prnCheck;
+  PrnAlways = c.prnAlways;
+  int job = 0;
+  for (const char* dialogs : {c.firstJob, c.secondJob}) {
+    ++job;
+    for (const char* d = dialogs; *d != 0; ++d) {
+      if (*d == 'P') dialogs_->AnswerPrinterSetup(c.accept);
+      if (*d == 'S') dialogs_->ChooseSave(Path(QString("job%1.pdf").arg(job)));
+    }
+    Ui().ProgPrnSingleBtn->click();
+    EXPECT_EQ(PrnCheck, 1);
+    EXPECT_TRUE(dialogs_->AllAnswered()) << "job " << job;
+  }
+  EXPECT_EQ(int(QFile::exists(Path("job1.pdf"))) + int(QFile::exists(Path("job2.pdf"))), c.pdfFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, PrinterSetupRuleTest,
+                         ::testing::Values(SetupRuleCase{0, 0, true, "PS", "S", 2},
+                                           SetupRuleCase{0, 0, false, "P", "S", 1},
+                                           SetupRuleCase{1, 0, true, "S", "S", 2},
+                                           SetupRuleCase{1, 1, true, "PS", "P", 1}));
+
+TEST_F(ActivityPrintTest, MarginGuideNeverReachesPaper) {
+  ShowWordPuzzle(kActCrossword, kAnimalWords);
+  const QString with = Path("with.pdf");
+  const QString without = Path("without.pdf");
+  Margins = 1;
+  PrintTo(Ui().ProgPrnSingleBtn, with);
+  Margins = 0;
+  PrintTo(Ui().ProgPrnSingleBtn, without);
+  RunTool("pdftoppm", {"-r", "30", "-png", with, Path("with")});
+  RunTool("pdftoppm", {"-r", "30", "-png", without, Path("without")});
+  const QImage a(Path("with-1.png"));
+  ASSERT_FALSE(a.isNull());
+  EXPECT_EQ(a, QImage(Path("without-1.png")));
+}
+
+// Text set on the printer measures wider than on the preview; every clue
+// the list holds must still reach paper.
+struct PaperCase {
+  QPageSize::PageSizeId paper;
+};
+
+class LongListPrintTest : public ActivityPrintTest,
+                          public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(LongListPrintTest, EveryClueOfA150ClueCrosswordIsPrintedInOrder) {
+  UsePdfPrinter(GetParam().paper);
+  ShowLongClueList(146);
+  ASSERT_EQ(PuzPlacedCount, 150);
+  const QString file = Path("long.pdf");
+  PrintTo(Ui().ProgPrnSingleBtn, file);
+  const QString text = PdfPageTexts(file).join('\n');
+  QStringList clues;
+  for (int i = 5; i <= 150; ++i) clues << QString("Clue %1 which").arg(i);
+  EXPECT_TRUE(InOrder(text, clues));
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, LongListPrintTest,
+                         ::testing::Values(PaperCase{QPageSize::A4}, PaperCase{QPageSize::Letter}));
+
+TEST_F(ActivityPrintTest, ChangePreviewWidthTwiceReturnsToTheFirstWidth) {
+  ShowSudoku();
+  const QSize first = form_.ActBitmap.size();
+  Ui().ProgPreviewBtn->click();
+  EXPECT_NE(form_.ActBitmap.size(), first);
+  Ui().ProgPreviewBtn->click();
+  EXPECT_EQ(form_.ActBitmap.size(), first);
+}
+
+TEST_F(ActivityPrintTest, AbortBeforeTheFirstPageSendsNothing) {
+  ShowTwoPageCrossword();
+  ScriptedSpoolerScope spooler;
+  // Nothing was sent, so whatever the spooler last said is not this job's.
+  spooler->after.push_back({SpoolerAnswer::Refused, "stale"});
+  const QString file = Path("none.pdf");
+  ClickAtPoint(Ui().ProgPrnAbortBtn, 1);
+  PrintTo(Ui().ProgPrnSingleBtn, file);
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(StopRequested, 0);
+  EXPECT_EQ(ActPageNo, 1);
+}
+
+TEST_F(ActivityPrintTest, CancelledPrinterSetupLeavesThePrinterAsItWas) {
+  ShowSudoku();
+  const QString named = Path("named-in-the-dialog.pdf");
+  dialogs_->AnswerPrinterSetup(false, [named](QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::Legal));
+    printer.setOutputFileName(named);
+  });
+  Ui().ProgPrnSetBtn->click();
+  EXPECT_TRUE(Printer().outputFileName().isEmpty());
+  const QString file = Path("sudoku.pdf");
+  PrintTo(Ui().ProgPrnSingleBtn, file);
+  EXPECT_FALSE(QFile::exists(named));
+  EXPECT_TRUE(PdfPageSize(file).startsWith("612 x 792")) << PdfPageSize(file).toStdString();
+}
+
+// What the spooler says before or after a job, and the one error box it gives.
+struct SpoolerCase {
+  const char* name;
+  bool beforeJob;
+  SpoolerVerdict verdict;
+  const char* message;
+  bool printed;
+};
+
+void PrintTo(const SpoolerCase& c, std::ostream* out) { *out << c.name; }
+
+class SpoolerVerdictTest : public ActivityPrintTest,
+                           public ::testing::WithParamInterface<SpoolerCase> {};
+
+TEST_P(SpoolerVerdictTest, ASpoolerThatDidNotTakeTheJobGivesOneErrorBox) {
+  const SpoolerCase c = GetParam();
+  ShowWordPuzzle(kActCrossword, kAnimalWords);
+  ScriptedSpoolerScope spooler;
+  (c.beforeJob ? spooler->before : spooler->after).push_back(c.verdict);
+  const QString file = Path("job.pdf");
+  // A printer the spooler no longer knows is found before a file is asked for.
+  if (c.printed) dialogs_->ChooseSave(file);
+  dialogs_->ExpectError();
+  Ui().ProgPrnSingleBtn->click();
+  EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{c.message});
+  EXPECT_EQ(QFile::exists(file), c.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, SpoolerVerdictTest,
+    ::testing::Values(
+        SpoolerCase{"Refused", false,
+                    {SpoolerAnswer::Refused, "The printer or class is not accepting jobs."},
+                    "The printer refused the print job; nothing was printed. The print "
+                    "service said: The printer or class is not accepting jobs.",
+                    true},
+        SpoolerCase{"Unreachable", false,
+                    {SpoolerAnswer::Unreachable, ""},
+                    "The printer cannot be reached: the print service does not answer, and "
+                    "nothing was printed. Check that the print service is running.",
+                    true},
+        SpoolerCase{"PrinterGone", true,
+                    {SpoolerAnswer::PrinterGone, "The printer or class does not exist."},
+                    "The printer no longer exists; nothing was printed. Choose another "
+                    "printer in the printer setup.",
+                    false}),
+    [](const ::testing::TestParamInfo<SpoolerCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace lexivane::test

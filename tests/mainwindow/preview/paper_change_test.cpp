@@ -1,0 +1,127 @@
+#include <QAction>
+#include <QPageSize>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "mainwindow/wordlist/word_list_area.h"
+#include "mainwindow/listprint/word_list_print_area.h"
+#include "tests/mainwindow/output/output_fixture.h"
+#include "tests/support/window_parts.h"
+
+namespace lexivane::test {
+namespace {
+
+// Where each word of every page lies, as pdftotext measures it.
+QString WordBoxes(const QString& path) {
+  QStringList words;
+  for (const QString& line : RunTool("pdftotext", {"-bbox", path, "-"}).split('\n'))
+    if (line.trimmed().startsWith("<word")) words << line.trimmed();
+  return words.join('\n');
+}
+
+class PaperChangeTest;
+
+struct PaperJob {
+  const char* name;
+  std::function<QAbstractButton*(PaperChangeTest&)> show;  // shows the job, returns its button
+};
+
+void PrintTo(const PaperJob& job, std::ostream* os) { *os << job.name; }
+
+class PaperChangeTest : public OutputTest, public ::testing::WithParamInterface<PaperJob> {
+ public:
+  TMainForm& Form() { return form_; }
+  void ShowCrossword() { ShowWordPuzzle(kActCrossword, kAnimalWords); }
+
+ protected:
+  // A crossword left in the shared tables would be drawn by the next window
+  // this test program makes.
+  void TearDown() override {
+    ResetLayout(CWPTotalCols, CWPTotalRows);
+    CurActivity = 0;
+  }
+
+  // The job's pages, printed on `paper` after the preview was measured on
+  // `shownOn`; the setup dialog makes the change.
+  QString PrintOn(QPageSize::PageSizeId shownOn, QPageSize::PageSizeId paper, const QString& name) {
+    UsePdfPrinter(shownOn);
+    QAbstractButton* print = GetParam().show(*this);
+    PrnCheck = 0;
+    dialogs_->AnswerPrinterSetup(
+        true, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
+    const QString file = Path(name);
+    PrintTo(print, file);
+    EXPECT_TRUE(dialogs_->AllAnswered());
+    return file;
+  }
+};
+
+// Paper changed in the setup dialog, A4 to Legal, gives the very pages of a
+// job whose preview was on Legal already: the sudoku's cells stay square and
+// the word list's lines keep their spacing.
+TEST_P(PaperChangeTest, PagesAfterAPaperChangeAreThoseOfTheNewPaper) {
+  const QString onLegal = PrintOn(QPageSize::Legal, QPageSize::Legal, "legal.pdf");
+  const QString changed = PrintOn(QPageSize::A4, QPageSize::Legal, "changed.pdf");
+  const QString expected = WordBoxes(onLegal);
+  ASSERT_FALSE(expected.isEmpty());
+  EXPECT_EQ(PdfPageSize(changed), PdfPageSize(onLegal));
+  EXPECT_EQ(WordBoxes(changed), expected);
+}
+
+void LoadWordList() {
+  WLWordList = {""};
+  WLClueList = {""};
+  for (int i = 1; i <= 40; ++i) {
+    WLWordList.push_back("WORD" + std::to_string(i));
+    WLClueList.push_back("Clue " + std::to_string(i) + " of the list, long enough to wrap");
+  }
+  WLWordCount = 40;
+  WLTopic = "Animals";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, PaperChangeTest,
+    ::testing::Values(
+        PaperJob{"SudokuOneCopy",
+                 [](PaperChangeTest& test) -> QAbstractButton* {
+                   UseSudokuPage();
+                   ActPageReady = 1;
+                   test.Form().Preview->RefreshActivityPreview();
+                   return test.Form().Puz->ProgPrnSingleBtn;
+                 }},
+        PaperJob{"SudokuBothCopies",
+                 [](PaperChangeTest& test) -> QAbstractButton* {
+                   UseSudokuPage();
+                   WhichForm = 3;
+                   ActPageReady = 1;
+                   test.Form().Preview->RefreshActivityPreview();
+                   return test.Form().Puz->ProgPrnSingleBtn;
+                 }},
+        PaperJob{"CrosswordOneCopy",
+                 [](PaperChangeTest& test) -> QAbstractButton* {
+                   test.ShowCrossword();
+                   return test.Form().Puz->ProgPrnSingleBtn;
+                 }},
+        PaperJob{"CrosswordForms",
+                 [](PaperChangeTest& test) -> QAbstractButton* {
+                   test.ShowCrossword();
+                   CWPForms = 2;
+                   return test.Form().Puz->ProgPrnMultiBtn;
+                 }},
+        PaperJob{"WordListPage",
+                 [](PaperChangeTest& test) -> QAbstractButton* {
+                   TMainForm& form = test.Form();
+                   LoadWordList();
+                   form.WordList->WordListToGrid();
+                   WLModified = 0;
+                   test::MenuEntry(form, "PrintWordList1")->trigger();
+                   return form.WLPrint->Bar.WLPrintBtn;
+                 }}),
+    [](const ::testing::TestParamInfo<PaperJob>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lexivane::test

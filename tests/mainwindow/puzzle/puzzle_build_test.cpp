@@ -1,0 +1,173 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "data/settings.h"
+#include "data/sudoku_file.h"
+#include "engine/puzzle_grid.h"
+#include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
+#include "tests/support/window_parts.h"
+
+namespace lexivane {
+namespace {
+
+using test::ScriptedDialogs;
+
+class PuzzleBuildTest : public test::PuzzlePageTest {};
+
+TEST_F(PuzzleBuildTest, KrissKrossAfterCrosswordShowsTheSameLayoutWithAWordBank) {
+  LoadList("farm");
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  ASSERT_GE(PuzCandCount, 2);
+  Opt().CwpNextBtn->click();
+  ASSERT_EQ(PuzCandIndex, 2);
+  const TPuzGrid letters = PuzLetterGrid;
+  const int col = CWPStartCol, row = CWPStartRow, count = PuzCandCount;
+
+  Page().RzToolbarButton16->click();
+  EXPECT_EQ(CurActivity, kActKrissKrossClues);
+  EXPECT_EQ(PuzLetterGrid, letters);
+  EXPECT_EQ(PuzCandIndex, 2);
+  EXPECT_EQ(PuzCandCount, count);
+  EXPECT_EQ(CWPStartCol, col);
+  EXPECT_EQ(CWPStartRow, row);
+  EXPECT_EQ(Opt().PuzFormCntLbl->text(), QString("2 of %1").arg(count));
+  EXPECT_EQ(static_cast<int>(ActAuxList.size()) - 1, PuzPlacedCount);
+  EXPECT_EQ(Page().ProgTypeLbl->text(), QString::fromStdString(ActivityNames[17]));
+  EXPECT_EQ(form_.windowTitle(), "LEXIVANE - Kriss Kross - Clues - farm");
+  EXPECT_FALSE(Opt().PuzRemDirCBox->isHidden());
+  EXPECT_TRUE(Opt().PuzRectangleCBox->isHidden());
+  EXPECT_TRUE(dialogs_->Log().empty());
+}
+
+TEST_F(PuzzleBuildTest, TheSameKindAgainSearchesAnew) {
+  LoadList("farm");
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  Opt().CwpNextBtn->click();
+  ASSERT_EQ(PuzCandIndex, 2);
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  EXPECT_EQ(PuzCandIndex, 1);
+  EXPECT_EQ(Opt().PuzFormCntLbl->text(), QString("1 of %1").arg(PuzCandCount));
+  EXPECT_EQ(Opt().PuzWdCntLbl->text(), QString("%1 Words").arg(PuzPlacedCount));
+  EXPECT_EQ(test::Pane(form_, "StatusWC")->text(), QString("%1 Words Used").arg(PuzPlacedCount));
+  EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
+            test::Page(form_, "PrintActPg"));
+}
+
+// Presenting the layout again for another kind, from the menu while the
+// word list is being edited, still goes to the puzzle.
+TEST_F(PuzzleBuildTest, AnotherKindFromTheMenuShowsThePuzzlePage) {
+  LoadList("farm");
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  test::Pages(form_, "MainPageControl")->setCurrentWidget(test::Page(form_, "WLGridPage"));
+  test::MenuEntry(form_, "KrissKrossFirstLetter1")->trigger();
+  EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
+            test::Page(form_, "PrintActPg"));
+  EXPECT_EQ(CurActivity, kActKrissKrossFirstLetter);
+  EXPECT_FALSE(test::MenuEntry(form_, "Paste1")->isEnabled());
+}
+
+TEST_F(PuzzleBuildTest, AKindAfterASudokuBuildsItsOwnLayout) {
+  LoadList("farm");
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  test::MenuEntry(form_, "SudokuPuzzle1")->trigger();
+  EXPECT_EQ(PrevActivity, kActSudoku);
+  EXPECT_EQ(PuzCandCount, 0);
+  EXPECT_EQ(SudPuzzleLine.size(), 81u);
+  EXPECT_EQ(Page().PrnActSetNBook->currentWidget(), Page().SudokuPg);
+
+  test::MenuEntry(form_, "KrissKrossWords1")->trigger();
+  EXPECT_EQ(PrevActivity, kActKrissKrossWords);
+  EXPECT_GE(PuzCandCount, 1);
+  EXPECT_EQ(PuzCandIndex, 1);
+  EXPECT_GE(PuzPlacedCount, 2);
+  EXPECT_EQ(Page().PrnActSetNBook->currentWidget(), Page().PuzPg);
+  EXPECT_EQ(ActAuxList.at(1).find(' '), std::string::npos) << "a word bank of words";
+}
+
+TEST_F(PuzzleBuildTest, CandidateButtonsOnlyBeepAtTheEnds) {
+  LoadList("farm");
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  const QString first = QString("1 of %1").arg(PuzCandCount);
+  Opt().PuzFormCntLbl->setText("stale");
+  Opt().CwpPrevBtn->click();
+  EXPECT_EQ(dialogs_->beeps, 1);
+  EXPECT_EQ(Opt().PuzFormCntLbl->text(), first);
+
+  while (PuzCandIndex < PuzCandCount) Opt().CwpNextBtn->click();
+  const TPuzGrid last = PuzLetterGrid;
+  Opt().PuzFormCntLbl->setText("stale");
+  Opt().CwpNextBtn->click();
+  EXPECT_EQ(dialogs_->beeps, 2);
+  EXPECT_EQ(PuzLetterGrid, last);
+  EXPECT_EQ(Opt().PuzFormCntLbl->text(), QString("%1 of %1").arg(PuzCandCount));
+  EXPECT_EQ(CWPStartCol, PuzCandCol[PuzCandCount]);
+}
+
+TEST_F(PuzzleBuildTest, PickingFailuresShowTheirMessageAndBuildNothing) {
+  LoadList("one");
+  dialogs_->ExpectNotice();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  EXPECT_EQ(dialogs_->Texts(ScriptedDialogs::Kind::Notice),
+            QStringList{"Error - Not Enough Words"});
+  EXPECT_EQ(PuzPlacedCount, 0);
+  EXPECT_FALSE(Opt().AddWLtoCWPBtn->isEnabled());
+
+  // Another kind then presents nothing and says nothing.
+  test::MenuEntry(form_, "KrissKrossClues1")->trigger();
+  EXPECT_EQ(Opt().PuzWdCntLbl->text(), "0 Words");
+  EXPECT_EQ(Opt().PuzFormCntLbl->text(), "0 of 0");
+}
+
+TEST_F(PuzzleBuildTest, FormsCountIsHeldToTheCandidates) {
+  LoadList("five");
+  // A small grid leaves few start cells to choose from.
+  CWPTotalCols = 5;
+  CWPTotalRows = 3;
+  CWPForms = 8;
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  ASSERT_GE(PuzCandCount, 1);
+  ASSERT_LT(PuzCandCount, 8);
+  EXPECT_EQ(CWPForms, PuzCandCount);
+  EXPECT_EQ(Opt().PuzNumSpinner->maximum(), PuzCandCount);
+  Opt().PuzNumSpinner->setValue(40);
+  EXPECT_EQ(CWPForms, PuzCandCount);
+}
+
+TEST_F(PuzzleBuildTest, NewRotatesTheLoadedListWithoutMarkingItChanged) {
+  LoadList("five");
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  Page().ProgNewActBtn->click();
+  const StringList rotated = {"", "lemon", "melon", "apple", "pearl", "plate"};
+  EXPECT_EQ(WLWordList, rotated);
+  EXPECT_EQ(WLModified, 0);
+  EXPECT_EQ(PuzCandIndex, 1);
+  EXPECT_GE(PuzPlacedCount, 2);
+}
+
+TEST_F(PuzzleBuildTest, NewDoesNothingWithNoPageReady) {
+  LoadList("five");
+  ActPageReady = 0;
+  CurActivity = kActCrossword;
+  const StringList before = WLWordList;
+  Page().ProgNewActBtn->click();
+  EXPECT_EQ(WLWordList, before);
+  EXPECT_EQ(PuzPlacedCount, 0);
+  EXPECT_EQ(ActPageReady, 0);
+}
+
+TEST_F(PuzzleBuildTest, NewOnASudokuMakesAnotherPair) {
+  test::MenuEntry(form_, "SudokuPuzzle1")->trigger();
+  const std::string first = SudPuzzleLine;
+  Page().ProgNewActBtn->click();
+  EXPECT_EQ(SudPuzzleLine.size(), 81u);
+  EXPECT_NE(SudPuzzleLine, first);
+  EXPECT_EQ(form_.windowTitle(), "LEXIVANE - Sudoku");
+}
+
+}  // namespace
+}  // namespace lexivane

@@ -1,0 +1,150 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "data/settings.h"
+#include "engine/puzzle_grid.h"
+#include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
+#include "tests/support/window_parts.h"
+
+namespace lexivane {
+namespace {
+
+class PuzzleOptionsLoadTest : public test::PuzzlePageTest {};
+
+TEST_F(PuzzleOptionsLoadTest, DirectionsAndRectangleSwapBetweenKinds) {
+  LoadOptions(kActKrissKrossWords);
+  EXPECT_FALSE(Opt().PuzRemDirCBox->isHidden());
+  EXPECT_TRUE(Opt().PuzRectangleCBox->isHidden());
+  LoadOptions(kActCrossword);
+  EXPECT_TRUE(Opt().PuzRemDirCBox->isHidden());
+  EXPECT_FALSE(Opt().PuzRectangleCBox->isHidden());
+  LoadOptions(kActKrissKrossClues);
+  EXPECT_FALSE(Opt().PuzRemDirCBox->isHidden());
+  EXPECT_TRUE(Opt().PuzRectangleCBox->isHidden());
+  EXPECT_EQ(Page().FontSizeLbl->text(), "Clue Font Size:");
+  EXPECT_TRUE(Page().PActBoldCBox->isHidden());
+  EXPECT_EQ(ActPageReady, 1);
+}
+
+TEST_F(PuzzleOptionsLoadTest, SolidShadingBecomesClearAtEachLoad) {
+  CWPShading = 0;
+  LoadOptions(kActCrossword);
+  EXPECT_EQ(CWPShading, 1);
+  EXPECT_EQ(Opt().PuzBGStyleCMB->currentText(), "Clear");
+  ASSERT_EQ(Opt().PuzBGStyleCMB->count(), 11);
+  EXPECT_EQ(Opt().PuzBGStyleCMB->itemText(10), "DiagCross Lite");
+
+  Opt().PuzBGStyleCMB->setCurrentIndex(0);
+  EXPECT_EQ(CWPShading, 0);
+  LoadOptions(kActKrissKrossClues);
+  EXPECT_EQ(CWPShading, 1);
+}
+
+TEST_F(PuzzleOptionsLoadTest, SudokuPageCaptionsAndPageControls) {
+  CWCFontSize = 15;
+  SudLevel = 3;
+  WhichForm = 2;
+  LoadOptions(kActSudoku);
+  EXPECT_EQ(Page().PrnActSetNBook->currentWidget(), Page().SudokuPg);
+  EXPECT_EQ(Page().FontSizeLbl->text(), "Head Font Size:");
+  EXPECT_EQ(Page().ProgFontSize->value(), 15);
+  EXPECT_TRUE(Page().ProgPgNumLbl->isHidden());
+  EXPECT_FALSE(Page().ProgPrevPageBtn->isEnabled());
+  EXPECT_FALSE(Page().ProgNextPageBtn->isEnabled());
+  EXPECT_TRUE(Opt().SudHardRB->isChecked());
+  EXPECT_TRUE(Opt().SudTeacherRB->isChecked());
+  EXPECT_FALSE(test::MenuEntry(form_, "Copy1")->isEnabled());
+  EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
+            test::Page(form_, "PrintActPg"));
+
+  // A word puzzle after it shows the page label and the page buttons again.
+  LoadOptions(kActCrossword);
+  EXPECT_FALSE(Page().ProgPgNumLbl->isHidden());
+  EXPECT_TRUE(Page().ProgNextPageBtn->isEnabled());
+}
+
+TEST_F(PuzzleOptionsLoadTest, AnUnknownCopyChoiceLeavesTheCopyButtons) {
+  WhichForm = 3;
+  LoadOptions(kActCrossword);
+  ASSERT_TRUE(Opt().PuzBothRB->isChecked());
+  WhichForm = 0;
+  LoadOptions(kActKrissKrossClues);
+  EXPECT_TRUE(Opt().PuzBothRB->isChecked());
+  EXPECT_EQ(WhichForm, 0);
+}
+
+TEST_F(PuzzleOptionsLoadTest, OutOfRangeSettingsAreShownClampedAndWrittenBack) {
+  struct Case {
+    const char* name;
+    int& setting;
+    int value;
+    int shown;
+    QSpinBox* PuzzleOptionsUi::*control;
+  } cases[] = {
+      {"grid font", CWPFontSize, 30, 24, &PuzzleOptionsUi::PuzGridFontSize},
+      {"forms", CWPForms, 0, 1, &PuzzleOptionsUi::PuzNumSpinner},
+      {"clue columns", CWPClueCol, 9, 4, &PuzzleOptionsUi::CWPClueSpinner},
+      {"line width", CWPLine, -2, 1, &PuzzleOptionsUi::PuzLineWidthSpinner},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    (Opt().*c.control)->setValue(c.shown == 1 ? 2 : c.shown - 1);  // so the load changes it
+    c.setting = c.value;
+    LoadOptions(kActCrossword);
+    EXPECT_EQ((Opt().*c.control)->value(), c.shown);
+    EXPECT_EQ(c.setting, c.shown);
+  }
+  CWCFontSize = 3;
+  Gutter = 5.0f;
+  LoadOptions(kActCrossword);
+  EXPECT_EQ(CWCFontSize, 8);
+  EXPECT_FLOAT_EQ(Gutter, 2.0f);
+}
+
+TEST_F(PuzzleOptionsLoadTest, NoActivityShowsChooseActivityThenLoadsTheLastOne) {
+  FLastAct = kActKrissKrossFirstLetter;
+  PrevActivity = kActCrossword;
+  LoadOptions(kActNone);
+  EXPECT_EQ(Page().ProgTypeLbl->text(), "Choose Activity");
+  EXPECT_EQ(CurActivity, kActKrissKrossFirstLetter);
+  EXPECT_EQ(PrevActivity, kActNone);
+  EXPECT_EQ(Page().PrnActSetNBook->currentWidget(), Page().PuzPg);
+}
+
+TEST_F(PuzzleOptionsLoadTest, LoadingResetsTheActivityStateAndTheFlags) {
+  PuzCandCount = 7;
+  PuzPlacedCount = 9;
+  StopRequested = 1;
+  ActError = 4;
+  WLFontBold = 1;
+  CWPOptimize = 1;
+  HeadSpacing = 0;
+  CWPRemDir = 1;
+  LoadOptions(kActKrissKrossClues);
+  EXPECT_EQ(PuzCandCount, 0);
+  EXPECT_EQ(PuzPlacedCount, 0);
+  EXPECT_EQ(StopRequested, 0);
+  EXPECT_EQ(ActError, 1);
+  EXPECT_TRUE(Page().PActBoldCBox->isChecked());
+  EXPECT_TRUE(Opt().PuzOptimizeCBox->isChecked());
+  EXPECT_FALSE(Opt().PuzFullHeadCBox->isChecked());
+  EXPECT_TRUE(Opt().PuzRemDirCBox->isChecked());
+  EXPECT_TRUE(Opt().SudRemDirCBox->isChecked());
+
+  // The bold box and the shrinking box are never unchecked by a load.
+  WLFontBold = 0;
+  CWPOptimize = 0;
+  LoadOptions(kActKrissKrossClues);
+  EXPECT_TRUE(Page().PActBoldCBox->isChecked());
+  EXPECT_TRUE(Opt().PuzOptimizeCBox->isChecked());
+}
+
+}  // namespace
+}  // namespace lexivane

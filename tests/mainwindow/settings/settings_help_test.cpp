@@ -1,0 +1,153 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "mainwindow/common/help.h"
+#include "mainwindow/settings/version_check.h"
+#include "tests/mainwindow/settings/settings_pages_fixture.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tips/form_tips.h"
+#include "tests/support/window_parts.h"
+
+namespace lexivane {
+namespace {
+
+using test::ScriptedDialogs;
+
+class HelpTest : public test::SettingsPagesTest {
+ protected:
+  static QUrl Page(int context) {
+    return QUrl::fromLocalFile(HelpFolder(QCoreApplication::applicationDirPath()) + "/" +
+                               QString::number(context) + ".html");
+  }
+};
+
+TEST(HelpFolderTest, PagesLieInTheShareFolderBesideTheProgramFolder) {
+  EXPECT_EQ(HelpFolder("/usr/bin"), "/usr/share/lexivane/help");
+  EXPECT_EQ(HelpFolder("/opt/lexivane/bin/"), "/opt/lexivane/share/lexivane/help");
+  EXPECT_EQ(HelpPageName(kHelpWordListFolder), "3860.html");
+}
+
+TEST(HelpFolderTest, TheBuildTreeHoldsAPageForEveryContext) {
+  const QString folder = HelpFolder(QCoreApplication::applicationDirPath());
+  for (int context : {kHelpContents, kHelpWordLists, kHelpWordListFolder, kHelpCrossword,
+                      kHelpKrissKross, kHelpSudoku, kHelpPreferences, kHelpInstructions})
+    EXPECT_TRUE(QFileInfo::exists(folder + "/" + HelpPageName(context))) << context;
+}
+
+TEST_F(HelpTest, EachHelpCommandOpensThePageOfItsContext) {
+  test::ScriptedDialogsScope dialogs;
+  test::MenuEntry(form, "Help2")->trigger();
+  QTest::mouseClick(Prefs().SettingsHelpBtn, Qt::LeftButton);
+  QTest::mouseClick(Inst().InstructionsHelpBtn, Qt::LeftButton);
+  QTest::keyClick(Prefs().WordListFldrEdit, Qt::Key_F1);
+  EXPECT_EQ(dialogs->openedUrls,
+            (std::vector<QUrl>{Page(kHelpContents), Page(kHelpPreferences), Page(kHelpInstructions),
+                               Page(kHelpWordListFolder)}));
+}
+
+TEST_F(HelpTest, WhenNothingOpensThePageTheUserIsToldWhereItIs) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->urlOpens = false;
+  dialogs->ExpectNotice();
+  test::MenuEntry(form, "Help2")->trigger();
+  ASSERT_EQ(dialogs->Texts(ScriptedDialogs::Kind::Notice).size(), 1);
+  EXPECT_EQ(
+      dialogs->Texts(ScriptedDialogs::Kind::Notice)[0],
+      "No program could open the help page. It is at " + Page(kHelpContents).toLocalFile() + ".");
+}
+
+TEST_F(HelpTest, AMissingPageIsReportedNotOpened) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->ExpectError();
+  OpenHelpContext(4242);
+  EXPECT_TRUE(dialogs->openedUrls.empty());
+  EXPECT_TRUE(dialogs->Texts(ScriptedDialogs::Kind::Error)[0].contains("4242.html"));
+}
+
+// Checks the open version dialog and presses one of its buttons.
+int PressVersionButton(QDialog& dialog, bool yes) {
+  auto& version = static_cast<TVer32Frm&>(dialog);
+  EXPECT_EQ(Ver32Frm, &version);
+  EXPECT_EQ(version.windowTitle(), "Version Check");
+  EXPECT_EQ(version.Label1->text(), "Are you connected to the Internet?");
+  // The dialog fits its question, whatever font stands in.
+  EXPECT_GE(version.Label1->width(), version.Label1->sizeHint().width());
+  EXPECT_TRUE(version.rect().contains(version.Label1->geometry()));
+  EXPECT_GE(version.width(), 227);
+  EXPECT_EQ(version.height(), 121);
+  EXPECT_EQ(version.btnYes->geometry(), QRect(24, 56, 75, 25));
+  EXPECT_EQ(version.btnNo->geometry(), QRect(120, 56, 75, 25));
+  (yes ? version.btnYes : version.btnNo)->click();
+  EXPECT_FALSE(version.isVisible());
+  return version.result();
+}
+
+TEST_F(HelpTest, NoInTheVersionDialogOpensNothing) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, false); });
+  test::MenuEntry(form, "CheckCurrentVersion1")->trigger();
+  EXPECT_TRUE(dialogs->openedUrls.empty());
+  EXPECT_EQ(Ver32Frm, nullptr);
+}
+
+TEST_F(HelpTest, YesOpensTheVersionPageOfTheSettings) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, true); });
+  dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, true); });
+  test::MenuEntry(form, "CheckCurrentVersion1")->trigger();
+  EXPECT_EQ(SavedValue("General", "VersionPage"), "https://lexivane.example/version/vqel900.htm");
+  VersionPage = "https://school.example.org/lexivane/version/vqel900.htm";
+  test::MenuEntry(form, "CheckCurrentVersion1")->trigger();
+  EXPECT_EQ(dialogs->openedUrls,
+            (std::vector<QUrl>{QUrl("https://lexivane.example/version/vqel900.htm"),
+                               QUrl("https://school.example.org/lexivane/version/vqel900.htm")}));
+}
+
+TEST_F(HelpTest, AVersionPageNothingCanOpenIsToldAsAHelpPageIs) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->urlOpens = false;
+  dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, true); });
+  dialogs->ExpectNotice();
+  VersionPage = "https://school.example.org/version/vqel900.htm";
+  test::MenuEntry(form, "CheckCurrentVersion1")->trigger();
+  EXPECT_EQ(dialogs->Texts(ScriptedDialogs::Kind::Notice),
+            QStringList{"No program could open the version page. It is at "
+                        "https://school.example.org/version/vqel900.htm."});
+}
+
+TEST_F(HelpTest, AVersionPageThatIsNoWebAddressIsNeverOpened) {
+  for (const char* address : {"/usr/bin/xterm", "file:///etc/passwd", "javascript:alert(1)", ""}) {
+    test::ScriptedDialogsScope dialogs;
+    dialogs->RunDialog([](QDialog& d) { return PressVersionButton(d, true); });
+    dialogs->ExpectError();
+    VersionPage = address;
+    test::MenuEntry(form, "CheckCurrentVersion1")->trigger();
+    EXPECT_TRUE(dialogs->openedUrls.empty()) << address;
+  }
+}
+
+TEST_F(HelpTest, ShowTipsShowsTheTipsAlsoWhenTheyAreOffAtStart) {
+  ShowTips = 0;
+  form.Settings->FillPreferences();
+  ASSERT_FALSE(Prefs().ShowTipsCB->isChecked());
+  bool shown = false;
+  QTimer::singleShot(0, &form, [&] {
+    if (frmTips == nullptr) return;
+    shown = frmTips->isVisible();
+    EXPECT_EQ(frmTips->windowTitle(), "LEXIVANE Helpful Tips");
+    frmTips->close();
+  });
+  test::MenuEntry(form, "ShowTips1")->trigger();
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace lexivane

@@ -1,0 +1,219 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "mainwindow/widgets/char_palette.h"
+#include "mainwindow/widgets/grid_caret.h"
+#include "mainwindow/common/spell_dialog.h"
+#include "tests/mainwindow/settings/settings_pages_fixture.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/window_parts.h"
+
+namespace lexivane {
+namespace {
+
+using test::ScriptedDialogs;
+
+class InstructionsPageTest : public test::SettingsPagesTest {
+ protected:
+  void SetUp() override { form.Settings->InstructionsToGrid(); }
+};
+
+TEST_F(InstructionsPageTest, GridShowsNumbersTitlesAndTheNineTexts) {
+  QTableWidget* grid = Inst().InstTable;
+  ASSERT_EQ(grid->rowCount(), 9);
+  EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "No");
+  EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "English Title");
+  EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "Instruction");
+  const char* titles[] = {
+      "KK - WITH CLUES", "KK - FIRST LETTER", "KK - WITH WORDS", "WORD",      "CLUE",
+      "CWP ACROSS",      "CWP DOWN",          "SUDOKU",          "Directions"};
+  for (int r = 1; r <= 9; ++r) {
+    EXPECT_EQ(grid->item(r - 1, 0)->text(), QString::number(r));
+    EXPECT_EQ(grid->item(r - 1, 1)->text(), titles[r - 1]);
+    EXPECT_EQ(InstCell(r)->text(), ToQString(InstList.at(static_cast<std::size_t>(r + 31)))) << r;
+  }
+  EXPECT_EQ(InstCell(6)->text(), "Across");
+}
+
+TEST_F(InstructionsPageTest, OnlyTheInstructionColumnCanBeEdited) {
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  QTableWidget* grid = Inst().InstTable;
+  grid->setFocus();
+  for (int col : {0, 1}) {
+    const QString before = grid->item(2, col)->text();
+    grid->setCurrentCell(2, col);
+    QTest::keyClick(grid, Qt::Key_F2);
+    EXPECT_EQ(QApplication::focusWidget(), grid) << "an editor opened in column " << col;
+    QTest::keyClicks(grid, "xyz");
+    EXPECT_EQ(grid->item(2, col)->text(), before) << "column " << col;
+  }
+  grid->setCurrentCell(2, 2);
+  QTest::keyClick(grid, Qt::Key_F2);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, grid);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, "Find them");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the editor commits by a queued call
+  EXPECT_EQ(InstCell(3)->text(), "Find them");
+}
+
+TEST_F(InstructionsPageTest, SavingAnEmptyAcrossHeadingStoresItAndPrintsAcross) {
+  InstCell(6)->setText("");
+  QTest::mouseClick(Inst().SaveInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstList.at(37), "");
+  EXPECT_EQ(SavedValue("Instructions", "Inst37"), "");
+  const auto texts = CrosswordTexts(1);
+  EXPECT_TRUE(Drew(texts, "Across"));
+  EXPECT_TRUE(Drew(texts, "Down"));
+}
+
+TEST_F(InstructionsPageTest, PuzzlesPrintTheSavedTextsOnly) {
+  InstCell(7)->setText("Going down");
+  EXPECT_EQ(InstList.at(38), "Down");
+  EXPECT_TRUE(Drew(CrosswordTexts(1), "Down"));
+  EXPECT_FALSE(Drew(CrosswordTexts(1), "Going down"));
+
+  QTest::mouseClick(Inst().SaveInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstList.at(38), "Going down");
+  EXPECT_EQ(SavedValue("Instructions", "Inst38"), "Going down");
+  EXPECT_TRUE(Drew(CrosswordTexts(1), "Going down"));
+}
+
+TEST_F(InstructionsPageTest, SaveKeepsBlanksAndTakesWhatTheOpenEditorHolds) {
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  InstCell(1)->setText("  two blanks  ");
+  QTableWidget* grid = Inst().InstTable;
+  grid->setCurrentCell(8, 2);
+  grid->editItem(InstCell(9));
+  auto* editor = QApplication::focusWidget();
+  ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr);
+  qobject_cast<QLineEdit*>(editor)->setText("Fill every box.");
+  Inst().SaveInstBtnClick();
+  EXPECT_EQ(InstList.at(32), "  two blanks  ");
+  EXPECT_EQ(InstList.at(40), "Fill every box.");
+}
+
+TEST_F(InstructionsPageTest, ATextWindows1252CannotHoldStoresNothing) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->ExpectError();
+  InstCell(1)->setText("Changed");
+  InstCell(2)->setText(QString::fromUtf8("Snowman \u2603"));
+  QTest::mouseClick(Inst().SaveInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstList.at(32), "Clues listed below can help you find the words.");
+  EXPECT_EQ(InstCell(2)->text(), QString::fromUtf8("Snowman \u2603"));
+}
+
+TEST_F(InstructionsPageTest, UnsavedEditsStayWhenThePageIsLeftAndShownAgain) {
+  InstCell(4)->setText("Word heading");
+  test::MenuEntry(form, "Preferences1")->trigger();
+  test::MenuEntry(form, "Instructions1")->trigger();
+  EXPECT_EQ(InstCell(4)->text(), "Word heading");
+  EXPECT_EQ(InstList.at(35), "Word");
+}
+
+TEST_F(InstructionsPageTest, TheCellIsRememberedByClicksAndForgottenWhenThePageIsLeft) {
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  QTableWidget* grid = Inst().InstTable;
+  const QRect cell = grid->visualRect(grid->model()->index(4, 2));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(Inst().InstCellRow, 5);
+  EXPECT_EQ(Inst().InstCellCol, 2);
+  EXPECT_TRUE(Inst().InstCellPicked);
+
+  // The focus leaving for another page's control leaves the grid, then the page.
+  test::MenuEntry(form, "Preferences1")->trigger();
+  Prefs().TeachEdit->setFocus();
+  EXPECT_FALSE(Inst().InstCellPicked);
+  test::MenuEntry(form, "Instructions1")->trigger();
+  grid->setFocus();
+  EXPECT_FALSE(Inst().InstCellPicked);
+  EXPECT_EQ(Inst().InstCellRow, 5);
+}
+
+TEST_F(InstructionsPageTest, SpecialCharactersNeedARememberedInstructionCell) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->ExpectNotice();
+  dialogs->ExpectNotice();
+  QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);  // nothing clicked yet
+  Inst().InstTableClickCell(3, 1);                           // a title
+  QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);
+  EXPECT_EQ(dialogs->Texts(ScriptedDialogs::Kind::Notice),
+            QStringList({"Table position to insert character not selected.",
+                         "Table position to insert character not selected."}));
+  EXPECT_EQ(InstCell(3)->text(), ToQString(InstList.at(34)));
+}
+
+// Answers the palette by clicking the button of `code`.
+int ChooseCharacter(QDialog& dialog, int code) {
+  for (QToolButton* button : static_cast<TLangForm&>(dialog).SpeedButtons)
+    if (button->property("tag").toInt() == code) button->click();
+  return dialog.result();
+}
+
+TEST_F(InstructionsPageTest, ACharacterGoesInAtTheCaretOfTheEditedCell) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->RunDialog([](QDialog& d) { return ChooseCharacter(d, 233); });
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  QTableWidget* grid = Inst().InstTable;
+  InstCell(3)->setText("cafe");
+  const QRect cell = grid->visualRect(grid->model()->index(2, 2));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  grid->editItem(InstCell(3));
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->setCursorPosition(2);
+  QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstCell(3)->text(), QString::fromUtf8("caéfe"));
+  EXPECT_EQ(GridEditorSelStart(grid), 3);
+  EXPECT_EQ(InstList.at(34), "Words listed below are included in the maze.");
+}
+
+TEST_F(InstructionsPageTest, ACharacterIsAppendedToACellNotBeingEditedAndCancelAddsNothing) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->RunDialog([](QDialog& d) { return ChooseCharacter(d, 241); });
+  dialogs->RunDialog([](QDialog& d) {
+    static_cast<TLangForm&>(d).CancelBtn->click();
+    return d.result();
+  });
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  InstCell(9)->setText("Ma");
+  Inst().InstTableClickCell(9, 2);
+  QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstCell(9)->text(), QString::fromUtf8("Mañ"));
+  QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstCell(9)->text(), QString::fromUtf8("Mañ"));
+  EXPECT_TRUE(Inst().InstTable->hasFocus());
+  EXPECT_TRUE(Inst().InstCellPicked);
+}
+
+TEST_F(InstructionsPageTest, SpellCheckCorrectsTheCellsButNotTheSavedTexts) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->RunDialog([](QDialog& d) {
+    auto& spell = static_cast<SpellDialog&>(d);
+    EXPECT_EQ(spell.NotFoundLabel->text().contains("wrods"), true);
+    spell.ChangeToEdit->setText("words");
+    return int{SpellDialog::Change};
+  });
+  InitDone = true;
+  for (int r = 1; r <= 9; ++r) InstCell(r)->setText("");
+  InstCell(2)->setText("Find the wrods below.");
+  QTest::mouseClick(Inst().SpellInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstCell(2)->text(), "Find the words below.");
+  EXPECT_EQ(InstList.at(33), "The first letters of the included words are listed below.");
+}
+
+TEST_F(InstructionsPageTest, SpellCheckWaitsForTheFirstActivation) {
+  test::ScriptedDialogsScope dialogs;
+  InitDone = false;
+  QTest::mouseClick(Inst().SpellInstBtn, Qt::LeftButton);
+  EXPECT_TRUE(dialogs->Log().empty());
+}
+
+}  // namespace
+}  // namespace lexivane

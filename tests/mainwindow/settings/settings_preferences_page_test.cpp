@@ -1,0 +1,298 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "tests/mainwindow/settings/settings_pages_fixture.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/window_parts.h"
+
+namespace lexivane {
+namespace {
+
+using test::ScriptedDialogs;
+
+class PreferencesPageTest : public test::SettingsPagesTest {
+ protected:
+  // The folder box loses the focus as a Tab away from it does.
+  void LeaveFolderBox() {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(Prefs().WordListFldrEdit, &out);
+  }
+};
+
+TEST_F(PreferencesPageTest, ControlsShowTheSettingsAndBoxesAreOnlyTicked) {
+  WhichHeading = 1;
+  TopLeft = "Biology";
+  TeacherNameText = "Ms. Reed";
+  WLCapitalize = 0;
+  MissingClues = 1;
+  ShowHints = 1;
+  HintPause = 0;
+  JPegQuality = 100;
+  WLDrive = "/srv/Übungen/";  // the file system's UTF-8
+  Prefs().CapitalizeCB->setChecked(true);  // a box is never cleared by the filling
+  form.Settings->FillPreferences();
+  EXPECT_TRUE(Prefs().WordListRB->isChecked());
+  EXPECT_FALSE(Prefs().SchoolRB->isChecked());
+  EXPECT_EQ(Prefs().Line1LSide->text(), "Biology");
+  EXPECT_EQ(Prefs().Line2RSide->text(), "Period   1  2  3  4  5  6  7");
+  EXPECT_EQ(Prefs().TeachEdit->text(), "Ms. Reed");
+  EXPECT_TRUE(Prefs().CapitalizeCB->isChecked());
+  EXPECT_TRUE(Prefs().IgnoreMissingCluesCB->isChecked());
+  EXPECT_FALSE(Prefs().DuplicatesCB->isChecked());
+  EXPECT_TRUE(Prefs().ShowProgramHintsCB->isChecked());
+  EXPECT_TRUE(HintsOn);
+  EXPECT_EQ(Prefs().HintDelay->value(), 0);
+  EXPECT_EQ(HintPause, 0);
+  EXPECT_EQ(Prefs().JPEGQualitySpinner->value(), 100);
+  EXPECT_EQ(JPegQuality, 100);
+  EXPECT_EQ(Prefs().WordListFldrEdit->text(), QString::fromUtf8("/srv/Übungen/"));
+}
+
+// One window at a time: each case starts its own.
+TEST(PreferencesFirstActivationTest, PrinterBoxesShowTheirSettings) {
+  struct Case {
+    int review, always;
+    bool reviewShown, alwaysShown;
+    int alwaysAfter;
+  } cases[] = {{0, 1, false, true, 1},
+               {1, 1, true, false, 0},
+               {1, 0, true, false, 0},
+               {0, 0, false, false, 0}};
+  for (const Case& c : cases) {
+    TMainForm fresh;  // loads the settings; the case then stands in for the file
+    PrnReview = c.review;
+    PrnAlways = c.always;
+    PrnCheck = 1;
+    fresh.Settings->FillPreferences();
+    EXPECT_EQ(fresh.Settings->Preferences->ReviewPrnCB->isChecked(), c.reviewShown)
+        << c.review << c.always;
+    EXPECT_EQ(fresh.Settings->Preferences->PrnAlwaysCB->isChecked(), c.alwaysShown)
+        << c.review << c.always;
+    EXPECT_EQ(PrnAlways, c.alwaysAfter) << c.review << c.always;
+    EXPECT_EQ(PrnCheck, c.review == 1 ? 0 : 1) << c.review << c.always;
+  }
+}
+
+TEST_F(PreferencesPageTest, TheTwoPrinterBoxesClearEachOther) {
+  PrnReview = 0;
+  PrnAlways = 0;
+  PrnCheck = 1;
+  form.Settings->FillPreferences();
+  Prefs().PrnAlwaysCB->setChecked(true);
+  EXPECT_EQ(PrnAlways, 1);
+
+  Prefs().ReviewPrnCB->setChecked(true);
+  EXPECT_FALSE(Prefs().PrnAlwaysCB->isChecked());
+  EXPECT_EQ(PrnAlways, 0);
+  EXPECT_EQ(PrnCheck, 0);
+  EXPECT_EQ(PrnReview, 0);  // stored only by Save Settings
+
+  Prefs().PrnAlwaysCB->setChecked(true);
+  EXPECT_FALSE(Prefs().ReviewPrnCB->isChecked());
+  EXPECT_EQ(PrnAlways, 1);
+
+  // Unticking "Review Printer SetUp Once" changes no setting.
+  Prefs().PrnAlwaysCB->setChecked(false);
+  Prefs().ReviewPrnCB->setChecked(true);
+  PrnCheck = 1;
+  PrnAlways = 1;
+  Prefs().ReviewPrnCB->setChecked(false);
+  EXPECT_EQ(PrnCheck, 1);
+  EXPECT_EQ(PrnAlways, 1);
+
+  Prefs().ReviewPrnCB->setChecked(true);
+  Prefs().SaveSettingsBtnClick();
+  EXPECT_EQ(PrnReview, 1);
+  EXPECT_EQ(SavedValue("Printer", "PrnReview"), "1");
+  EXPECT_EQ(SavedValue("Printer", "PrnAlways"), "0");
+}
+
+TEST_F(PreferencesPageTest, HintsAndJpegQualityActAtOnce) {
+  form.Settings->FillPreferences();
+  Prefs().ShowProgramHintsCB->setChecked(true);
+  EXPECT_EQ(ShowHints, 1);
+  EXPECT_TRUE(HintsOn);
+  Prefs().ShowProgramHintsCB->setChecked(false);
+  EXPECT_EQ(ShowHints, 0);
+  EXPECT_FALSE(HintsOn);
+
+  const std::pair<int, int> delays[] = {{0, 0}, {100, 100}, {250, 100}, {-3, 0}, {7, 7}};
+  for (const auto& [typed, stored] : delays) {
+    Prefs().HintDelay->setValue(typed);
+    EXPECT_EQ(HintPause, stored) << typed;
+    // The pop-up waits that many tenths of a second.
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), stored * 100)
+        << typed;
+  }
+  const std::pair<int, int> qualities[] = {{30, 30}, {10, 30}, {100, 100}, {120, 100}};
+  for (const auto& [typed, stored] : qualities) {
+    Prefs().JPEGQualitySpinner->setValue(typed);
+    EXPECT_EQ(JPegQuality, stored) << typed;
+  }
+}
+
+TEST_F(PreferencesPageTest, TheFolderBoxSetsTheWordListFolderWhenLeft) {
+  form.Settings->FillPreferences();
+  const struct {
+    const char* typed;
+    std::string shown;
+  } cases[] = {{"", DocumentsDir},
+               {"/home/teacher/lists", "/home/teacher/lists/"},
+               {"/home/teacher/lists/", "/home/teacher/lists/"},
+               // A folder is kept in the file system's UTF-8, whatever its letters.
+               {"/home/łukasz/Документы", "/home/łukasz/Документы/"},
+               {"/srv/日本", "/srv/日本/"}};
+  for (const auto& c : cases) {
+    Prefs().WordListFldrEdit->setText(QString::fromUtf8(c.typed));
+    LeaveFolderBox();
+    EXPECT_EQ(Prefs().WordListFldrEdit->text(), QString::fromUtf8(c.shown)) << c.typed;
+    EXPECT_EQ(WLDrive, c.shown) << c.typed;
+  }
+}
+
+TEST_F(PreferencesPageTest, TheFolderButtonChangesTheFolderOnlyWhenTheBoxIsLeft) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->ChooseFolder("/srv/words");
+  dialogs->ChooseFolder("");  // cancelled
+  WLDrive = "";
+  form.Settings->FillPreferences();
+  Prefs().WordListFldrBtn->trigger();
+  EXPECT_EQ(dialogs->Texts(ScriptedDialogs::Kind::Folder), QStringList{"Select Default Folder"});
+  EXPECT_EQ(Prefs().WordListFldrEdit->text(), "/srv/words");
+  EXPECT_EQ(WLDrive, "");
+  LeaveFolderBox();
+  EXPECT_EQ(WLDrive, "/srv/words/");
+  Prefs().WordListFldrBtn->trigger();
+  EXPECT_EQ(Prefs().WordListFldrEdit->text(), "/srv/words/");
+}
+
+TEST_F(PreferencesPageTest, SaveSettingsStoresThePageAndWritesTheFile) {
+  form.Settings->FillPreferences();
+  Prefs().SchoolRB->setChecked(true);
+  Prefs().Line1LSide->setText("Chemistry");
+  Prefs().Line1RSide->setText("Name: ____");
+  Prefs().Line2RSide->setText("Room 12");
+  Prefs().TeachEdit->setText(QString::fromUtf8("Mme Lefèvre"));
+  Prefs().DuplicatesCB->setChecked(true);
+  Prefs().AutoSaveCB->setChecked(false);
+  Prefs().ShowTipsCB->setChecked(false);
+  Prefs().RememberLocationCB->setChecked(true);
+  QTest::mouseClick(Prefs().SaveSettingsBtn, Qt::LeftButton);
+  EXPECT_EQ(WhichHeading, 0);
+  EXPECT_EQ(TopLeft, "Chemistry");
+  EXPECT_EQ(TopRight, "Name: ____");
+  EXPECT_EQ(BottomRight, "Room 12");
+  EXPECT_EQ(TeacherNameText, "Mme Lef\xE8vre");
+  EXPECT_EQ(WLDuplicates, 1);
+  EXPECT_EQ(AutoSave, 0);
+  EXPECT_EQ(ShowTips, 0);
+  EXPECT_EQ(FormLocation, 1);
+  EXPECT_EQ(SavedValue("Heading", "TopLeft"), "Chemistry");
+  EXPECT_EQ(SavedValue("Preferences", "TeacherName"), "Mme Lef\xE8vre");
+  EXPECT_EQ(SavedValue("General", "WLDuplicates"), "1");
+  EXPECT_EQ(SavedValue("Preferences", "ShowTips"), "0");
+}
+
+// A value from the settings file longer than its box's limit shows whole,
+// from its start, and Save Settings writes it whole; typing stays limited.
+TEST_F(PreferencesPageTest, LongValuesShowWholeAndAreSavedWhole) {
+  struct Case {
+    const char* name;
+    QLineEdit* PreferencesPage::*box;
+    std::string* setting;
+    const char* section;
+    const char* key;
+    int limit;  // 0: none
+  } cases[] = {
+      {"TeachEdit", &PreferencesPage::TeachEdit, &TeacherNameText, "Preferences", "TeacherName", 40},
+      {"Line1LSide", &PreferencesPage::Line1LSide, &TopLeft, "Heading", "TopLeft", 30},
+      {"Line1RSide", &PreferencesPage::Line1RSide, &TopRight, "Heading", "TopRight", 30},
+      {"Line2RSide", &PreferencesPage::Line2RSide, &BottomRight, "Heading", "BottomRight", 30},
+      {"WordListFldrEdit", &PreferencesPage::WordListFldrEdit, &WLDrive, "General", "WLDrive", 0},
+  };
+  std::string longValue = "Start";
+  while (longValue.size() < 2047) longValue += " and more";
+  longValue = longValue.substr(0, 2046) + "/";
+  for (const Case& c : cases) *c.setting = longValue;
+  form.Settings->FillPreferences();
+  for (const Case& c : cases) {
+    QLineEdit* box = Prefs().*c.box;
+    // Compared whole, reported short: the values are 2047 characters.
+    EXPECT_TRUE(box->text().toStdString() == longValue)
+        << c.name << " shows " << box->text().size() << " characters";
+    EXPECT_EQ(box->cursorPosition(), 0) << c.name << ": the box shows the start of its text";
+    box->end(false);
+    QTest::keyClicks(box, "xyz");
+    EXPECT_EQ(box->text().size(), c.limit == 0 ? 2050 : 2047) << c.name;
+    box->setText(ToQString(longValue));
+  }
+  Prefs().SaveSettingsBtnClick();
+  for (const Case& c : cases) {
+    EXPECT_TRUE(*c.setting == longValue) << c.name << " stores " << c.setting->size();
+    EXPECT_TRUE(SavedValue(c.section, c.key) == longValue)
+        << c.name << " saves " << SavedValue(c.section, c.key).size();
+  }
+  for (const Case& c : cases) {
+    if (c.limit == 0) continue;
+    (Prefs().*c.box)->clear();
+    QTest::keyClicks(Prefs().*c.box, QString(c.limit + 5, 'w'));
+    EXPECT_EQ((Prefs().*c.box)->text().size(), c.limit) << c.name;
+  }
+}
+
+TEST_F(PreferencesPageTest, ATeacherNameWindows1252CannotHoldStoresNothing) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->ExpectError();
+  form.Settings->FillPreferences();
+  Prefs().Line1LSide->setText("Physics");
+  Prefs().TeachEdit->setText(QString::fromUtf8("Mr \u738B"));
+  QTest::mouseClick(Prefs().SaveSettingsBtn, Qt::LeftButton);
+  EXPECT_EQ(TopLeft, "Science");
+  EXPECT_EQ(TeacherNameText, "");
+}
+
+TEST_F(PreferencesPageTest, RedTeacherKeyPrintsWithTheOldSettingUntilSaved) {
+  // The teacher's name in the school heading is the red text of a teacher key.
+  auto redTexts = [] {
+    int red = 0;
+    for (const test::Drawn& d : CrosswordTexts(2))
+      if (d.color.red() > 200 && d.color.green() < 100) ++red;
+    return red;
+  };
+  TeachUseRed = 1;
+  WhichHeading = 0;
+  TeacherNameText = "Ms. Reed";
+  form.Settings->FillPreferences();
+  ASSERT_TRUE(Prefs().RedTeacherKeyCB->isChecked());
+  EXPECT_GT(redTexts(), 0);
+
+  Prefs().RedTeacherKeyCB->setChecked(false);
+  EXPECT_EQ(TeachUseRed, 1);
+  EXPECT_GT(redTexts(), 0);
+
+  Prefs().SaveSettingsBtnClick();
+  EXPECT_EQ(TeachUseRed, 0);
+  EXPECT_EQ(redTexts(), 0);
+  EXPECT_EQ(SavedValue("Activity", "TeachUseRed"), "0");
+}
+
+TEST_F(PreferencesPageTest, UnsavedValuesStayOnThePageAndOutOfTheSettings) {
+  form.Settings->FillPreferences();
+  Prefs().TeachEdit->setText("Mr. Unsaved");
+  Prefs().ShowMarginsCB->setChecked(true);
+  test::MenuEntry(form, "Instructions1")->trigger();
+  test::MenuEntry(form, "Preferences1")->trigger();
+  EXPECT_EQ(Prefs().TeachEdit->text(), "Mr. Unsaved");
+  EXPECT_TRUE(Prefs().ShowMarginsCB->isChecked());
+  EXPECT_EQ(TeacherNameText, "");
+  EXPECT_EQ(Margins, 0);
+}
+
+}  // namespace
+}  // namespace lexivane

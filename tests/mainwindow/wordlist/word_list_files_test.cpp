@@ -1,0 +1,215 @@
+#include "data/sudoku_file.h"
+#include "tests/mainwindow/wordlist/word_list_fixture.h"
+#include "tests/support/window_parts.h"
+
+namespace lexivane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WordListFilesTest : public WordListPageTest {
+ protected:
+  void SetUp() override { fs::create_directories(Other()); }
+  fs::path Other() const { return TempHome() / "other"; }
+  static QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+};
+
+const Entries kAnimals = {{"cat", "a small pet"}, {"say \"moo\"", "cow, big"}, {"ox", ""},
+                          {"ice cream", "cold"}};
+const fs::path kFixtures = LEXIVANE_FIXTURES "/wordlists";
+
+struct SaveCase {
+  const char* typed;
+  const char* written;
+  const char* firstLine;
+};
+
+TEST_F(WordListFilesTest, SaveWritesTheFormatOfTheChosenExtension) {
+  const SaveCase cases[] = {
+      {"list.wlc", "list.wlc", "Topic\r\ncat,"},
+      {"list", "list.wlc", "Topic\r\ncat,"},  // no extension: the current format
+      {"old.wl", "old.WL", " 3\r\n\"Topic\""},      // the older format, its own capitals
+      {"older.WLX", "older.WL", " 3\r\n"},
+  };
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    fs::remove_all(Other());  // no file to replace, so no question
+    fs::create_directories(Other());
+    Load({{"cat", "a pet"}, {"cow", "moo"}, {"ox", "carts"}});
+    WordListExt = ".wlc";
+    dialogs->ChooseSave(Q(Other() / c.typed));
+    wl.SaveWLBtnClick();
+    ASSERT_TRUE(fs::exists(Other() / c.written));
+    EXPECT_EQ(ReadBytes(Other() / c.written).rfind(c.firstLine, 0), 0u);
+    EXPECT_EQ(WordListExt, ".wlc") << "the older format leaves the extension alone";
+    EXPECT_EQ(WLDrive, Other().string() + "/");
+    EXPECT_EQ(test::Pane(form, "StatusJ")->text(), "3 Words Available");
+  }
+}
+
+TEST_F(WordListFilesTest, SaveInTheDocumentsFolderForgetsTheFolder) {
+  Load({{"cat", "a pet"}});
+  WLName1 = "pets";
+  dialogs->ChooseSave(Q(Documents() / "pets.wlc"));
+  wl.SaveWLBtnClick();
+  EXPECT_TRUE(fs::exists(Documents() / "pets.wlc"));
+  EXPECT_EQ(WLDrive, "");
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "pets.wlc");
+}
+
+TEST_F(WordListFilesTest, SaveAsHtmlWritesAnEscapedTableAndKeepsTheRows) {
+  LoadNumbered(250);
+  wl.SetCell(1, 2, "a < b & \"c\" caf\xc3\xa9");
+  dialogs->ChooseSave(Q(Other() / "list.htm"));
+  wl.SaveAs1Click();
+  EXPECT_EQ(wl.RowCount(), 261);
+  EXPECT_EQ(wl.Cell(260, 0), "260");
+  const std::string html = ReadBytes(Other() / "list.htm");
+  EXPECT_NE(html.find("<meta charset=\"windows-1252\">"), std::string::npos);
+  EXPECT_NE(html.find("<th>Clue - Definition</th>"), std::string::npos);
+  EXPECT_NE(html.find("<td>a &lt; b &amp; &quot;c&quot; caf\xe9</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td>250</td><td>word250</td><td>clue250</td>"), std::string::npos);
+  EXPECT_EQ(html.find("<td>251</td>"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Other() / "list.wlc"));
+}
+
+TEST_F(WordListFilesTest, SaveWithoutWordsSaysSoAndWritesNothing) {
+  dialogs->ChooseSave(Q(Other() / "empty.wlc"));
+  dialogs->ExpectError();
+  wl.SaveWLBtnClick();
+  EXPECT_EQ(dialogs->Texts(Kind::Error), QStringList{"No words. Can not save Word List"});
+  EXPECT_FALSE(fs::exists(Other() / "empty.wlc"));
+}
+
+TEST_F(WordListFilesTest, SaveWhileTheSudokuIsShownSavesTheSudoku) {
+  CurActivity = kActSudoku;
+  SudPuzzleLine = std::string(81, '1');
+  SudSecondLine = std::string(81, '0');
+  dialogs->ChooseSave(Q(Other() / "puzzle.txt"));
+  wl.SaveWLBtnClick();
+  EXPECT_EQ(ReadBytes(Other() / "puzzle.sud").substr(0, 81), std::string(81, '1'));
+  EXPECT_EQ(WLDrive, Other().string() + "/");
+}
+
+TEST_F(WordListFilesTest, OpenReadsAListInCapitalsFromAnotherFolder) {
+  fs::copy_file(kFixtures / "animals.wlc", Other() / "ANIMALS.WLC");
+  dialogs->ChooseOpen(Q(Other() / "ANIMALS.WLC"));
+  test::MenuEntry(form, "Open1")->trigger();
+  EXPECT_EQ(WLDrive, Other().string() + "/");
+  EXPECT_EQ(WLName1, "ANIMALS");
+  EXPECT_EQ(WordListExt, ".wlc");
+  EXPECT_EQ(WLWordCount, 4);
+  EXPECT_EQ(Word(2), "say \"moo\"");
+  EXPECT_EQ(wl.EdtWLTopic->text(), "Animals");
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "WLGridPage"));
+
+  fs::copy_file(kFixtures / "animals.WL", Documents() / "animals.WL");
+  dialogs->ChooseOpen(Q(Documents() / "animals.WL"));
+  wl.OpenWLBtnClick();
+  EXPECT_EQ(WLDrive, "");
+  EXPECT_EQ(WordListExt, ".wl");
+  EXPECT_EQ(WLWordCount, 3);
+}
+
+TEST_F(WordListFilesTest, OpenOfAnotherExtensionIsReadAsASudoku) {
+  Load(kAnimals);
+  WordListExt = ".wlc";
+  dialogs->ChooseOpen(Q(kFixtures / "import.csv"));
+  dialogs->ExpectError();
+  wl.OpenWLBtnClick();
+  EXPECT_EQ(dialogs->Texts(Kind::Error), QStringList{"File is not a valid Sudoku puzzle!"});
+  EXPECT_EQ(CurActivity, kActSudoku);
+  EXPECT_EQ(WordListExt, ".wlc") << "the list's own file stays named for the next start";
+  EXPECT_EQ(WLWordCount, 4);
+  EXPECT_EQ(Word(1), "cat");
+}
+
+TEST_F(WordListFilesTest, OpenOffersToSaveChangesBeforeReplacingThem) {
+  Load(kAnimals);
+  wl.SetCell(1, 1, "kitten");
+  dialogs->ChooseOpen(Q(kFixtures / "animals.wlc"));
+  dialogs->AnswerNo();
+  wl.OpenWLBtnClick();
+  EXPECT_EQ(dialogs->Texts(Kind::Question),
+            QStringList{"Save Word List changes before proceeding?"});
+  EXPECT_EQ(Word(1), "cat");
+}
+
+TEST_F(WordListFilesTest, CloseAsksOnceAndTheNextSaveOffersTheClosedName) {
+  Load(kAnimals);
+  WLName1 = "animals";
+  form.UpdateStatusBar();
+  wl.SetCell(1, 2, "changed");
+  dialogs->AnswerNo();
+  test::MenuEntry(form, "Close1")->trigger();
+  EXPECT_EQ(dialogs->Texts(Kind::Question).size(), 1);
+  EXPECT_TRUE(WLWordList.empty());
+  EXPECT_EQ(Word(1), "");
+  EXPECT_EQ(wl.RowCount(), 201);
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "");
+  dialogs->ChooseSave(QString());
+  wl.SaveWLBtnClick();
+  EXPECT_EQ(wl.SaveWLDlgFileName, "animals.wlc");
+}
+
+TEST_F(WordListFilesTest, NewClearsTheGridAndRemembersTheFirstCell) {
+  Load(kAnimals);
+  WLName1 = "animals";
+  wl.EdtWLTopic->setText("Zoo");
+  dialogs->AnswerNo();
+  test::MenuEntry(form, "NewWordList1")->trigger();
+  EXPECT_TRUE(WLWordList.empty());
+  EXPECT_EQ(wl.EdtWLTopic->text(), "");
+  EXPECT_EQ(Word(1), "");
+  EXPECT_EQ(wl.Cell(200, 0), "200");
+  EXPECT_EQ(wl.WLCellRow, 1);
+  EXPECT_EQ(wl.WLCellCol, 1);
+  EXPECT_EQ(WLName1, "animals");
+}
+
+TEST_F(WordListFilesTest, MergeOfKnownWordsAddsNothingButTakesTheExtension) {
+  Load(kAnimals);
+  WordListExt = ".wl";
+  dialogs->ChooseOpen(Q(kFixtures / "animals.wlc"));
+  wl.MergeWLBtnClick();
+  EXPECT_EQ(WLWordCount, 4);
+  EXPECT_EQ(WordListExt, ".wlc");
+  EXPECT_EQ(MergeName, "animals");
+}
+
+TEST_F(WordListFilesTest, MergeKeepsWordsTypedBeforeIt) {
+  Load({{"hen", "lays eggs"}});
+  wl.SetCell(2, 1, "duck");
+  dialogs->ChooseOpen(Q(kFixtures / "animals.wlc"));
+  wl.MergeWLBtnClick();
+  EXPECT_EQ(Word(1), "hen");
+  EXPECT_EQ(Word(2), "duck");
+  EXPECT_EQ(Word(3), "cat");
+  EXPECT_EQ(WLWordCount, 6);
+}
+
+TEST_F(WordListFilesTest, ImportReadsTextAsANewUnnamedList) {
+  dialogs->ChooseOpen(QString());
+  test::MenuEntry(form, "Import1")->trigger();  // cancelled: only the page is shown
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "WLGridPage"));
+  EXPECT_TRUE(WLWordList.empty());
+  dialogs->ChooseOpen(Q(kFixtures / "import.csv"));
+  test::MenuEntry(form, "Import1")->trigger();
+  EXPECT_EQ(WordListExt, "");
+  EXPECT_EQ(WLName1, "import");
+  EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "import");
+  EXPECT_EQ(Word(1), "cat");
+  EXPECT_GE(WLWordCount, 2);
+}
+
+TEST_F(WordListFilesTest, CommandsNeedingAListOfferTheOpenDialog) {
+  dialogs->ChooseOpen(QString());
+  wl.GoToActivitiesBtnClick();
+  dialogs->ChooseOpen(QString());
+  test::MenuEntry(form, "EditWordList1")->trigger();
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(), test::Page(form, "WLGridPage"));
+  EXPECT_EQ(dialogs->Texts(Kind::Open), (QStringList{"Open Word List", "Open Word List"}));
+}
+
+}  // namespace
+}  // namespace lexivane::test
