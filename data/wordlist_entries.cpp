@@ -10,7 +10,12 @@
 namespace lexivane {
 
 std::optional<std::string> ReadWordListFileIfPresent(const std::string& path) {
-  return ReadFileIfPresent(FindFileIgnoringCase(path));
+  // The name as given is tried first, so the folder is only searched for a
+  // file whose name differs in case when there is none of that name.
+  if (auto bytes = ReadFileIfPresent(path)) return bytes;
+  const std::string found = FindFileIgnoringCase(path);
+  if (found == path) return std::nullopt;
+  return ReadFileIfPresent(found);
 }
 
 std::string WordListPathForWriting(const std::string& path) { return FindFileIgnoringCase(path); }
