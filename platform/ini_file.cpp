@@ -174,15 +174,18 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key,
   return line && ParseIniInteger(ValueOf(*line), value) ? value : default_value;
 }
 
-IniFile::Line IniFile::Append(Line head, std::initializer_list<std::string_view> parts) {
-  const std::size_t start = text_.size();
-  std::size_t size = head.size;
+IniFile::Line IniFile::Rewrite(Line line, std::size_t keep,
+                               std::initializer_list<std::string_view> parts) {
+  std::size_t size = keep;
   for (std::string_view part : parts) size += part.size();
-  // Sized once and copied into: appending piece by piece costs a check each.
-  text_.resize(start + size);
-  char* out = text_.data() + start;
-  std::memcpy(out, text_.data() + head.start, head.size);
-  out += head.size;
+  std::size_t start = line.start;
+  if (size > line.size) {
+    // Sized once and copied into: appending piece by piece costs a check each.
+    start = text_.size();
+    text_.resize(start + size);
+    std::memcpy(text_.data() + start, text_.data() + line.start, keep);
+  }
+  char* out = text_.data() + start + keep;
   for (std::string_view part : parts) {
     std::memcpy(out, part.data(), part.size());
     out += part.size();
@@ -191,7 +194,7 @@ IniFile::Line IniFile::Append(Line head, std::initializer_list<std::string_view>
 }
 
 IniFile::Section& IniFile::AddSection(std::string_view name) {
-  const Line line = Append({}, {"[", name, "]"});
+  const Line line = Rewrite(NewLine(), 0, {"[", name, "]"});
   sections_.push_back({{line.start + 1, name.size()}, lines_.size(), 1, {}});
   lines_.push_back(line);
   sectionNames_.AddIfNew(text_, sections_.back().name, NameTable::Hash(name),
@@ -208,15 +211,15 @@ void IniFile::WriteString(std::string_view section, std::string_view key,
       existing != NameTable::kNotFound) {
     // Only the value is replaced; the key keeps its spelling in the file.
     Line& line = lines_[s.first + existing];
-    const Line head{line.start, Text(line).find('=') + 1};
-    line = Append(head, {quoted ? "\"" : "", value, quoted ? "\"" : ""});
+    line = Rewrite(line, Text(line).find('=') + 1,
+                   {quoted ? "\"" : "", value, quoted ? "\"" : ""});
     return;
   }
   // After the section's last non-blank line, so a blank separator stays
   // below; only blank lines move, and they hold no key.
   std::size_t insert_at = s.size;
   while (insert_at > 1 && TrimmedView(LineText(s, insert_at - 1)).empty()) --insert_at;
-  const Line line = Append({}, {key, quoted ? "=\"" : "=", value, quoted ? "\"" : ""});
+  const Line line = Rewrite(NewLine(), 0, {key, quoted ? "=\"" : "=", value, quoted ? "\"" : ""});
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(s.first + insert_at), line);
   ++s.size;
   // The sections below start one line later.

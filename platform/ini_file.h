@@ -61,12 +61,15 @@ class IniFile {
   std::optional<std::string_view> FindValueLine(std::string_view section,
                                                 std::string_view key) const;
   Section& AddSection(std::string_view name);
-  // A new line of `head` (a stretch of text_) followed by `parts`.
-  Line Append(Line head, std::initializer_list<std::string_view> parts);
+  // The line's first `keep` bytes followed by `parts`: in the line's own
+  // place when they fit there (a value that is no longer, as a save mostly
+  // writes), else copied to the end of text_.
+  Line Rewrite(Line line, std::size_t keep, std::initializer_list<std::string_view> parts);
+  Line NewLine() const { return {text_.size(), 0}; }
 
   std::string path_;
-  // The file's bytes, then the text of every line written since: a line
-  // costs no allocation of its own.
+  // The file's bytes, then the text of lines written since: a line costs no
+  // allocation of its own. Only the values of rewritten lines change in place.
   std::string text_;
   std::vector<Line> lines_;
   std::vector<Section> sections_;

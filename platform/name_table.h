@@ -9,8 +9,8 @@
 namespace lexivane {
 
 // Finds numbered items by a name that matches ignoring case. Each name is a
-// stretch of a text the owner keeps, which may grow but whose bytes never
-// change; the owner passes that text in. The table is one block of memory
+// stretch of a text the owner keeps, which may grow but whose bytes under a
+// name never change; the owner passes that text in. The table is one block of memory
 // probed in turn from the name's hash (a map would take one allocation per
 // name).
 // A stretch of a text, by where it starts and how long it is.

@@ -167,6 +167,21 @@ TEST(IniFile, AWrittenKeyKeepsItsSpellingInTheFile) {
             "  HINTPAUSE =7\r\n");
 }
 
+// A value may be written over again, longer or shorter than the one before;
+// the lines around it stay as they were.
+TEST(IniFile, AValueWrittenAgainReplacesTheLastOne) {
+  const std::string path = MakeFile("[S]\r\nA=one\r\nK=value\r\nZ=last\r\n");
+  IniFile ini(path);
+  for (const std::string value : {"a much longer value", "x", "", "mid", " padded "}) {
+    ini.WriteString("S", "k", value);
+    EXPECT_EQ(ini.ReadString("S", "K", "default"), value);
+    EXPECT_EQ(ini.ReadString("S", "A", "default"), "one");
+    EXPECT_EQ(ini.ReadString("S", "Z", "default"), "last");
+  }
+  ini.UpdateFile();
+  EXPECT_EQ(ReadFileBytes(path), "[S]\r\nA=one\r\nK=\" padded \"\r\nZ=last\r\n");
+}
+
 // A value that reading would trim or unquote is written between double
 // quotes, so every value reads back as it was written; others stay bare.
 TEST(IniFile, EveryWrittenValueReadsBackAsWritten) {
