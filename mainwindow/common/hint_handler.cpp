@@ -2,14 +2,20 @@
 #include <QEvent>
 #include <QProxyStyle>
 #include <QStatusTipEvent>
+#include <QWidget>
 
 #include <algorithm>
 
-#include "mainwindow/common/hints.h"
-#include "mainwindow/window/main_form.h"
+#include "mainwindow/common/hint_handler.h"
+#include "platform/start_state.h"
 
 namespace lexivane {
+
+bool HintsOn = true;
+
 namespace {
+
+const StartStateReset kResetHintsOn([] { HintsOn = true; });
 
 int hintPauseMs = 500;
 

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QAction;
 class QWidget;
 
@@ -16,17 +14,5 @@ QString LongHint(const QString& hint);
 
 void SetHint(QWidget* control, const QString& hint);
 void SetHint(QAction* action, const QString& hint);
-
-// Receives the long part of the hint now current, empty when none is.
-using HintHandler = std::function<void(const QString&)>;
-
-// From now on pop-up hints show only while HintsOn is set, and the long
-// part of every hint under the mouse (or of a highlighted menu entry) goes
-// to `handler` instead of Qt's own status bar message. The handler lives as
-// long as `window`.
-void InstallHintHandler(QWidget& window, HintHandler handler);
-
-// The delay before a pop-up hint, in tenths of a second.
-void SetHintPause(int tenths);
 
 }  // namespace lexivane

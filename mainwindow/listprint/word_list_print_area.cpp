@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFontComboBox>
+#include <QImage>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -15,10 +16,8 @@
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/widgets/font_choice.h"
 #include "mainwindow/common/dialog_facade.h"
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/widgets/paint_box.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
-#include "mainwindow/wordlist/word_list_area.h"
 #include "mainwindow/listprint/word_list_printing.h"
 #include "pages/page_model.h"
 #include "mainwindow/common/print_job.h"
@@ -34,8 +33,10 @@ bool WordListLoaded() { return WLWordList.size() >= 2; }
 
 }  // namespace
 
-WordListPrintArea::WordListPrintArea(TMainForm& form) : form_(form), calls_(FormAreaCalls(form)) {
-  BuildWordListPrintToolBar(form_.WLCanvas->ToolBarPnl, Bar);
+WordListPrintArea::WordListPrintArea(const WordListPrintWindowParts& parts,
+                                     std::unique_ptr<AreaCalls> calls)
+    : parts_(parts), calls_(std::move(calls)) {
+  BuildWordListPrintToolBar(parts_.canvas.ToolBarPnl, Bar);
   FillFontControls();
   ConnectControls();
 }
@@ -51,7 +52,7 @@ void WordListPrintArea::FillFontControls() {
 
 void WordListPrintArea::ConnectControls() {
   const auto click = [this](auto* sender, auto signal, void (WordListPrintArea::*handler)()) {
-    ConnectCommand(sender, signal, &form_, [this, handler] { (this->*handler)(); });
+    ConnectCommand(sender, signal, parts_.window, [this, handler] { (this->*handler)(); });
   };
   click(Bar.WLPrintBtn, &QToolButton::clicked, &WordListPrintArea::WLPrintBtnClick);
   click(Bar.WLCancelPrnBtn, &QToolButton::clicked, &WordListPrintArea::WLCancelPrnBtnClick);
@@ -64,7 +65,7 @@ void WordListPrintArea::ConnectControls() {
   // One font setting, shown in both boxes; this page draws itself again
   // whenever it is shown. The family is picked from the box's list: setting
   // it as a font would rebuild the list of every installed font.
-  QObject::connect(form_.Puz->ProgFontName, &QFontComboBox::currentFontChanged, &form_,
+  QObject::connect(parts_.ProgFontName, &QFontComboBox::currentFontChanged, parts_.window,
                    [this](const QFont& font) {
                      const QScopedValueRollback following(followingPuzzleFont_, true);
                      const int index = Bar.ListFontName->findText(font.family());
@@ -74,30 +75,29 @@ void WordListPrintArea::ConnectControls() {
                        Bar.ListFontName->setCurrentFont(font);
                    });
   click(Bar.WLFontSize, &QSpinBox::valueChanged, &WordListPrintArea::WLFontSizeChange);
-  click(form_.Puz->EditWLBtn2, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
-  click(form_.PrintWordList1, &QAction::triggered, &WordListPrintArea::PrintWLBtnClick);
-  click(form_.PrinterSetUp1, &QAction::triggered, &WordListPrintArea::PrintWLSetUpBtnClick);
-  click(form_.WordList->PrintWLBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLBtnClick);
-  click(form_.WordList->PrintWLSetUpBtn, &QToolButton::clicked,
-        &WordListPrintArea::PrintWLSetUpBtnClick);
+  click(parts_.EditWLBtn2, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
+  click(parts_.PrintWordList1, &QAction::triggered, &WordListPrintArea::PrintWLBtnClick);
+  click(parts_.PrinterSetUp1, &QAction::triggered, &WordListPrintArea::PrintWLSetUpBtnClick);
+  click(parts_.PrintWLBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLBtnClick);
+  click(parts_.PrintWLSetUpBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLSetUpBtnClick);
   // The help of the puzzle page's kind, as its own help button gives it.
-  QObject::connect(Bar.RzToolbarButton24, &QToolButton::clicked, form_.Puz->ProgHelpBtn,
+  QObject::connect(Bar.RzToolbarButton24, &QToolButton::clicked, parts_.ProgHelpBtn,
                    &QToolButton::click);
-  QObject::connect(form_.WLEditControl, &QStackedWidget::currentChanged, &form_, [this] {
-    if (!showingPage_ && form_.WLEditControl->currentWidget() == form_.WLPrintPg)
+  QObject::connect(parts_.WLEditControl, &QStackedWidget::currentChanged, parts_.window, [this] {
+    if (!showingPage_ && parts_.WLEditControl->currentWidget() == parts_.WLPrintPg)
       RunCommand([this] { WLPrintPgEnter(); });
   });
 }
 
 void WordListPrintArea::DrawPreviewPage() {
-  QImage& bitmap = form_.WLBitmap;
+  QImage& bitmap = parts_.WLBitmap;
   if (!bitmap.isNull()) {
     QPainter painter(&bitmap);
     DrawWordListPage(painter, WLPageNo, bitmap.width(), bitmap.height(), WLPrintMode,
                      WLPixPerInchX, WLPixPerInchY);
   }
-  form_.update();
-  form_.WLCanvas->WLPaintBox->update();
+  parts_.window->update();
+  parts_.canvas.WLPaintBox->update();
 }
 
 void WordListPrintArea::PaginateWordList() {
@@ -129,8 +129,8 @@ void WordListPrintArea::PrintWLBtnClick() {
   if (WLModified != 0) calls_->SaveWordList();
   {
     showingPage_ = true;
-    form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
-    form_.WLEditControl->setCurrentWidget(form_.WLPrintPg);
+    parts_.MainPageControl->setCurrentWidget(parts_.WLGridPage);
+    parts_.WLEditControl->setCurrentWidget(parts_.WLPrintPg);
     showingPage_ = false;
   }
   RefreshWordListPreview();
@@ -153,7 +153,7 @@ void WordListPrintArea::WLPrintPgEnter() {
 
 void WordListPrintArea::WLPrintBtnClick() {
   // The setup dialog, now or since the last job, may have changed the paper.
-  if (!PrintWordListPages(form_.windowTitle(), [this] { PaginateWordList(); })) return;
+  if (!PrintWordListPages(parts_.window->windowTitle(), [this] { PaginateWordList(); })) return;
   StopRequested = 0;
   calls_->ApplyPageGeometry();
   WLPageNo = 1;
@@ -198,13 +198,13 @@ void WordListPrintArea::WLFontSizeChange() {
 void WordListPrintArea::ListFontNameChange() {
   if (followingPuzzleFont_) return;
   WLFontName = ChosenFontName(Bar.ListFontName->currentFont().family());
-  form_.Puz->ProgFontName->setCurrentFont(Bar.ListFontName->currentFont());
+  parts_.ProgFontName->setCurrentFont(Bar.ListFontName->currentFont());
   RefreshWordListPreview();
 }
 
 void WordListPrintArea::EditWLBtnClick() {
-  form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
-  form_.WLEditControl->setCurrentWidget(form_.WLGridPg);
+  parts_.MainPageControl->setCurrentWidget(parts_.WLGridPage);
+  parts_.WLEditControl->setCurrentWidget(parts_.WLGridPg);
 }
 
 }  // namespace lexivane

@@ -4,15 +4,43 @@
 
 #include "mainwindow/listprint/word_list_print_toolbar.h"
 
+class QAction;
+class QFontComboBox;
+class QImage;
+class QStackedWidget;
+class QToolButton;
+class QWidget;
+
 namespace lexivane {
 
 class AreaCalls;
-class TMainForm;
+struct WordListPrintCanvas;
+
+// The window's widgets the word list print page builds into or connects to.
+struct WordListPrintWindowParts {
+  QWidget* window;  // the print job's title; repainted with the preview
+  WordListPrintCanvas& canvas;
+  QImage& WLBitmap;  // the preview page, drawn here, shown by the canvas
+  QStackedWidget* MainPageControl;
+  QWidget* WLGridPage;
+  QStackedWidget* WLEditControl;  // WLGridPg, WLPrintPg
+  QWidget* WLGridPg;
+  QWidget* WLPrintPg;
+  QAction* PrintWordList1;
+  QAction* PrinterSetUp1;
+  // The word list page's print buttons.
+  QToolButton* PrintWLBtn;
+  QToolButton* PrintWLSetUpBtn;
+  // The puzzle page's controls this page shares.
+  QToolButton* EditWLBtn2;
+  QFontComboBox* ProgFontName;
+  QToolButton* ProgHelpBtn;
+};
 
 // The word list print page: its toolbar, preview and print loop.
 class WordListPrintArea {
  public:
-  explicit WordListPrintArea(TMainForm& form);
+  WordListPrintArea(const WordListPrintWindowParts& parts, std::unique_ptr<AreaCalls> calls);
   ~WordListPrintArea();
 
   void RefreshWordListPreview();
@@ -30,7 +58,6 @@ class WordListPrintArea {
   void ListFontNameChange();
   void EditWLBtnClick();
 
-
   WordListPrintToolBar Bar;
 
  private:
@@ -39,7 +66,7 @@ class WordListPrintArea {
   // Draws page WLPageNo into the preview in mode WLPrintMode.
   void DrawPreviewPage();
 
-  TMainForm& form_;
+  WordListPrintWindowParts parts_;
   std::unique_ptr<AreaCalls> calls_;
   bool showingPage_ = false;
   // The font box shows the puzzle page's font; no change of its own.

@@ -20,7 +20,7 @@
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/widgets/grid_insert.h"
 #include "mainwindow/common/help.h"
-#include "mainwindow/window/main_form.h"
+#include "mainwindow/settings/settings_host.h"
 #include "mainwindow/common/spell_check.h"
 #include "mainwindow/widgets/tool_button.h"
 #include "pages/qt_text.h"
@@ -58,8 +58,9 @@ std::vector<std::string> RowTexts(QTableWidget* grid, int rows) {
 
 }  // namespace
 
-InstructionsPage::InstructionsPage(TMainForm& form) : QObject(&form), form_(form) {
-  auto* column = new QVBoxLayout(form_.InstructionsPg);
+InstructionsPage::InstructionsPage(QObject* owner, QWidget* page, SettingsHost& host)
+    : QObject(owner), page_(page), host_(host) {
+  auto* column = new QVBoxLayout(page_);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   BuildToolBar();
@@ -70,7 +71,7 @@ InstructionsPage::InstructionsPage(TMainForm& form) : QObject(&form), form_(form
 }
 
 void InstructionsPage::BuildToolBar() {
-  AltIntBtnPnl = new QWidget(form_.InstructionsPg);
+  AltIntBtnPnl = new QWidget(page_);
   AltIntBtnPnl->setFixedHeight(36);
   auto* row = new QHBoxLayout(AltIntBtnPnl);
   row->setContentsMargins(4, 2, 4, 2);
@@ -93,7 +94,7 @@ void InstructionsPage::SetColumnWidths() {
 }
 
 void InstructionsPage::BuildTable() {
-  InstTable = new QTableWidget(InstRowCount, 3, form_.InstructionsPg);
+  InstTable = new QTableWidget(InstRowCount, 3, page_);
   InstTable->setObjectName("InstTable");
   InstTable->setHorizontalHeaderLabels({"No", "English Title", "Instruction"});
   InstTable->verticalHeader()->hide();
@@ -134,7 +135,7 @@ void InstructionsPage::Connect() {
           [this](int row, int col) { InstTableClickCell(row + 1, col); });
   // The grid's own exit comes first, then the page's.
   OnFocusLeaves(InstTable, this, [this] { InstTableExit(); });
-  OnFocusLeaves(form_.InstructionsPg, this, [this] { InstructionsPgExit(); });
+  OnFocusLeaves(page_, this, [this] { InstructionsPgExit(); });
 }
 
 void InstructionsPage::InstructionsToGrid() {
@@ -150,11 +151,11 @@ void InstructionsPage::SaveInstBtnClick() {
   for (int r = 1; r <= InstRowCount; ++r)
     InstList.at(static_cast<std::size_t>(r + kFirstItem - 1)) =
         texts.at(static_cast<std::size_t>(r - 1));
-  form_.SaveAllSettings1Click();
+  host_.SaveAllSettings1Click();
 }
 
 void InstructionsPage::SpellInstBtnClick() {
-  if (!InitDone) return;
+  if (!host_.StartUpDone()) return;
   InstTableEditor->CommitOpenEditor();
   std::vector<std::string> texts = RowTexts(InstTable, InstRowCount);
   std::vector<std::string*> checked;

@@ -10,13 +10,14 @@ class QWidget;
 namespace lexivane {
 
 class GridCellDelegate;
-class TMainForm;
+class SettingsHost;
 
 // The instructions page: the nine instruction and heading texts the puzzle
 // pages print, edited in a grid and stored into InstList by Save.
 class InstructionsPage : public QObject {
  public:
-  explicit InstructionsPage(TMainForm& form);
+  // Builds the page into `page`; `owner` owns this object.
+  InstructionsPage(QObject* owner, QWidget* page, SettingsHost& host);
 
   void InstructionsToGrid();
   // The widths the grid takes at the window's first activation.
@@ -49,7 +50,8 @@ class InstructionsPage : public QObject {
   void SetRow(int r, const QString& text);
   void Connect();
 
-  TMainForm& form_;
+  QWidget* page_;
+  SettingsHost& host_;
 };
 
 }  // namespace lexivane

@@ -22,8 +22,8 @@
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/help.h"
-#include "mainwindow/common/hints.h"
-#include "mainwindow/window/main_form.h"
+#include "mainwindow/common/hint_handler.h"
+#include "mainwindow/settings/settings_host.h"
 #include "pages/qt_path.h"
 #include "pages/qt_text.h"
 
@@ -79,8 +79,8 @@ QSpinBox* LabelledSpin(QWidget* parent, QVBoxLayout* column, const QString& labe
 
 }  // namespace
 
-PreferencesPage::PreferencesPage(TMainForm& form) : QObject(&form), form_(form) {
-  QWidget* page = form_.PreferencesPg;
+PreferencesPage::PreferencesPage(QObject* owner, QWidget* page, SettingsHost& host)
+    : QObject(owner), host_(host) {
   auto* outer = new QVBoxLayout(page);
   outer->setContentsMargins(0, 0, 0, 0);
   BuildButtonBar(page);
@@ -261,7 +261,7 @@ void PreferencesPage::SaveSettingsBtnClick() {
   TeacherNameText = teacher;
   for (const SettingBox& b : SettingBoxes())
     if (b.storedBySave) *b.setting = b.box->isChecked() ? 1 : 0;
-  form_.SaveAllSettings1Click();
+  host_.SaveAllSettings1Click();
 }
 
 void PreferencesPage::ReviewPrnCBClick() {

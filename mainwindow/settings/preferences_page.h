@@ -14,14 +14,15 @@ class QWidget;
 
 namespace lexivane {
 
-class TMainForm;
+class SettingsHost;
 
 // The preferences page: the general settings. The printer set-up boxes,
 // the hints, the JPEG quality and the word list folder act at once; the
 // rest are stored by "Save Settings".
 class PreferencesPage : public QObject {
  public:
-  explicit PreferencesPage(TMainForm& form);
+  // Builds the page into `page`; `owner` owns this object.
+  PreferencesPage(QObject* owner, QWidget* page, SettingsHost& host);
 
   // Fills the controls from the settings; boxes are only ever ticked here.
   void FillPreferences();
@@ -83,7 +84,7 @@ class PreferencesPage : public QObject {
   void BuildFolderBox(QWidget* page);
   void Connect();
 
-  TMainForm& form_;
+  SettingsHost& host_;
 };
 
 }  // namespace lexivane

@@ -7,19 +7,21 @@
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/help.h"
 #include "mainwindow/settings/instructions_page.h"
-#include "mainwindow/window/main_form.h"
 #include "mainwindow/settings/preferences_page.h"
+#include "mainwindow/settings/settings_host.h"
 #include "mainwindow/settings/version_check.h"
 
 namespace lexivane {
 
-SettingsPages::SettingsPages(TMainForm& form)
-    : Instructions(new InstructionsPage(form)),
-      Preferences(new PreferencesPage(form)),
-      form_(form) {
-  ConnectCommand(form_.Help2, &QAction::triggered, &form_, [this] { Help2Click(); });
-  ConnectCommand(form_.ShowTips1, &QAction::triggered, &form_, [this] { ShowTips1Click(); });
-  ConnectCommand(form_.CheckCurrentVersion1, &QAction::triggered, &form_,
+SettingsPages::SettingsPages(const SettingsWindowParts& parts, std::unique_ptr<SettingsHost> host)
+    : Instructions(new InstructionsPage(parts.window, parts.InstructionsPg, *host)),
+      Preferences(new PreferencesPage(parts.window, parts.PreferencesPg, *host)),
+      parts_(parts),
+      host_(std::move(host)) {
+  ConnectCommand(parts_.Help2, &QAction::triggered, parts_.window, [this] { Help2Click(); });
+  ConnectCommand(parts_.ShowTips1, &QAction::triggered, parts_.window,
+                 [this] { ShowTips1Click(); });
+  ConnectCommand(parts_.CheckCurrentVersion1, &QAction::triggered, parts_.window,
                  [this] { CheckCurrentVersion1Click(); });
 }
 
@@ -30,8 +32,8 @@ void SettingsPages::FillPreferences() { Preferences->FillPreferences(); }
 
 void SettingsPages::Help2Click() { OpenHelpContext(kHelpContents); }
 
-void SettingsPages::ShowTips1Click() { Dialogs().ShowTips(*form_.Tips1); }
+void SettingsPages::ShowTips1Click() { Dialogs().ShowTips(parts_.Tips1); }
 
-void SettingsPages::CheckCurrentVersion1Click() { lexivane::CheckCurrentVersion1Click(&form_); }
+void SettingsPages::CheckCurrentVersion1Click() { lexivane::CheckCurrentVersion1Click(parts_.window); }
 
 }  // namespace lexivane

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <memory>
+
+class QAction;
+class QWidget;
+
 namespace lexivane {
 
 class InstructionsPage;
 class PreferencesPage;
-class TMainForm;
+class SettingsHost;
+class TTips;
+
+// The window's widgets the settings pages build into or connect to.
+struct SettingsWindowParts {
+  QWidget* window;  // owns the pages' objects and the version dialog
+  QWidget* InstructionsPg;
+  QWidget* PreferencesPg;
+  QAction* Help2;
+  QAction* ShowTips1;
+  QAction* CheckCurrentVersion1;
+  TTips& Tips1;
+};
 
 // The instructions page, the preferences page, help and the version check.
 class SettingsPages {
  public:
-  explicit SettingsPages(TMainForm& form);
+  SettingsPages(const SettingsWindowParts& parts, std::unique_ptr<SettingsHost> host);
   ~SettingsPages();
 
   void InstructionsToGrid();
@@ -25,7 +42,8 @@ class SettingsPages {
   PreferencesPage* Preferences = nullptr;
 
  private:
-  TMainForm& form_;
+  SettingsWindowParts parts_;
+  std::unique_ptr<SettingsHost> host_;
 };
 
 }  // namespace lexivane

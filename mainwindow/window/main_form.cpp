@@ -20,12 +20,13 @@
 #include "mainwindow/common/area_calls.h"
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
-#include "mainwindow/common/hints.h"
+#include "mainwindow/common/hint_handler.h"
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/preview/preview_host.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
+#include "mainwindow/settings/settings_host.h"
 #include "mainwindow/settings/settings_pages.h"
 #include "mainwindow/wordlist/word_list_area.h"
 #include "mainwindow/window/form_hosts.h"
@@ -46,14 +47,11 @@ TMainForm* MainForm = nullptr;
 TPrintObject* PrintObj = nullptr;
 bool ResizeNoticeShown = false;
 bool InitDone = false;
-bool HintsOn = true;
 
 namespace {
 
-const StartStateReset kResetWindowState([] {
-  ResetToZero(MainForm, PrintObj, ResizeNoticeShown, InitDone, ActPageReady);
-  HintsOn = true;
-});
+const StartStateReset kResetWindowState(
+    [] { ResetToZero(MainForm, PrintObj, ResizeNoticeShown, InitDone, ActPageReady); });
 
 QString UserDocumentsFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -156,8 +154,9 @@ void TMainForm::CreateAreas() {
   Puzzle = std::make_unique<PuzzleArea>(FormPuzzleParts(*this), FormPuzzleHost(*this));
   Output = std::make_unique<ActivityOutput>(FormOutputParts(*this), FormOutputHost(*this),
                                             FormAreaCalls(*this));
-  WLPrint = std::make_unique<WordListPrintArea>(*this);
-  Settings = std::make_unique<SettingsPages>(*this);
+  WLPrint =
+      std::make_unique<WordListPrintArea>(FormWordListPrintParts(*this), FormAreaCalls(*this));
+  Settings = std::make_unique<SettingsPages>(FormSettingsParts(*this), FormSettingsHost(*this));
 }
 
 void TMainForm::BuildPages() {

@@ -158,7 +158,6 @@ extern TMainForm* MainForm;
 extern TPrintObject* PrintObj;
 extern bool ResizeNoticeShown;
 extern bool InitDone;
-extern bool HintsOn;
 extern std::string WLPath;  // the list tried at start-up, UTF-8 bytes
 
 }  // namespace lexivane

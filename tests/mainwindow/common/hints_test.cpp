@@ -1,3 +1,4 @@
+#include "mainwindow/common/hint_handler.h"
 #include "mainwindow/common/hints.h"
 
 #include <QAction>

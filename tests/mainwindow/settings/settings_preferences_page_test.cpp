@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "mainwindow/common/hint_handler.h"
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/window_parts.h"

@@ -22,6 +22,7 @@
 #include "data/settings.h"
 #include "data/wordlist_wlc.h"
 #include "mainwindow/common/command_runner.h"
+#include "mainwindow/common/hint_handler.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "mainwindow/wordlist/word_list_area.h"
 #include "pages/print_object.h"
