@@ -60,9 +60,8 @@ bool NeedsQuotes(std::string_view value) {
 constexpr auto kDigitValue = [] {
   std::array<std::uint8_t, 256> table{};
   table.fill(99);
-  for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0');
-  for (int c = 'a'; c <= 'f'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 10);
-  for (int c = 'A'; c <= 'F'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 10);
+  for (std::uint8_t d = 0; d < 10; ++d) table['0' + d] = d;
+  for (std::uint8_t d = 10; d < 16; ++d) table['a' + d - 10] = table['A' + d - 10] = d;
   return table;
 }();
 

@@ -39,7 +39,7 @@ class IniFile {
   void UpdateFile() const;
 
  private:
-  // A line as a stretch of text_; a written line is added at its end.
+  // A line as a stretch of text_.
   using Line = TextSpan;
   // A section line with the lines below it up to the next one; the lines
   // before the first section line form a section without a name.
@@ -54,7 +54,6 @@ class IniFile {
   std::string_view LineText(const Section& section, std::size_t line) const {
     return Text(lines_[section.first + line]);
   }
-  void IndexKeys(Section& section);
   void IndexSection(std::size_t section);
   void IndexKey(Section& section, std::size_t line);
   std::size_t FindSection(std::string_view name) const;

@@ -8,11 +8,6 @@
 
 namespace lexivane {
 
-// Finds numbered items by a name that matches ignoring case. Each name is a
-// stretch of a text the owner keeps, which may grow but whose bytes under a
-// name never change; the owner passes that text in. The table is one block of memory
-// probed in turn from the name's hash (a map would take one allocation per
-// name).
 // A stretch of a text, by where it starts and how long it is.
 struct TextSpan {
   std::size_t start = 0;
@@ -25,6 +20,11 @@ inline std::string_view Stretch(std::string_view text, TextSpan span) {
   return {text.data() + span.start, span.size};
 }
 
+// Finds numbered items by a name that matches ignoring case. Each name is a
+// stretch of a text the owner keeps, which may grow but whose bytes under a
+// name never change; the owner passes that text in. The table is one block
+// of memory probed in turn from the name's hash (a map would take one
+// allocation per name).
 class NameTable {
  public:
   static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
@@ -50,8 +50,7 @@ class NameTable {
   };
   bool Holds(const Slot& slot, std::string_view text, std::string_view name,
              std::size_t hash) const {
-    return slot.hash == hash &&
-           EqualsIgnoringCase(Stretch(text, slot.name), name);
+    return slot.hash == hash && EqualsIgnoringCase(Stretch(text, slot.name), name);
   }
   void Place(const Slot& slot);
 
