@@ -1,5 +1,8 @@
 #pragma once
 
+// The word list print area: the page that previews and prints the list. It
+// asks the window and the other areas only through AreaCalls.
+
 #include <memory>
 
 #include "mainwindow/listprint/word_list_print_toolbar.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The output area: the puzzle shown, printed, exported or copied. It asks
+// the window and the other areas only through OutputHost and AreaCalls.
+
 #include <QString>
 
 #include <functional>

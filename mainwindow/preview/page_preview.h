@@ -1,5 +1,8 @@
 #pragma once
 
+// The preview area: the page geometry and the pictures of both page
+// previews. It asks the window only through PreviewHost.
+
 #include <QObject>
 
 #include <memory>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The puzzle area: the puzzle page's options and the building of the puzzle
+// shown. It asks the window and the other areas only through PuzzleHost.
+
 #include <memory>
 
 class QAction;

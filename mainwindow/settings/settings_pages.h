@@ -1,5 +1,8 @@
 #pragma once
 
+// The settings area: the preferences and instructions pages, help and the
+// version check. It asks the window only through SettingsHost.
+
 #include <memory>
 
 class QAction;

@@ -8,7 +8,6 @@
 #include "mainwindow/wordlist/word_list_area.h"
 
 namespace lexivane {
-namespace {
 
 class FormCalls : public AreaCalls {
  public:
@@ -26,8 +25,6 @@ class FormCalls : public AreaCalls {
  private:
   TMainForm& form_;
 };
-
-}  // namespace
 
 std::unique_ptr<AreaCalls> FormAreaCalls(TMainForm& form) {
   return std::make_unique<FormCalls>(form);

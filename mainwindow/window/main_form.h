@@ -1,5 +1,8 @@
 #pragma once
 
+// The window itself: it builds the pages, menus and status bar, creates
+// the areas and answers their hosts (the *_host.cpp files here).
+
 #include <QImage>
 #include <QMainWindow>
 
@@ -22,39 +25,102 @@ class TPrintObject;
 class TTips;
 class WordListArea;
 class WordListPrintArea;
+struct OutputWindowParts;
+struct PreviewWindowParts;
 struct PuzzlePageUi;
+struct PuzzleWindowParts;
+struct SettingsWindowParts;
 struct WordListPrintCanvas;
+struct WordListPrintWindowParts;
+struct WordListWindowParts;
 
-// The program's one window. Its pages are switched only by commands; each
-// area of work (word list editing, the puzzle page, printing, the settings
-// pages) keeps its controls and handlers in a class of its own, which the
-// window creates and which reaches the shared controls through it.
+// The program's one window: its pages, menus and status bar. Each area of
+// work (word list editing, the puzzle page, printing, the settings pages)
+// keeps its controls and handlers in a class of its own in a folder of its
+// own; the window creates the areas, hands each the parts it works on and
+// answers what it asks through its host (the Form*Side classes).
 class TMainForm : public QMainWindow {
  public:
   TMainForm();
   ~TMainForm() override;
 
-  // Shared by every area.
+  // The word list named on the command line, if any, in the bytes the
+  // system gave it (UTF-8).
+  std::string CommandLineList;
+
+  // The steps the desktop and the menus start.
+  void FormActivate();
+  void Exit1Click();
+  void SaveAllSettings1Click();
   void UpdateStatusBar();
+  void Tips1ShowAgainCheckBoxClick(bool AChecked);
+
+  // The areas of work; tests reach an area's controls through it.
+  std::unique_ptr<PagePreview> Preview;
+  std::unique_ptr<WordListArea> WordList;
+  std::unique_ptr<PuzzleArea> Puzzle;
+  std::unique_ptr<ActivityOutput> Output;
+  std::unique_ptr<WordListPrintArea> WLPrint;
+  std::unique_ptr<SettingsPages> Settings;
+
+  // The frames of the puzzle page and the word list print page, which the
+  // window builds and the areas working on them share.
+  std::unique_ptr<PuzzlePageUi> Puz;
+  std::unique_ptr<WordListPrintCanvas> WLCanvas;
+  // The pictures of the two previews, drawn by the areas.
+  QImage ActBitmap;
+  QImage WLBitmap;
+  // The tips of the day.
+  TTips* Tips1 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The window's side of the areas' hosts and parts.
+  friend class FormCalls;
+  friend class FormOutputSide;
+  friend class FormPreviewSide;
+  friend class FormPuzzleSide;
+  friend class FormSettingsSide;
+  friend class FormWordListSide;
+  friend OutputWindowParts FormOutputParts(TMainForm& form);
+  friend PreviewWindowParts FormPreviewParts(TMainForm& form);
+  friend PuzzleWindowParts FormPuzzleParts(TMainForm& form);
+  friend SettingsWindowParts FormSettingsParts(TMainForm& form);
+  friend WordListWindowParts FormWordListParts(TMainForm& form);
+  friend WordListPrintWindowParts FormWordListPrintParts(TMainForm& form);
+
   void ShowHintInStatusBar(const QString& hint);
   void ShowPage(QWidget* page, const QString& caption);
   void Preferences1Click();
   void Instructions1Click();
   void About1Click();
-  void SaveAllSettings1Click();
 
   // Start-up and shut-down.
-  void FormActivate();
   void InitFormOnce();
   void ShowTipsAtStart();
   void AutoOpenWordList();
-  void Exit1Click();
   void FormCloseQuery();
   // False when the list's changes were neither saved nor given up.
   bool FormClose();
-  // The word list named on the command line, if any, in the bytes the
-  // system gave it (UTF-8).
-  std::string CommandLineList;
+  void PlaceWindow();
+  void ShowStartPage();
+  void InitGrids();
+  void InitWordListPrintFont();
+  void TakeStartupListName();
+  void FormCreate();
+  void FormDestroy();
+
+  // Building the window.
+  void BuildPages();
+  void BuildWelcomePage();
+  void BuildStatusBar();
+  void BuildMainMenu();
+  void NameParts();
+  void ConnectOwnCommands();
+  void CreateAreas();
+  void CreateTips();
 
   // The page control and its pages, in order.
   QStackedWidget* MainPageControl = nullptr;
@@ -112,46 +178,7 @@ class TMainForm : public QMainWindow {
   QAction* CheckCurrentVersion1 = nullptr;
   QAction* About1 = nullptr;
 
-  // The puzzle page's shared controls and the word list print page's canvas.
-  std::unique_ptr<PuzzlePageUi> Puz;
-  std::unique_ptr<WordListPrintCanvas> WLCanvas;
-
-  // The areas of work, each with its own controls and handlers.
-  std::unique_ptr<PagePreview> Preview;
-  std::unique_ptr<WordListArea> WordList;
-  std::unique_ptr<PuzzleArea> Puzzle;
-  std::unique_ptr<ActivityOutput> Output;
-  std::unique_ptr<WordListPrintArea> WLPrint;
-  std::unique_ptr<SettingsPages> Settings;
-
-  // The tips of the day.
-  TTips* Tips1 = nullptr;
-  void Tips1ShowAgainCheckBoxClick(bool AChecked);
-
-  // Private state of the window, public for the areas and the tests.
   bool TipsShown = false;
-  QImage ActBitmap;
-  QImage WLBitmap;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  void PlaceWindow();
-  void ShowStartPage();
-  void InitGrids();
-  void InitWordListPrintFont();
-  void TakeStartupListName();
-  void FormCreate();
-  void FormDestroy();
-  void BuildPages();
-  void BuildWelcomePage();
-  void BuildStatusBar();
-  void BuildMainMenu();
-  void NameParts();
-  void ConnectOwnCommands();
-  void CreateAreas();
-  void CreateTips();
 };
 
 extern TMainForm* MainForm;

@@ -9,11 +9,10 @@
 #include "mainwindow/window/main_form.h"
 
 namespace lexivane {
-namespace {
 
-class FormOutput : public OutputHost {
+class FormOutputSide : public OutputHost {
  public:
-  explicit FormOutput(TMainForm& form) : form_(form) {}
+  explicit FormOutputSide(TMainForm& form) : form_(form) {}
 
   void SaveAllSettings1Click() override { form_.SaveAllSettings1Click(); }
   bool LayoutExtendedByAddition() const override {
@@ -27,10 +26,8 @@ class FormOutput : public OutputHost {
   TMainForm& form_;
 };
 
-}  // namespace
-
 std::unique_ptr<OutputHost> FormOutputHost(TMainForm& form) {
-  return std::make_unique<FormOutput>(form);
+  return std::make_unique<FormOutputSide>(form);
 }
 
 OutputWindowParts FormOutputParts(TMainForm& form) {

@@ -8,11 +8,10 @@
 #include "mainwindow/window/main_form.h"
 
 namespace lexivane {
-namespace {
 
-class FormPreview : public PreviewHost {
+class FormPreviewSide : public PreviewHost {
  public:
-  explicit FormPreview(TMainForm& form) : form_(form) {}
+  explicit FormPreviewSide(TMainForm& form) : form_(form) {}
 
   bool ActivityPageReady() const override { return ActPageReady != 0; }
   bool WordListPageShown() const override {
@@ -24,10 +23,8 @@ class FormPreview : public PreviewHost {
   TMainForm& form_;
 };
 
-}  // namespace
-
 std::unique_ptr<PreviewHost> FormPreviewHost(TMainForm& form) {
-  return std::make_unique<FormPreview>(form);
+  return std::make_unique<FormPreviewSide>(form);
 }
 
 PreviewWindowParts FormPreviewParts(TMainForm& form) {

@@ -10,7 +10,6 @@
 #include "mainwindow/wordlist/word_list_area.h"
 
 namespace lexivane {
-namespace {
 
 class FormPuzzleSide : public PuzzleHost {
  public:
@@ -33,8 +32,6 @@ class FormPuzzleSide : public PuzzleHost {
  private:
   TMainForm& form_;
 };
-
-}  // namespace
 
 std::unique_ptr<PuzzleHost> FormPuzzleHost(TMainForm& form) {
   return std::make_unique<FormPuzzleSide>(form);

@@ -5,7 +5,6 @@
 #include "mainwindow/window/main_form.h"
 
 namespace lexivane {
-namespace {
 
 class FormSettingsSide : public SettingsHost {
  public:
@@ -17,8 +16,6 @@ class FormSettingsSide : public SettingsHost {
  private:
   TMainForm& form_;
 };
-
-}  // namespace
 
 std::unique_ptr<SettingsHost> FormSettingsHost(TMainForm& form) {
   return std::make_unique<FormSettingsSide>(form);

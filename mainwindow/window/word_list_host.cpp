@@ -10,7 +10,6 @@
 #include "mainwindow/wordlist/word_list_area.h"
 
 namespace lexivane {
-namespace {
 
 class FormWordListSide : public WordListHost {
  public:
@@ -48,8 +47,6 @@ class FormWordListSide : public WordListHost {
  private:
   TMainForm& form_;
 };
-
-}  // namespace
 
 std::unique_ptr<WordListHost> FormWordListHost(TMainForm& form) {
   return std::make_unique<FormWordListSide>(form);

@@ -1,5 +1,8 @@
 #pragma once
 
+// The word list area: the page where a list is typed, edited, opened and
+// saved. It asks the window and the other areas only through WordListHost.
+
 #include <QFont>
 #include <QString>
 

@@ -47,59 +47,58 @@ void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-struct MenuEntry {
-  QAction* TMainForm::*action;  // null for a separator
-  const char* name;
+struct ExpectedEntry {
+  const char* name;  // empty for a separator
   const char* caption;
 };
 
 struct MainMenu {
-  QMenu* TMainForm::*menu;
+  const char* name;
   const char* title;
-  std::vector<MenuEntry> entries;
+  std::vector<ExpectedEntry> entries;
 };
 
-const MenuEntry kSeparator{nullptr, "", "-"};
+const ExpectedEntry kSeparator{"", "-"};
 
 const std::vector<MainMenu> kMainMenu = {
-    {&TMainForm::File1,
+    {"File1",
      "&File",
-     {{&TMainForm::NewWordList1, "NewWordList1", "&New Word List"},
-      {&TMainForm::Open1, "Open1", "&Open..."},
-      {&TMainForm::Import1, "Import1", "&Import"},
+     {{"NewWordList1", "&New Word List"},
+      {"Open1", "&Open..."},
+      {"Import1", "&Import"},
       kSeparator,
-      {&TMainForm::Save1, "Save1", "&Save..."},
-      {&TMainForm::SaveAs1, "SaveAs1", "Sa&ve As"},
-      {&TMainForm::Close1, "Close1", "&Close"},
+      {"Save1", "&Save..."},
+      {"SaveAs1", "Sa&ve As"},
+      {"Close1", "&Close"},
       kSeparator,
-      {&TMainForm::PrintWordList1, "PrintWordList1", "&Print Word &List"},
-      {&TMainForm::PrinterSetUp1, "PrinterSetUp1", "Printer SetUp"},
+      {"PrintWordList1", "&Print Word &List"},
+      {"PrinterSetUp1", "Printer SetUp"},
       kSeparator,
-      {&TMainForm::Exit1, "Exit1", "E&xit"}}},
-    {&TMainForm::Edit1,
+      {"Exit1", "E&xit"}}},
+    {"Edit1",
      "&Edit",
-     {{&TMainForm::EditWordList1, "EditWordList1", "Edit Word List"},
-      {&TMainForm::Copy1, "Copy1", "&Copy"},
-      {&TMainForm::Cut1, "Cut1", "Cu&t "},
-      {&TMainForm::Paste1, "Paste1", "&Paste"}}},
-    {&TMainForm::Puzzles1,
+     {{"EditWordList1", "Edit Word List"},
+      {"Copy1", "&Copy"},
+      {"Cut1", "Cu&t "},
+      {"Paste1", "&Paste"}}},
+    {"Puzzles1",
      "&Puzzles",
-     {{&TMainForm::CrosswordPuzzle1, "CrosswordPuzzle1", "Crossword &Puzzle"},
-      {&TMainForm::KrissKrossClues1, "KrissKrossClues1", "Kriss Kross / &Clues"},
-      {&TMainForm::KrissKrossFirstLetter1, "KrissKrossFirstLetter1", "Kriss Kross / &First Letter"},
-      {&TMainForm::KrissKrossWords1, "KrissKrossWords1", "Kriss Kross / &Words"},
-      {&TMainForm::SudokuPuzzle1, "SudokuPuzzle1", "&Sudoku Puzzle"}}},
-    {&TMainForm::Settings1,
+     {{"CrosswordPuzzle1", "Crossword &Puzzle"},
+      {"KrissKrossClues1", "Kriss Kross / &Clues"},
+      {"KrissKrossFirstLetter1", "Kriss Kross / &First Letter"},
+      {"KrissKrossWords1", "Kriss Kross / &Words"},
+      {"SudokuPuzzle1", "&Sudoku Puzzle"}}},
+    {"Settings1",
      "&Settings",
-     {{&TMainForm::Preferences1, "Preferences1", "&Preferences"},
-      {&TMainForm::Instructions1, "Instructions1", "&Instruction Text"},
-      {&TMainForm::SaveAllSettings1, "SaveAllSettings1", "&Save All Settings"}}},
-    {&TMainForm::Help1,
+     {{"Preferences1", "&Preferences"},
+      {"Instructions1", "&Instruction Text"},
+      {"SaveAllSettings1", "&Save All Settings"}}},
+    {"Help1",
      "&Help",
-     {{&TMainForm::Help2, "Help2", "&Help"},
-      {&TMainForm::ShowTips1, "ShowTips1", "Show Tips"},
-      {&TMainForm::CheckCurrentVersion1, "CheckCurrentVersion1", "Check Current Version"},
-      {&TMainForm::About1, "About1", "About"}}},
+     {{"Help2", "&Help"},
+      {"ShowTips1", "Show Tips"},
+      {"CheckCurrentVersion1", "Check Current Version"},
+      {"About1", "About"}}},
 };
 
 TEST(MainFormTest, MainMenuHoldsEveryEntryWithItsCaptionInOrder) {
@@ -108,20 +107,18 @@ TEST(MainFormTest, MainMenuHoldsEveryEntryWithItsCaptionInOrder) {
   ASSERT_EQ(menus.size(), static_cast<qsizetype>(kMainMenu.size()));
   for (std::size_t m = 0; m < kMainMenu.size(); ++m) {
     const MainMenu& expected = kMainMenu[m];
-    QMenu* menu = form.*expected.menu;
-    ASSERT_NE(menu, nullptr) << expected.title;
+    QMenu* menu = test::Menu(form, expected.name);
     EXPECT_EQ(menus[m]->menu(), menu) << expected.title;
     EXPECT_EQ(menu->title(), expected.title);
     const QList<QAction*> entries = menu->actions();
     ASSERT_EQ(entries.size(), static_cast<qsizetype>(expected.entries.size())) << expected.title;
     for (std::size_t e = 0; e < expected.entries.size(); ++e) {
-      const MenuEntry& entry = expected.entries[e];
-      if (entry.action == nullptr) {
+      const ExpectedEntry& entry = expected.entries[e];
+      if (*entry.name == '\0') {
         EXPECT_TRUE(entries[e]->isSeparator()) << expected.title << " entry " << e;
         continue;
       }
-      EXPECT_EQ(entries[e], form.*entry.action) << entry.name;
-      EXPECT_EQ(entries[e]->objectName(), entry.name);
+      EXPECT_EQ(entries[e], test::MenuEntry(form, entry.name)) << entry.name;
       EXPECT_EQ(entries[e]->text(), entry.caption) << entry.name;
     }
   }

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowClosingTest, ::testing::ValuesIn(kCloseCas
 struct MenuKeyCase {
   const char* name;
   Qt::Key key;  // pressed with Alt
-  QMenu* TMainForm::*menu;
+  const char* menu;
 };
 
 void PrintTo(const MenuKeyCase& c, std::ostream* out) { *out << c.name; }
@@ -132,7 +132,7 @@ TEST_P(MenuKeyTest, AMenuOpenedFromTheKeyboardStaysOnThePage) {
   Type(editor, "en");
 
   QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
-  QMenu* menu = form.*c.menu;
+  QMenu* menu = test::Menu(form, c.menu);
   EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
   EXPECT_TRUE(dialogs->Log().empty());
   for (QAction* entry : {test::MenuEntry(form, "Copy1"), test::MenuEntry(form, "Cut1"),
@@ -145,8 +145,8 @@ TEST_P(MenuKeyTest, AMenuOpenedFromTheKeyboardStaysOnThePage) {
 }
 
 const MenuKeyCase kMenuKeyCases[] = {
-    {"AltFOpensTheFileMenu", Qt::Key_F, &TMainForm::File1},
-    {"AltEOpensTheEditMenu", Qt::Key_E, &TMainForm::Edit1},
+    {"AltFOpensTheFileMenu", Qt::Key_F, "File1"},
+    {"AltEOpensTheEditMenu", Qt::Key_E, "Edit1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuKeyTest, ::testing::ValuesIn(kMenuKeyCases),
