@@ -1,7 +1,7 @@
 #include "data/instruction_defaults.h"
 
 #include <array>
-#include <cstdio>
+#include <string>
 
 namespace lexivane {
 namespace {
@@ -58,9 +58,11 @@ constexpr std::array<const char*, 41> kDefaults = {
 const char* InstructionDefault(int k) { return kDefaults.at(static_cast<std::size_t>(k)); }
 
 std::string InstructionKey(int k) {
-  char key[16];
-  std::snprintf(key, sizeof key, "Inst%02d", k);
-  return key;
+  // Built by hand: every settings load and save asks for all forty, and a
+  // formatted print costs many times more.
+  if (k >= 0 && k < 100)
+    return {'I', 'n', 's', 't', static_cast<char>('0' + k / 10), static_cast<char>('0' + k % 10)};
+  return "Inst" + std::to_string(k);
 }
 
 }  // namespace lexivane

@@ -5,17 +5,17 @@
 #include "data/word_picking.h"
 #include "platform/file_io.h"
 
-#include <filesystem>
-#include <system_error>
 #include <unordered_set>
 
 namespace lexivane {
 
 std::optional<std::string> ReadWordListFileIfPresent(const std::string& path) {
+  // The name as given is tried first, so the folder is only searched for a
+  // file whose name differs in case when there is none of that name.
+  if (auto bytes = ReadFileIfPresent(path)) return bytes;
   const std::string found = FindFileIgnoringCase(path);
-  std::error_code ec;
-  if (!std::filesystem::exists(found, ec)) return std::nullopt;
-  return ReadFileBytes(found);
+  if (found == path) return std::nullopt;
+  return ReadFileIfPresent(found);
 }
 
 std::string WordListPathForWriting(const std::string& path) { return FindFileIgnoringCase(path); }

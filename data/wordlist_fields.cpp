@@ -55,35 +55,40 @@ int FindFieldSeparator(std::string_view line) {
   return 0;
 }
 
+// Views until the end: every record of every list read comes through here,
+// and only the finished field needs a string of its own.
 std::string ReadWordListField(std::string_view text) {
-  std::string field = Trim(text);
+  std::string_view field = TrimmedView(text);
   if (!field.empty() && field.front() == kQuote) {
-    field.erase(0, 1);
-    if (!field.empty() && field.back() == kQuote) field.pop_back();
-    field = Trim(field);
+    field.remove_prefix(1);
+    if (!field.empty() && field.back() == kQuote) field.remove_suffix(1);
+    field = TrimmedView(field);
   }
   return CollapseDoubledQuotes(field);
 }
 
 WordEntry ReadWordListRecord(std::string_view line) {
-  const std::string trimmed = Trim(line);
   std::string_view rest;
   WordEntry entry;
-  entry.word = ReadWordListField(FirstField(trimmed, &rest));
+  entry.word = ReadWordListField(FirstField(TrimmedView(line), &rest));
   if (rest.empty()) return entry;
-  const std::string second = Trim(rest);
-  entry.clue = ReadWordListField(FirstField(second, &rest));
+  entry.clue = ReadWordListField(FirstField(TrimmedView(rest), &rest));
   return entry;
 }
 
 std::string FormatWordListField(std::string_view text) {
+  // Doubling quotes adds none of these characters, so the text shows it.
+  const bool quoted = text.find_first_of("\" ,") != std::string_view::npos;
   std::string field;
-  field.reserve(text.size() + 2);
-  for (char c : text) {
-    field.push_back(c);
-    if (c == kQuote) field.push_back(kQuote);
+  field.reserve(text.size() + 4);
+  if (quoted) field.push_back(kQuote);
+  // Copied a run at a time, each quote doubled.
+  for (std::size_t quote; (quote = text.find(kQuote)) != std::string_view::npos;) {
+    field.append(text.substr(0, quote + 1)).push_back(kQuote);
+    text.remove_prefix(quote + 1);
   }
-  if (field.find_first_of("\" ,") != std::string::npos) field = kQuote + field + kQuote;
+  field.append(text);
+  if (quoted) field.push_back(kQuote);
   return field;
 }
 

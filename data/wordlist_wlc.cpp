@@ -17,7 +17,7 @@ WordEntries ReadOtherListEntries(const std::string& path) {
   auto bytes = ReadWordListFileIfPresent(path);
   if (!bytes) return entries;
   bool topic_record = true;
-  for (const auto& line : SplitLines(*bytes)) {
+  for (const auto& line : SplitLineViews(*bytes)) {
     if (line.empty()) continue;
     if (topic_record) {
       topic_record = false;
@@ -28,9 +28,9 @@ WordEntries ReadOtherListEntries(const std::string& path) {
   return entries;
 }
 
-void AppendEntry(const WordEntry& entry) {
-  WLWordList.push_back(entry.word);
-  WLClueList.push_back(entry.clue);
+void AppendEntry(WordEntry entry) {
+  WLWordList.push_back(std::move(entry.word));
+  WLClueList.push_back(std::move(entry.clue));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void ReadWordListWLC() {
   ClearListsBeforeReading();
   auto bytes = ReadWordListFileIfPresent(WLDrive + WLName1 + WordListExt);
   if (!bytes) return;
-  for (const auto& line : SplitLines(*bytes))
+  for (const auto& line : SplitLineViews(*bytes))
     AppendEntry(line.empty() ? WordEntry{"Topic", ""} : ReadWordListRecord(line));
   WLModified = 0;
   if (WLWordList.empty()) return;
@@ -69,7 +69,7 @@ void ImportWordList() {
   WordListExt.clear();
   auto bytes = ReadWordListFileIfPresent(MergeName);
   if (bytes) {
-    for (const auto& line : SplitLines(*bytes)) AppendEntry(ReadWordListRecord(line));
+    for (const auto& line : SplitLineViews(*bytes)) AppendEntry(ReadWordListRecord(line));
     WLModified = 0;
   }
   WLWordCount = static_cast<int>(WLWordList.size()) - 1;

@@ -4,27 +4,85 @@
 #include "platform/text.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace lexivane {
 namespace fs = std::filesystem;
 
+namespace {
+
+// Closes the descriptor on every way out.
+class OpenFile {
+ public:
+  explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads to the end, into a buffer sized from the file's size at the start.
+bool ReadToEnd(int fd, std::size_t size_hint, std::string& bytes) {
+  bytes.resize(size_hint + 1);
+  std::size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(2 * bytes.size());
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+
+[[noreturn]] void ThrowFolderError(const std::string& path) {
+  throw AppError("\"" + path + "\" is a folder, not a file");
+}
+
+std::string ReadOpenFile(const OpenFile& file, const std::string& path) {
+  struct stat status {};
+  if (::fstat(file.fd(), &status) == 0 && S_ISDIR(status.st_mode)) ThrowFolderError(path);
+  std::string bytes;
+  const auto size = status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  if (!ReadToEnd(file.fd(), size, bytes)) throw AppError("Cannot read file \"" + path + "\"");
+  return bytes;
+}
+
+}  // namespace
+
+// Straight system calls: the readers run this for every file they load, and
+// a stream costs a buffer and a copy.
 std::string ReadFileBytes(const std::string& path) {
+  const OpenFile file(path);
+  if (file.fd() < 0) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) ThrowFolderError(path);
+    throw AppError("Cannot open file \"" + path + "\"");
+  }
+  return ReadOpenFile(file, path);
+}
+
+std::optional<std::string> ReadFileIfPresent(const std::string& path) {
+  const OpenFile file(path);
+  if (file.fd() >= 0) return ReadOpenFile(file, path);
   std::error_code ec;
-  if (fs::is_directory(path, ec)) throw AppError("\"" + path + "\" is a folder, not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AppError("Cannot open file \"" + path + "\"");
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) throw AppError("Cannot read file \"" + path + "\"");
-  return std::move(buffer).str();
+  if (!fs::exists(path, ec)) return std::nullopt;
+  return ReadFileBytes(path);  // raises the error that stopped the open
 }
 
 namespace {
@@ -44,39 +102,40 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 // A file the user made read-only keeps its contents, as a write in place
 // would: renaming over it would need only the folder's permission.
-bool IsReadOnlyFile(const fs::path& target) {
-  std::error_code ec;
-  if (!fs::is_regular_file(target, ec)) return false;
-  const auto write_bits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  return (fs::status(target, ec).permissions() & write_bits) == fs::perms::none ||
-         ::access(target.c_str(), W_OK) != 0;
+bool IsReadOnlyFile(const struct stat& target, const std::string& path) {
+  return S_ISREG(target.st_mode) &&
+         ((target.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0);
+}
+
+[[noreturn]] void ThrowWriteError(const std::string& path) {
+  throw AppError("Unable to write to " + path);
 }
 
 }  // namespace
 
+// The target is looked at once, with plain system calls: the settings and
+// every list are saved through here.
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  const AppError failure("Unable to write to " + path);
-  fs::path target(path);
-  if (IsReadOnlyFile(target)) throw failure;
-  fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  // A short name of its own: the target's name may already be as long as
-  // the file system allows.
-  std::string temp = (folder / ".lexivane-XXXXXX").string();
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw failure;
+  struct stat target {};
+  const bool exists = ::stat(path.c_str(), &target) == 0;
+  if (exists && IsReadOnlyFile(target, path)) ThrowWriteError(path);
+  // In the same folder, under a short name of its own: the target's name may
+  // already be as long as the file system allows.
+  const std::size_t slash = path.rfind('/');
+  std::string temp = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+  temp += ".lexivane-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) ThrowWriteError(path);
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
   // Keep the permissions of the file being replaced; a new file gets the
   // usual mode for documents rather than mkstemp's private one.
-  std::error_code ec;
-  auto perms = fs::exists(target, ec) ? fs::status(target, ec).permissions()
-                                      : static_cast<fs::perms>(0644);
-  fs::permissions(temp, perms, ec);
-  if (ok && fs::is_directory(target, ec)) ok = false;
+  ::fchmod(fd, exists ? (target.st_mode & 07777) : 0644);
+  ok = (::close(fd) == 0) && ok;
+  if (ok && exists && S_ISDIR(target.st_mode)) ok = false;
   if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(temp.c_str());
-    throw failure;
+    ThrowWriteError(path);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Every path here is the file system's own bytes (UTF-8), used as given.
@@ -8,6 +9,9 @@ namespace lexivane {
 // Reads a whole file as bytes. Raises an AppError naming the file when it
 // is missing, is a folder or cannot be read.
 std::string ReadFileBytes(const std::string& path);
+
+// The same for a file that may be missing: nothing when it does not exist.
+std::optional<std::string> ReadFileIfPresent(const std::string& path);
 
 // Writes a whole file so that it is either fully replaced or left as it
 // was: the bytes go to a temporary file in the same folder, which is then

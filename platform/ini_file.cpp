@@ -3,19 +3,20 @@
 #include "platform/file_io.h"
 #include "platform/text.h"
 
-#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace lexivane {
 namespace {
 
 // The name of a section line "[name]", or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
+  // Most lines are no section line, and their first byte shows it.
+  if (!line.empty() && line.front() != '[' && static_cast<unsigned char>(line.front()) > ' ')
+    return std::nullopt;
   std::string_view t = TrimmedView(line);
   if (t.size() < 2 || t.front() != '[') return std::nullopt;
   std::size_t close = t.find(']');
@@ -27,7 +28,7 @@ std::optional<std::string_view> SectionName(std::string_view line) {
 std::optional<std::string_view> KeyName(std::string_view line) {
   std::size_t eq = line.find('=');
   if (eq == std::string_view::npos) return std::nullopt;
-  return TrimmedView(line.substr(0, eq));
+  return TrimmedView({line.data(), eq});
 }
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
@@ -44,29 +45,39 @@ std::string_view CleanValue(std::string_view raw) {
 
 // The value of a "key=value" line as a read returns it.
 std::string_view ValueOf(std::string_view line) {
-  return CleanValue(line.substr(line.find('=') + 1));
+  line.remove_prefix(line.find('=') + 1);
+  return CleanValue(line);
 }
 
 // A value that reading would trim or unquote goes between double quotes, so
 // whatever is written reads back the same.
-std::string StoredValue(const std::string& value) {
-  if (TrimmedView(value).size() == value.size() && !EnclosedInQuotes(value)) return value;
-  return '"' + value + '"';
+bool NeedsQuotes(std::string_view value) {
+  return TrimmedView(value).size() != value.size() || EnclosedInQuotes(value);
 }
 
-bool ParseDigits(std::string_view digits, int base, std::uint64_t limit, std::uint64_t& out) {
+// Each byte's value as a digit, 16 or more for no digit: one look-up a digit
+// where comparisons take several (every setting load parses about a hundred).
+constexpr auto kDigitValue = [] {
+  std::array<std::uint8_t, 256> table{};
+  table.fill(99);
+  for (std::uint8_t d = 0; d < 10; ++d) table['0' + d] = d;
+  for (std::uint8_t d = 10; d < 16; ++d) table['a' + d - 10] = table['A' + d - 10] = d;
+  return table;
+}();
+
+bool ParseDigits(std::string_view digits, unsigned base, std::uint64_t limit, std::uint64_t& out) {
   if (digits.empty()) return false;
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  // Past ten digits any number is beyond the 32-bit limits, and up to ten
+  // cannot overflow the sum.
+  if (digits.size() > 10) return false;
   out = 0;
   for (char c : digits) {
-    int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return false;
-    out = out * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
-    if (out > limit) return false;
+    const unsigned d = kDigitValue[static_cast<unsigned char>(c)];
+    if (d >= base) return false;
+    out = out * base + d;
   }
-  return true;
+  return out <= limit;
 }
 
 }  // namespace
@@ -90,142 +101,130 @@ bool ParseIniInteger(std::string_view text, int& value) {
   return true;
 }
 
-std::size_t IniFile::NameHash::operator()(std::string_view name) const {
-  // FNV-1a over eight bytes at a time, each with bit 0x20 set so that both
-  // cases of a letter hash alike (other bytes may collide; names are
-  // compared anyway). The final mix brings the high bytes into the low bits
-  // the tables index with.
-  constexpr std::uint64_t kPrime = 1099511628211u;
-  constexpr std::uint64_t kCaseBits = 0x2020202020202020u;
-  std::uint64_t hash = 14695981039346656037u;
-  std::size_t i = 0;
-  for (; i + 8 <= name.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, name.data() + i, 8);
-    hash = (hash ^ (word | kCaseBits)) * kPrime;
-  }
-  for (; i < name.size(); ++i) hash = (hash ^ (static_cast<unsigned char>(name[i]) | 0x20u)) * kPrime;
-  hash ^= hash >> 32;
-  hash *= 0xd6e8feb86659fd93u;
-  return static_cast<std::size_t>(hash ^ (hash >> 32));
-}
-
-bool IniFile::SameName::operator()(std::string_view a, std::string_view b) const {
-  return EqualsIgnoringCase(a, b);
-}
-
-std::size_t IniFile::Section::FindKey(std::string_view key) const {
-  return FindKey(key, NameHash{}(key));
-}
-
-std::size_t IniFile::Section::FindKey(std::string_view key, std::size_t hash) const {
-  if (slots_.empty()) return kNoLine;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash & mask; slots_[i].line != kNoLine; i = (i + 1) & mask)
-    if (slots_[i].hash == hash && EqualsIgnoringCase(*KeyName(lines[slots_[i].line]), key))
-      return slots_[i].line;
-  return kNoLine;
-}
-
-void IniFile::Section::AddKey(std::size_t line) {
-  AddKey(line, NameHash{}(*KeyName(lines[line])));
-}
-
-void IniFile::Section::AddKey(std::size_t line, std::size_t hash) {
-  // At most half full, so a probe soon meets an empty slot.
-  if (2 * (keyCount_ + 1) > slots_.size()) {
-    std::vector<Slot> old(std::max<std::size_t>(16, 2 * slots_.size()));
-    old.swap(slots_);
-    for (const Slot& slot : old)
-      if (slot.line != kNoLine) Place(slot);
-  }
-  Place({hash, line});
-  ++keyCount_;
-}
-
-void IniFile::Section::Place(const Slot& slot) {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = slot.hash & mask;
-  while (slots_[i].line != kNoLine) i = (i + 1) & mask;
-  slots_[i] = slot;
-}
-
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) return;
-  sections_.push_back({});  // the lines before the first section line
-  for (std::string& line : SplitLines(ReadFileBytes(path_))) {
-    if (auto name = SectionName(line)) {
-      sections_.push_back({});
-      sections_.back().name = std::string(*name);
-      // The first section of a name holds its keys; a repeated one is ignored.
-      firstSection_.try_emplace(sections_.back().name, sections_.size() - 1);
-      sections_.back().lines.push_back(std::move(line));
-    } else {
-      Section& section = sections_.back();
-      section.lines.push_back(std::move(line));
-      const std::size_t at = section.lines.size() - 1;
-      const auto key = KeyName(section.lines[at]);
-      if (!key) continue;
-      const std::size_t hash = NameHash{}(*key);
-      if (section.FindKey(*key, hash) == Section::kNoLine) section.AddKey(at, hash);
+  auto bytes = ReadFileIfPresent(path_);
+  if (!bytes) return;
+  text_ = std::move(*bytes);
+  sections_.emplace_back();  // the lines before the first section line
+  // Settings lines are rarely shorter; a file of shorter ones grows the list.
+  lines_.reserve(text_.size() / 16 + 1);
+  for (std::size_t start = 0; start < text_.size();) {
+    const LineBounds bounds = NextLine(text_, start);
+    const Line line{start, bounds.content_end - start};
+    start = bounds.next;
+    if (auto name = SectionName(Text(line))) {
+      const Line name_at{static_cast<std::size_t>(name->data() - text_.data()), name->size()};
+      sections_.push_back({name_at, lines_.size(), 0, {}});
     }
+    lines_.push_back(line);
+    ++sections_.back().size;
   }
+  // Indexed once all lines are known, so each table is made at its size.
+  // The lines before the first section line belong to no name.
+  sectionNames_.Reserve(sections_.size());
+  for (std::size_t s = 1; s < sections_.size(); ++s) IndexSection(s);
 }
 
-IniFile::Section* IniFile::Find(std::string_view section) {
-  auto found = firstSection_.find(section);
-  return found == firstSection_.end() ? nullptr : &sections_[found->second];
+void IniFile::IndexSection(std::size_t s) {
+  Section& section = sections_[s];
+  // The first section of a name holds its keys; a repeated one is ignored.
+  if (!sectionNames_.AddIfNew(text_, section.name, NameTable::Hash(Text(section.name)), s)) return;
+  section.keys.Reserve(section.size);
+  for (std::size_t line = 1; line < section.size; ++line) IndexKey(section, line);
 }
 
-const std::string* IniFile::FindValueLine(std::string_view section, std::string_view key) const {
-  auto s = firstSection_.find(section);
-  if (s == firstSection_.end()) return nullptr;
-  const Section& lines = sections_[s->second];
-  const std::size_t line = lines.FindKey(key);
-  return line == Section::kNoLine ? nullptr : &lines.lines[line];
+void IniFile::IndexKey(Section& section, std::size_t line) {
+  const auto key = KeyName(LineText(section, line));
+  if (!key) return;
+  const Line key_at{static_cast<std::size_t>(key->data() - text_.data()), key->size()};
+  section.keys.AddIfNew(text_, key_at, NameTable::Hash(*key), line);
+}
+
+std::size_t IniFile::FindSection(std::string_view name) const {
+  // Reads and writes come section by section: the last one found is
+  // usually asked for again, spelled the same.
+  if (lastFound_ != NameTable::kNotFound && Text(sections_[lastFound_].name) == name)
+    return lastFound_;
+  const std::size_t found = sectionNames_.Find(text_, name, NameTable::Hash(name));
+  if (found != NameTable::kNotFound) lastFound_ = found;
+  return found;
+}
+
+std::optional<std::string_view> IniFile::FindValueLine(std::string_view section,
+                                                       std::string_view key) const {
+  const std::size_t s = FindSection(section);
+  if (s == NameTable::kNotFound) return std::nullopt;
+  const Section& found = sections_[s];
+  const std::size_t line = found.keys.Find(text_, key, NameTable::Hash(key));
+  if (line == NameTable::kNotFound) return std::nullopt;
+  return LineText(found, line);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view default_value) const {
-  const std::string* line = FindValueLine(section, key);
-  if (line == nullptr) return std::string(default_value);
-  return std::string(ValueOf(*line));
+  const auto line = FindValueLine(section, key);
+  return std::string(line ? ValueOf(*line) : default_value);
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key,
                          int default_value) const {
-  const std::string* line = FindValueLine(section, key);
+  const auto line = FindValueLine(section, key);
   int value = default_value;
-  return line != nullptr && ParseIniInteger(ValueOf(*line), value) ? value : default_value;
+  return line && ParseIniInteger(ValueOf(*line), value) ? value : default_value;
+}
+
+IniFile::Line IniFile::Rewrite(Line line, std::size_t keep,
+                               std::initializer_list<std::string_view> parts) {
+  std::size_t size = keep;
+  for (std::string_view part : parts) size += part.size();
+  std::size_t start = line.start;
+  if (size > line.size) {
+    // Sized once and copied into: appending piece by piece costs a check each.
+    start = text_.size();
+    text_.resize(start + size);
+    std::memcpy(text_.data() + start, text_.data() + line.start, keep);
+  }
+  char* out = text_.data() + start + keep;
+  for (std::string_view part : parts) {
+    std::memcpy(out, part.data(), part.size());
+    out += part.size();
+  }
+  return {start, size};
+}
+
+IniFile::Section& IniFile::AddSection(std::string_view name) {
+  const Line line = Rewrite(NewLine(), 0, {"[", name, "]"});
+  sections_.push_back({{line.start + 1, name.size()}, lines_.size(), 1, {}});
+  lines_.push_back(line);
+  sectionNames_.AddIfNew(text_, sections_.back().name, NameTable::Hash(name),
+                         sections_.size() - 1);
+  return sections_.back();
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key,
                           const std::string& value) {
-  const std::string stored = StoredValue(value);
-  Section* s = Find(section);
-  if (s == nullptr) {
-    sections_.push_back({});
-    s = &sections_.back();
-    s->name = std::string(section);
-    s->lines.push_back("[" + s->name + "]");
-    firstSection_.emplace(s->name, sections_.size() - 1);
-  }
-  if (const std::size_t existing = s->FindKey(key); existing != Section::kNoLine) {
+  const bool quoted = NeedsQuotes(value);
+  const std::size_t found = FindSection(section);
+  Section& s = found == NameTable::kNotFound ? AddSection(section) : sections_[found];
+  if (const std::size_t existing = s.keys.Find(text_, key, NameTable::Hash(key));
+      existing != NameTable::kNotFound) {
     // Only the value is replaced; the key keeps its spelling in the file.
-    std::string& found = s->lines[existing];
-    found.replace(found.find('=') + 1, std::string::npos, stored);
+    Line& line = lines_[s.first + existing];
+    line = Rewrite(line, Text(line).find('=') + 1,
+                   {quoted ? "\"" : "", value, quoted ? "\"" : ""});
     return;
   }
   // After the section's last non-blank line, so a blank separator stays
   // below; only blank lines move, and they hold no key.
-  std::size_t insert_at = s->lines.size();
-  while (insert_at > 1 && TrimmedView(s->lines[insert_at - 1]).empty()) --insert_at;
-  std::string line;
-  line.reserve(key.size() + 1 + stored.size());
-  line.append(key).append(1, '=').append(stored);
-  s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(insert_at), std::move(line));
-  s->AddKey(insert_at);
+  std::size_t insert_at = s.size;
+  while (insert_at > 1 && TrimmedView(LineText(s, insert_at - 1)).empty()) --insert_at;
+  const Line line = Rewrite(NewLine(), 0, {key, quoted ? "=\"" : "=", value, quoted ? "\"" : ""});
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(s.first + insert_at), line);
+  ++s.size;
+  // The sections below start one line later.
+  for (Section* later = &s + 1; later != sections_.data() + sections_.size(); ++later)
+    ++later->first;
+  IndexKey(s, insert_at);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -233,8 +232,15 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, int v
 }
 
 void IniFile::UpdateFile() const {
-  std::string text;
-  for (const Section& s : sections_) text += JoinLinesCrLf(s.lines);
+  std::size_t size = 0;
+  for (const Line& line : lines_) size += line.size + 2;
+  std::string text(size, '\0');
+  char* out = text.data();
+  for (const Line& line : lines_) {
+    std::memcpy(out, text_.data() + line.start, line.size);
+    std::memcpy(out + line.size, "\r\n", 2);
+    out += line.size + 2;
+  }
   WriteFileAtomically(path_, text);
 }
 

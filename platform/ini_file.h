@@ -1,6 +1,9 @@
 #pragma once
 
-#include <unordered_map>
+#include "platform/name_table.h"
+
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,50 +39,41 @@ class IniFile {
   void UpdateFile() const;
 
  private:
+  // A line as a stretch of text_.
+  using Line = TextSpan;
   // A section line with the lines below it up to the next one; the lines
   // before the first section line form a section without a name.
-  // Names match ignoring case, looked up without copies.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const;
-  };
-  struct SameName {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-  };
-  using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, SameName>;
-
   struct Section {
-    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
-
-    std::string name;
-    std::vector<std::string> lines;  // the section line first
-
-    // The line of a key's first "key=value", or kNoLine.
-    std::size_t FindKey(std::string_view key) const;
-    std::size_t FindKey(std::string_view key, std::size_t hash) const;
-    // Indexes the key of line `line`, which no earlier line has.
-    void AddKey(std::size_t line);
-    void AddKey(std::size_t line, std::size_t hash);
-
-   private:
-    // Each key's first line in a table probed in turn from the key's hash:
-    // one block of memory, where a map takes one per key. Lines only move
-    // when a key is added above blank lines, which hold no key.
-    struct Slot {
-      std::size_t hash = 0;
-      std::size_t line = kNoLine;
-    };
-    void Place(const Slot& slot);
-    std::vector<Slot> slots_;
-    std::size_t keyCount_ = 0;
+    Line name;
+    std::size_t first = 0;  // in lines_: the section line
+    std::size_t size = 0;   // lines, the section line with them
+    NameTable keys;         // each key's first "key=value", counted from `first`
   };
-  Section* Find(std::string_view section);
-  const std::string* FindValueLine(std::string_view section, std::string_view key) const;
+
+  std::string_view Text(Line line) const { return Stretch(text_, line); }
+  std::string_view LineText(const Section& section, std::size_t line) const {
+    return Text(lines_[section.first + line]);
+  }
+  void IndexSection(std::size_t section);
+  void IndexKey(Section& section, std::size_t line);
+  std::size_t FindSection(std::string_view name) const;
+  std::optional<std::string_view> FindValueLine(std::string_view section,
+                                                std::string_view key) const;
+  Section& AddSection(std::string_view name);
+  // The line's first `keep` bytes followed by `parts`: in the line's own
+  // place when they fit there (a value that is no longer, as a save mostly
+  // writes), else copied to the end of text_.
+  Line Rewrite(Line line, std::size_t keep, std::initializer_list<std::string_view> parts);
+  Line NewLine() const { return {text_.size(), 0}; }
 
   std::string path_;
+  // The file's bytes, then the text of lines written since: a line costs no
+  // allocation of its own. Only the values of rewritten lines change in place.
+  std::string text_;
+  std::vector<Line> lines_;
   std::vector<Section> sections_;
-  NameIndex firstSection_;  // the first section of each name
+  NameTable sectionNames_;  // the first section of each name
+  mutable std::size_t lastFound_ = NameTable::kNotFound;
 };
 
 // The number an integer setting's text stands for, as ReadInteger reads it.

@@ -20,6 +20,8 @@ std::string TrimRight(std::string_view s) {
 }
 
 std::string_view TrimmedView(std::string_view s) {
+  // Most texts have nothing to trim; that is seen from their two ends.
+  if (s.empty() || (!IsTrimmed(s.front()) && !IsTrimmed(s.back()))) return s;
   std::size_t first = 0;
   std::size_t end = s.size();
   while (end > 0 && IsTrimmed(s[end - 1])) --end;
@@ -29,20 +31,26 @@ std::string_view TrimmedView(std::string_view s) {
 
 std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t lf = text.find('\n', start);
-    std::size_t end = (lf == std::string_view::npos) ? text.size() : lf;
-    std::size_t content_end = end;
-    if (lf != std::string_view::npos && content_end > start && text[content_end - 1] == '\r')
-      --content_end;
-    lines.emplace_back(text.substr(start, content_end - start));
-    if (lf == std::string_view::npos) break;
-    start = lf + 1;
+LineBounds NextLine(std::string_view text, std::size_t start) {
+  const std::size_t lf = text.find('\n', start);
+  if (lf == std::string_view::npos) return {text.size(), text.size()};
+  const bool cr = lf > start && text[lf - 1] == '\r';
+  return {cr ? lf - 1 : lf, lf + 1};
+}
+
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const LineBounds line = NextLine(text, start);
+    lines.push_back(text.substr(start, line.content_end - start));
+    start = line.next;
   }
   return lines;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  const std::vector<std::string_view> views = SplitLineViews(text);
+  return {views.begin(), views.end()};
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {

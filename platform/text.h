@@ -16,6 +16,16 @@ std::string TrimRight(std::string_view s);
 // Splits file text into lines at LF, dropping a CR that ends a line, so CR LF
 // and a lone LF both end a line. A final line ending adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views into `text`.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
+
+// The line of `text` that starts at `start`, by the same rule: where its
+// content ends and where the next line starts.
+struct LineBounds {
+  std::size_t content_end;
+  std::size_t next;
+};
+LineBounds NextLine(std::string_view text, std::size_t start);
 
 // Joins lines, each ending in CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);

@@ -5,12 +5,18 @@
 #include "platform/messages.h"
 #include "platform/start_state.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+
+// New memory is not first filled with a marker byte: the memory errors
+// checked for are all still caught, and each run allocates a lot. ASAN_OPTIONS
+// set by hand still overrides this.
+extern "C" const char* __asan_default_options() { return "max_malloc_fill_size=0"; }
 
 namespace lexivane::fuzz {
 namespace {
@@ -64,10 +70,19 @@ RunScope::RunScope() {
 
 RunScope::~RunScope() { ResetToStartState(); }
 
+// Plain system calls: a file stream costs a buffer and its set-up on every
+// run of every target.
 std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
-  const std::string path = Folder() + name;
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::string path = Folder();
+  path += name;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) std::abort();
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n < 0 && errno != EINTR) std::abort();
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
   return path;
 }
 

@@ -21,6 +21,10 @@ struct Settings {
 
 Settings Current() {
   Settings s;
+  // Room for every key at once: this runs twice for every input.
+  s.ints.reserve(128);
+  s.strings.reserve(64);
+  s.margins.reserve(8);
 #define LX_WRITTEN(section, key)
 #define LX_TEACHER(section, key) s.strings.push_back(TeacherNameText);
 #define LX_INT(section, key, default_value) s.ints.push_back(key);

@@ -50,6 +50,26 @@ TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileWhole) {
   });
 }
 
+TEST(WriteFileAtomically, KeepsTheModeOfTheFileItReplaces) {
+  const std::string path = (test::TempHome() / "shared.wlc").string();
+  WriteFileAtomically(path, "Topic\r\n");
+  EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(0644));
+  fs::permissions(path, static_cast<fs::perms>(0664));
+  WriteFileAtomically(path, "Farm\r\n");
+  EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(0664));
+  EXPECT_EQ(ReadFileBytes(path), "Farm\r\n");
+}
+
+TEST(WriteFileAtomically, AFolderIsNotReplaced) {
+  const fs::path lists = test::TempHome() / "lists";
+  const fs::path folder = lists / "folder.wlc";
+  fs::create_directories(folder);
+  EXPECT_THROW(WriteFileAtomically(folder.string(), "Topic\r\n"), AppError);
+  EXPECT_TRUE(fs::is_directory(folder));
+  // No temporary file is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(lists), fs::directory_iterator()), 1);
+}
+
 TEST(WriteFileAtomically, AReadOnlyFileIsNotReplaced) {
   std::string path = (test::TempHome() / "kept.wlc").string();
   WriteFileAtomically(path, "Topic\r\n");
@@ -74,6 +94,24 @@ TEST(ReadFileBytes, NamesTheFileWhenItCannotBeRead) {
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
   }
+}
+
+// The size a file shows at the start is only where reading begins: a file
+// of the kernel's shows none and still has text.
+TEST(ReadFileBytes, ReadsPastTheSizeTheFileShows) {
+  EXPECT_NE(ReadFileBytes("/proc/self/status").find("Name:"), std::string::npos);
+  const std::string path = (test::TempHome() / "big.wlc").string();
+  const std::string bytes(100000, 'x');
+  WriteFileAtomically(path, bytes);
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+}
+
+TEST(ReadFileIfPresent, GivesNothingOnlyForAMissingFile) {
+  const std::string path = (test::TempHome() / "list.wlc").string();
+  EXPECT_EQ(ReadFileIfPresent(path), std::nullopt);
+  WriteFileAtomically(path, "Topic\r\n");
+  EXPECT_EQ(ReadFileIfPresent(path), "Topic\r\n");
+  EXPECT_THROW(ReadFileIfPresent(test::TempHome().string()), AppError);
 }
 
 TEST(FindFileIgnoringCase, FindsTheOneFileWhoseNameDiffersOnlyInCase) {

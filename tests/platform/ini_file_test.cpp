@@ -36,6 +36,9 @@ TEST(ParseIniInteger, ReadsDecimalAndHexadecimalOnly) {
       // A sign makes a decimal number, and "0x" is no decimal digit.
       {"-0x5", false, 0},        {"+0x5", false, 0},
       {"- 5", false, 0},
+      // Leading zeros count for nothing, however many.
+      {"000000000000042", true, 42},  {"0x0000000000ff", true, 255},
+      {"-0000000002147483648", true, INT_MIN}, {"00000000002147483648", false, 0},
   };
   for (const Case& c : cases) {
     int value = 0;
@@ -162,6 +165,21 @@ TEST(IniFile, AWrittenKeyKeepsItsSpellingInTheFile) {
             "[Preferences]\r\n"
             "showtips=1\r\n"
             "  HINTPAUSE =7\r\n");
+}
+
+// A value may be written over again, longer or shorter than the one before;
+// the lines around it stay as they were.
+TEST(IniFile, AValueWrittenAgainReplacesTheLastOne) {
+  const std::string path = MakeFile("[S]\r\nA=one\r\nK=value\r\nZ=last\r\n");
+  IniFile ini(path);
+  for (const std::string value : {"a much longer value", "x", "", "mid", " padded "}) {
+    ini.WriteString("S", "k", value);
+    EXPECT_EQ(ini.ReadString("S", "K", "default"), value);
+    EXPECT_EQ(ini.ReadString("S", "A", "default"), "one");
+    EXPECT_EQ(ini.ReadString("S", "Z", "default"), "last");
+  }
+  ini.UpdateFile();
+  EXPECT_EQ(ReadFileBytes(path), "[S]\r\nA=one\r\nK=\" padded \"\r\nZ=last\r\n");
 }
 
 // A value that reading would trim or unquote is written between double
