@@ -8,8 +8,6 @@
 
 #include <memory>
 
-#include "platform/cp1252.h"
-
 namespace lexivane {
 namespace {
 
@@ -55,9 +53,8 @@ QString StartQueueName(const QString& defaultName, const QStringList& queueNames
 }
 
 std::string ThePrinter(const QString& name) {
-  std::string shown;
-  TryUtf16ToCp1252(name.toStdU16String(), shown);
-  return shown.empty() ? std::string("The printer") : "The printer \"" + shown + "\"";
+  if (name.isEmpty()) return "The printer";
+  return "The printer \"" + name.toStdString() + "\"";
 }
 
 }  // namespace lexivane

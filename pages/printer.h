@@ -18,8 +18,7 @@ QPrinter& Printer();
 // one; empty when there is none.
 QString StartQueueName(const QString& defaultName, const QStringList& queueNames);
 
-// "The printer "name"" for messages, in Windows-1252; a name it cannot
-// hold is cut at its first such character.
+// "The printer "name"" for error messages, which are UTF-8 as the name is.
 std::string ThePrinter(const QString& name);
 
 }  // namespace lexivane

@@ -111,10 +111,12 @@ TEST(PrinterTest, StartsOnTheDefaultQueueElseTheFirst) {
     EXPECT_EQ(StartQueueName(c.defaultName, c.queues), c.start) << c.queues.join(',').toStdString();
 }
 
-TEST(PrinterTest, MessagesNameThePrinterAsWindows1252CanHoldIt) {
-  EXPECT_EQ(ThePrinter("Salle \u00e9t\u00e9"), "The printer \"Salle \xe9t\xe9\"");
+// Error messages are UTF-8, so the name shows whole, as the system spells it.
+TEST(PrinterTest, MessagesNameThePrinterWhole) {
+  EXPECT_EQ(ThePrinter(QString::fromUtf8("Salle \xc3\xa9t\xc3\xa9")),
+            "The printer \"Salle \xc3\xa9t\xc3\xa9\"");
   EXPECT_EQ(ThePrinter(QString::fromUtf8("Room \xe2\x82\xac" "5 \xe4\xb8\xad")),
-            "The printer \"Room \x80" "5 \"");
+            "The printer \"Room \xe2\x82\xac" "5 \xe4\xb8\xad\"");
   EXPECT_EQ(ThePrinter(""), "The printer");
 }
 
