@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QUndoStack>
@@ -9,6 +8,7 @@
 #include "data/sudoku_file.h"
 #include "data/wordlist_wl.h"
 #include "data/wordlist_wlc.h"
+#include "mainwindow/common/busy_cursor.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/file_filters.h"
 #include "mainwindow/wordlist/grid_cells.h"
@@ -273,7 +273,7 @@ void WordListArea::Import1Click() {
   if (path.isEmpty()) return;
   GridToWordList();
   if (!AskSaveChanges()) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const BusyCursor busy;
   const LoadedList loaded = LoadedList::Now();
   try {
     ClearWordLists();
@@ -286,7 +286,6 @@ void WordListArea::Import1Click() {
   host_->ShowListNameInStatusBar(PathToQString(WLName1));
   WordListToGrid();
   WLTableUndoRedo->clear();
-  QApplication::restoreOverrideCursor();
 }
 
 void WordListArea::Close1Click() {

@@ -1,4 +1,5 @@
 #include "data/sudoku_file.h"
+#include "platform/errors.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
 #include "tests/support/window_parts.h"
 
@@ -200,6 +201,17 @@ TEST_F(WordListFilesTest, ImportReadsTextAsANewUnnamedList) {
   EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "import");
   EXPECT_EQ(Word(1), "cat");
   EXPECT_GE(WLWordCount, 2);
+}
+
+// The hourglass goes with the import that failed, whoever ran the command.
+TEST_F(WordListFilesTest, AFailedImportTakesItsHourglassAlong) {
+  const fs::path folder = Other() / "folder.csv";
+  fs::create_directories(folder);
+  dialogs->ChooseOpen(Q(folder));
+  EXPECT_THROW(wl.Import1Click(), AppError);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // Not left for the next test, should it still be there.
+  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
 }
 
 TEST_F(WordListFilesTest, CommandsNeedingAListOfferTheOpenDialog) {
