@@ -238,6 +238,10 @@ void TMainForm::UpdateStatusBar() {
 // The long part of the hint now current; empty while none is.
 void TMainForm::ShowHintInStatusBar(const QString& hint) { StatusReg->setText(hint); }
 
+bool TMainForm::WordListPageShown() const {
+  return MainPageControl->currentWidget() == WLGridPage;
+}
+
 void TMainForm::ShowPage(QWidget* page, const QString& caption) {
   MainPageControl->setCurrentWidget(page);
   setWindowTitle(caption);

@@ -53,6 +53,8 @@ class TMainForm : public QMainWindow {
   void Exit1Click();
   void SaveAllSettings1Click();
   void UpdateStatusBar();
+  // The word list page is on, in either of its panes.
+  bool WordListPageShown() const;
   void Tips1ShowAgainCheckBoxClick(bool AChecked);
 
   // The areas of work; tests reach an area's controls through it.

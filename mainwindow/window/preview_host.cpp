@@ -1,7 +1,5 @@
 #include "mainwindow/preview/preview_host.h"
 
-#include <QStackedWidget>
-
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/window/form_hosts.h"
@@ -14,9 +12,7 @@ class FormPreviewSide : public PreviewHost {
   explicit FormPreviewSide(TMainForm& form) : form_(form) {}
 
   bool ActivityPageReady() const override { return ActPageReady != 0; }
-  bool WordListPageShown() const override {
-    return form_.MainPageControl->currentWidget() == form_.WLGridPage;
-  }
+  bool WordListPageShown() const override { return form_.WordListPageShown(); }
   TPrintObject& PrintObject() override { return *PrintObj; }
 
  private:

@@ -28,11 +28,9 @@ class FormWordListSide : public WordListHost {
     form_.WLEditControl->setCurrentWidget(form_.WLGridPg);
   }
   bool GridPageShown() const override {
-    return WordListPageShown() && form_.WLEditControl->currentWidget() == form_.WLGridPg;
+    return form_.WordListPageShown() && form_.WLEditControl->currentWidget() == form_.WLGridPg;
   }
-  bool WordListPageShown() const override {
-    return form_.MainPageControl->currentWidget() == form_.WLGridPage;
-  }
+  bool WordListPageShown() const override { return form_.WordListPageShown(); }
 
   void ShowOpenedSudoku(const QString& caption) override {
     ActPageReady = 0;

@@ -306,15 +306,16 @@ TEST_P(SaveAllSettingsTest, KeepsTheWindowGeometryOnlyWithFormLocation) {
   TMainForm form;
   form.setGeometry(120, 90, 700, 500);
   test::MenuEntry(form, "SaveAllSettings1")->trigger();
-  const QRect frame = form.frameGeometry();
+  // The inner area is remembered, the window manager's frame left out.
+  const QRect inner = form.geometry();
   const IniFile ini(SettingsFile().string());
   const bool kept = formLocation == 1;
-  EXPECT_EQ(ini.ReadInteger("Preferences", "MFWidth", -1), kept ? frame.width() : 795);
-  EXPECT_EQ(ini.ReadInteger("Preferences", "MFHeight", -1), kept ? frame.height() : 580);
-  EXPECT_EQ(ini.ReadInteger("Preferences", "MFTop", -1), kept ? frame.top() : 10);
-  EXPECT_EQ(ini.ReadInteger("Preferences", "MFLeft", -1), kept ? frame.left() : 10);
+  EXPECT_EQ(ini.ReadInteger("Preferences", "MFWidth", -1), kept ? inner.width() : 795);
+  EXPECT_EQ(ini.ReadInteger("Preferences", "MFHeight", -1), kept ? inner.height() : 580);
+  EXPECT_EQ(ini.ReadInteger("Preferences", "MFTop", -1), kept ? inner.top() : 10);
+  EXPECT_EQ(ini.ReadInteger("Preferences", "MFLeft", -1), kept ? inner.left() : 10);
   if (kept) {
-    EXPECT_EQ(frame.width(), 700);
+    EXPECT_EQ(inner.width(), 700);
   }
 }
 

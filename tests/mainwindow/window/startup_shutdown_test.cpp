@@ -266,12 +266,14 @@ TEST(StartupTest, ExitWithUnsavedChangesAsksOnceAndNoEndsTheProgram) {
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
   StartWithFarmList(form);
+  form.show();
   ASSERT_EQ(WLWordCount, 8);
   WLModified = 1;
   dialogs->AnswerNo();
   form.Exit1Click();
   EXPECT_EQ(dialogs->Texts(Kind::Question),
             QStringList{"Save Word List changes before proceeding?"});
+  EXPECT_FALSE(form.isVisible());
 }
 
 // Cancel in the save dialog of the save question cancels the closing too:
