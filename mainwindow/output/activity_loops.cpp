@@ -1,7 +1,6 @@
 #include "mainwindow/output/activity_loops.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 #include "data/globals.h"
 #include "data/settings.h"
@@ -37,15 +36,6 @@ class BothCopiesGuard {
   bool both_;
 };
 
-// The copy's preview, shrunk as the options ask, and its page count.
-void PrepareWordPuzzleCopy(const ActivityLoopEnv& env) {
-  RenumberLayout();
-  ShowPlacedWordCounts(env);
-  env.calls.RefreshActivityPreview();
-  env.calls.ShrinkActivityToOnePage();
-  env.calls.SyncShrinkControls();
-}
-
 void PrintWordPuzzle(const ActivityLoopEnv& env, PrintJob& job, const LoopPoints& points) {
   BothCopiesGuard copies;
   if (!copies.Both()) {
@@ -62,7 +52,7 @@ void PrintWordPuzzle(const ActivityLoopEnv& env, PrintJob& job, const LoopPoints
     if (points.StopHere()) return;
     WhichForm = c;
     env.calls.ApplyPageGeometry();
-    PrepareWordPuzzleCopy(env);
+    env.host.ShowPlacedLayout();
     const int pages = PrinterPageCount(job);
     for (int p = 1; p <= pages; ++p) {
       PreviewStep(env.parts, p);
@@ -121,7 +111,7 @@ bool WordPuzzleForm(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints
       if (points.StopHere()) break;
       WhichForm = c;
     }
-    PrepareWordPuzzleCopy(env);
+    env.host.ShowPlacedLayout();
     WordPuzzlePages(env, sink, points, f, !copies.Both());
   }
   env.calls.SyncShrinkControls();
@@ -197,21 +187,6 @@ void RunActivityForms(const ActivityLoopEnv& env, PageSink& sink, const LoopPoin
       if (!SudokuForm(env, sink, points, f, forms)) return;
     }
   }
-}
-
-void RenumberLayout() {
-  PuzTrimGrid();
-  if (CurActivity == kActCrossword) {
-    PuzNumberWords();
-  } else {
-    PuzMakeWordBank();
-  }
-}
-
-void ShowPlacedWordCounts(const ActivityLoopEnv& env) {
-  const QString count = QString::number(PuzPlacedCount);
-  env.host.ShowPuzzleWordCount(count + " Words");
-  env.parts.StatusWC.setText(count + " Words Used");
 }
 
 }  // namespace lexivane

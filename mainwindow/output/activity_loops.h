@@ -50,10 +50,4 @@ void RunActivityForms(const ActivityLoopEnv& env, PageSink& sink, const LoopPoin
 // CWPForms or SudForms, and one for a layout extended by an addition.
 int ActivityFormCount(const OutputHost& host);
 
-// Trims the layout again and numbers it or makes its word bank.
-void RenumberLayout();
-
-// The word counts of the layout on the puzzle page and the status bar.
-void ShowPlacedWordCounts(const ActivityLoopEnv& env);
-
 }  // namespace lexivane

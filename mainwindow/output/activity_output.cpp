@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QToolButton>

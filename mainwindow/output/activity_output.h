@@ -10,7 +10,6 @@
 #include <string>
 
 class QImage;
-class QLabel;
 class QPlainTextEdit;
 class QWidget;
 
@@ -28,7 +27,6 @@ struct OutputWindowParts {
   PuzzlePageUi& Puz;
   QImage& ActBitmap;
   QPlainTextEdit& ClipboardMemo;
-  QLabel& StatusWC;
 };
 
 // Printing, saving and copying the puzzle on the puzzle page.

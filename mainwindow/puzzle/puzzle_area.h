@@ -45,6 +45,8 @@ class PuzzleArea {
   void ShowWithoutActivity();
   void BuildWordPuzzleActivity();
   void PresentPuzzleCandidate();
+  // Also each copy a print or export draws.
+  void ShowPlacedLayout();
   void BuildSudokuActivity();
   void ProgNewActBtnClick();
   void CrosswordPuzzle1Click();
@@ -82,7 +84,6 @@ class PuzzleArea {
   void ShowKindOptions(int activity);
   void LoadPuzOptions();
   void LoadSudokuOptions();
-  void ShowPlacedLayout();
   void ShowCandidateCount();
   void StepCandidate(int step);
   void StepPage(int step);

@@ -1,10 +1,7 @@
 #include "mainwindow/output/output_host.h"
 
-#include <QLabel>
-
 #include "mainwindow/output/activity_output.h"
 #include "mainwindow/puzzle/puzzle_area.h"
-#include "mainwindow/puzzle/puzzle_options_ui.h"
 #include "mainwindow/window/form_hosts.h"
 #include "mainwindow/window/main_form.h"
 
@@ -18,9 +15,7 @@ class FormOutputSide : public OutputHost {
   bool LayoutExtendedByAddition() const override {
     return PuzzleArea::LayoutExtendedByAddition();
   }
-  void ShowPuzzleWordCount(const QString& text) override {
-    form_.Puzzle->Options().PuzWdCntLbl->setText(text);
-  }
+  void ShowPlacedLayout() override { form_.Puzzle->ShowPlacedLayout(); }
 
  private:
   TMainForm& form_;
@@ -34,8 +29,7 @@ OutputWindowParts FormOutputParts(TMainForm& form) {
   return {.window = form,
           .Puz = *form.Puz,
           .ActBitmap = form.ActBitmap,
-          .ClipboardMemo = *form.ClipboardMemo,
-          .StatusWC = *form.StatusWC};
+          .ClipboardMemo = *form.ClipboardMemo};
 }
 
 }  // namespace lexivane
