@@ -111,21 +111,42 @@ bool IsReadOnlyFile(const struct stat& target, const std::string& path) {
   throw AppError("Unable to write to " + path);
 }
 
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+// The file a symbolic link at `path` leads to, through every link on the
+// way; the path itself for anything else. Renaming over the link would put
+// a plain file in its place and leave the file it names as it was.
+std::string LinkTarget(const std::string& given) {
+  std::string path = given;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    std::string target(static_cast<std::size_t>(link.st_size > 0 ? link.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) ThrowWriteError(given);
+    target.resize(static_cast<std::size_t>(n));
+    path = target.front() == '/' ? target : FolderOf(path) + target;
+  }
+  ThrowWriteError(given);  // a loop of links
+}
+
 }  // namespace
 
 // The target is looked at once, with plain system calls: the settings and
 // every list are saved through here.
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+void WriteFileAtomically(const std::string& given, const std::string& bytes) {
+  const std::string path = LinkTarget(given);
   struct stat target {};
   const bool exists = ::stat(path.c_str(), &target) == 0;
-  if (exists && IsReadOnlyFile(target, path)) ThrowWriteError(path);
+  if (exists && IsReadOnlyFile(target, path)) ThrowWriteError(given);
   // In the same folder, under a short name of its own: the target's name may
   // already be as long as the file system allows.
-  const std::size_t slash = path.rfind('/');
-  std::string temp = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-  temp += ".lexivane-XXXXXX";
+  std::string temp = FolderOf(path) + ".lexivane-XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) ThrowWriteError(path);
+  if (fd < 0) ThrowWriteError(given);
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   // Keep the permissions of the file being replaced; a new file gets the
   // usual mode for documents rather than mkstemp's private one.
@@ -135,7 +156,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
   if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(temp.c_str());
-    ThrowWriteError(path);
+    ThrowWriteError(given);
   }
 }
 

@@ -55,6 +55,19 @@ bool NeedsQuotes(std::string_view value) {
   return TrimmedView(value).size() != value.size() || EnclosedInQuotes(value);
 }
 
+// A value stays on its key's line: a line break in it would make the rest a
+// line of its own, a section line even. Each break becomes one blank.
+std::string OnOneLine(std::string_view value) {
+  std::string line;
+  line.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
+    line += c == '\r' || c == '\n' ? ' ' : c;
+  }
+  return line;
+}
+
 // Each byte's value as a digit, 16 or more for no digit: one look-up a digit
 // where comparisons take several (every setting load parses about a hundred).
 constexpr auto kDigitValue = [] {
@@ -203,6 +216,10 @@ IniFile::Section& IniFile::AddSection(std::string_view name) {
 
 void IniFile::WriteString(std::string_view section, std::string_view key,
                           const std::string& value) {
+  if (value.find_first_of("\r\n") != std::string::npos) {
+    WriteString(section, key, OnOneLine(value));
+    return;
+  }
   const bool quoted = NeedsQuotes(value);
   const std::size_t found = FindSection(section);
   Section& s = found == NameTable::kNotFound ? AddSection(section) : sections_[found];

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,8 +25,10 @@
 #include "mainwindow/common/help.h"
 #include "mainwindow/common/hint_handler.h"
 #include "mainwindow/settings/settings_host.h"
+#include "mainwindow/widgets/grid_cell_delegate.h"
 #include "pages/qt_path.h"
 #include "pages/qt_text.h"
+#include "platform/errors.h"
 
 namespace lexivane {
 namespace {
@@ -36,8 +39,11 @@ constexpr int kHeadingTextLength = 30;
 constexpr int kHintDelayDesign = 5;
 constexpr int kJpegQualityDesign = 70;
 
+// Typing and pasting stop at what the settings can hold: one line of
+// Windows-1252 text.
 QLineEdit* ArialEdit(QWidget* parent, int maxLength) {
   auto* edit = new QLineEdit(parent);
+  RefuseWhatCellsCannotHold(edit, ErrorBoxLater(edit));
   edit->setMaxLength(maxLength);
   // A longer value loaded into the box shrinks back to the limit as the
   // user shortens it.
@@ -181,6 +187,9 @@ void PreferencesPage::BuildFolderBox(QWidget* page) {
   WordListFldrBtn = WordListFldrEdit->addAction(page->style()->standardIcon(QStyle::SP_DirOpenIcon),
                                                 QLineEdit::TrailingPosition);
   WordListFldrBtn->setToolTip("Select Default Folder");
+  // A folder's name may hold any character but a line break, which the
+  // settings file could not keep.
+  RefuseLineBreaks(WordListFldrEdit, ErrorBoxLater(WordListFldrEdit));
   WordListFldrEdit->installEventFilter(this);
   row->addWidget(WordListFldrEdit);
 }
@@ -232,36 +241,88 @@ std::vector<PreferencesPage::SettingBox> PreferencesPage::SettingBoxes() const {
           {ShowProgramHintsCB, &ShowHints, false}};
 }
 
-void PreferencesPage::FillPreferences() {
+// The heading texts and the teacher's name, in the order they are stored.
+std::vector<PreferencesPage::TextBox> PreferencesPage::TextBoxes() const {
+  return {{Line1LSide, &TopLeft, kHeadingTextLength, "Line 1 - Left Side"},
+          {Line1RSide, &TopRight, kHeadingTextLength, "Line 1 - Right Side"},
+          {Line2RSide, &BottomRight, kHeadingTextLength, "Line 2 - Right Side"},
+          {TeachEdit, &TeacherNameText, kTeacherNameLength, "Teacher's Name"}};
+}
+
+void PreferencesPage::FillHeadingStyle() {
   (WhichHeading == 0 ? SchoolRB : WordListRB)->setChecked(true);
-  ShowWhole(Line1LSide, ToQString(TopLeft), kHeadingTextLength);
-  ShowWhole(Line1RSide, ToQString(TopRight), kHeadingTextLength);
-  ShowWhole(Line2RSide, ToQString(BottomRight), kHeadingTextLength);
-  ShowWhole(TeachEdit, ToQString(TeacherNameText), kTeacherNameLength);
-  // Read one by one: ticking "Review Printer SetUp Once" clears PrnAlways.
-  for (const SettingBox& b : SettingBoxes())
-    if (*b.setting == 1) b.box->setChecked(true);
-  HintsOn = ShowHints == 1;
-  HintDelay->setValue(HintPause);
-  JPEGQualitySpinner->setValue(JPegQuality);
+}
+
+void PreferencesPage::FillTextBox(const TextBox& box) {
+  ShowWhole(box.edit, ToQString(*box.setting), box.limit);
+}
+
+void PreferencesPage::FillFolderBox() {
   WordListFldrEdit->setText(PathToQString(WLDrive));
   WordListFldrEdit->setCursorPosition(0);
 }
 
-void PreferencesPage::SaveSettingsBtnClick() {
-  // Converted first: a text Windows-1252 cannot hold stores nothing.
-  const std::string topLeft = FromQString(Line1LSide->text());
-  const std::string topRight = FromQString(Line1RSide->text());
-  const std::string bottomRight = FromQString(Line2RSide->text());
-  const std::string teacher = FromQString(TeachEdit->text());
-  WhichHeading = SchoolRB->isChecked() ? 0 : 1;
-  TopLeft = topLeft;
-  TopRight = topRight;
-  BottomRight = bottomRight;
-  TeacherNameText = teacher;
+void PreferencesPage::FillPreferences() {
+  filled_.Fill(SchoolRB, [this] { FillHeadingStyle(); });
+  for (const TextBox& box : TextBoxes()) filled_.Fill(box.edit, [&] { FillTextBox(box); });
+  // Read one by one: ticking "Review Printer SetUp Once" clears PrnAlways.
   for (const SettingBox& b : SettingBoxes())
-    if (b.storedBySave) *b.setting = b.box->isChecked() ? 1 : 0;
+    if (*b.setting == 1) b.box->setChecked(true);
+  for (const SettingBox& b : SettingBoxes()) filled_.Remember(b.box);
+  HintsOn = ShowHints == 1;
+  HintDelay->setValue(HintPause);
+  JPEGQualitySpinner->setValue(JPegQuality);
+  filled_.Fill(WordListFldrEdit, [this] { FillFolderBox(); });
+}
+
+// Settings change elsewhere too (the tips dialog, opening a list in another
+// folder); a box filled once would store its stale value back.
+void PreferencesPage::ShowCurrentSettings() {
+  filled_.FillUnlessChanged(SchoolRB, [this] { FillHeadingStyle(); });
+  for (const TextBox& box : TextBoxes())
+    filled_.FillUnlessChanged(box.edit, [&] { FillTextBox(box); });
+  for (const SettingBox& b : SettingBoxes()) {
+    const auto fill = [&] { b.box->setChecked(*b.setting == 1); };
+    if (b.storedBySave)
+      filled_.FillUnlessChanged(b.box, fill);
+    else
+      filled_.Fill(b.box, fill);
+  }
+  filled_.Fill(HintDelay, [this] { HintDelay->setValue(HintPause); });
+  filled_.Fill(JPEGQualitySpinner, [this] { JPEGQualitySpinner->setValue(JPegQuality); });
+  filled_.FillUnlessChanged(WordListFldrEdit, [this] { FillFolderBox(); });
+}
+
+QString PreferencesPage::Refusal(const TextBox& box) {
+  const QString why = CellTextRefusal(box.edit->text());
+  return why.isEmpty() ? why : "\"" + QString(box.name) + "\" was not saved. " + why;
+}
+
+// Only what the teacher changed is stored. A box that cannot be stored is
+// named and keeps its text; the rest is stored and saved all the same.
+void PreferencesPage::SaveSettingsBtnClick() {
+  if (filled_.Changed(SchoolRB)) {
+    WhichHeading = SchoolRB->isChecked() ? 0 : 1;
+    filled_.Remember(SchoolRB);
+  }
+  QStringList refused;
+  for (const TextBox& box : TextBoxes()) {
+    if (!filled_.Changed(box.edit)) continue;
+    if (const QString why = Refusal(box); !why.isEmpty()) {
+      refused << why;
+      continue;
+    }
+    *box.setting = FromQString(box.edit->text());
+    filled_.Remember(box.edit);
+  }
+  for (const SettingBox& b : SettingBoxes()) {
+    if (!b.storedBySave || !filled_.Changed(b.box)) continue;
+    *b.setting = b.box->isChecked() ? 1 : 0;
+    filled_.Remember(b.box);
+  }
   host_.SaveAllSettings1Click();
+  if (!refused.isEmpty())
+    throw AppError((refused.join('\n') + "\nThe other settings were saved.").toStdString());
 }
 
 void PreferencesPage::ReviewPrnCBClick() {
@@ -296,14 +357,19 @@ void PreferencesPage::WordListFldrEditBtnClick() {
   const QString start =
       WordListFldrEdit->text().isEmpty() ? PathToQString(DocumentsDir) : WordListFldrEdit->text();
   const QString folder = Dialogs().FolderName("Select Default Folder", start);
-  if (!folder.isEmpty()) WordListFldrEdit->setText(QDir::toNativeSeparators(folder));
+  if (folder.isEmpty()) return;
+  if (const QString why = LineBreakRefusal(folder); !why.isEmpty()) throw AppError(why.toStdString());
+  WordListFldrEdit->setText(QDir::toNativeSeparators(folder));
 }
 
+// Leaving the box moves the folder only when the teacher changed the box.
 void PreferencesPage::WordListFldrEditExit() {
+  if (!filled_.Changed(WordListFldrEdit)) return;
   if (WordListFldrEdit->text().isEmpty()) WordListFldrEdit->setText(PathToQString(DocumentsDir));
   const std::string folder = AddTrailingBackslash(PathFromQString(WordListFldrEdit->text()));
   WordListFldrEdit->setText(PathToQString(folder));
   WLDrive = folder;
+  filled_.Remember(WordListFldrEdit);
 }
 
 }  // namespace lexivane

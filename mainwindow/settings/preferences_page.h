@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <string>
 #include <vector>
+
+#include "mainwindow/settings/filled_values.h"
 
 class QAction;
 class QCheckBox;
@@ -24,8 +27,12 @@ class PreferencesPage : public QObject {
   // Builds the page into `page`; `owner` owns this object.
   PreferencesPage(QObject* owner, QWidget* page, SettingsHost& host);
 
-  // Fills the controls from the settings; boxes are only ever ticked here.
+  // Fills the controls from the settings at the first activation; boxes are
+  // only ever ticked here, and a tick runs the box's handler as a click does.
   void FillPreferences();
+  // Shows the settings as they are now, each time the page is shown: a
+  // control keeps what the teacher changed and has not stored yet.
+  void ShowCurrentSettings();
 
   void SaveSettingsBtnClick();
   void ReviewPrnCBClick();
@@ -77,6 +84,18 @@ class PreferencesPage : public QObject {
     bool storedBySave;  // the others act at once
   };
   std::vector<SettingBox> SettingBoxes() const;
+  struct TextBox {
+    QLineEdit* edit;
+    std::string* setting;
+    int limit;
+    const char* name;  // as the page labels it
+  };
+  std::vector<TextBox> TextBoxes() const;
+  void FillHeadingStyle();
+  void FillTextBox(const TextBox& box);
+  void FillFolderBox();
+  // The message for a text box that cannot be stored, or "".
+  static QString Refusal(const TextBox& box);
 
   void BuildButtonBar(QWidget* page);
   void BuildHeadingBoxes(QWidget* page);
@@ -85,6 +104,7 @@ class PreferencesPage : public QObject {
   void Connect();
 
   SettingsHost& host_;
+  FilledValues filled_;
 };
 
 }  // namespace lexivane

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "data/globals.h"
+#include "data/settings.h"
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/help.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/settings/preferences_page.h"
 #include "mainwindow/settings/settings_host.h"
 #include "mainwindow/settings/version_check.h"
+#include "tips/tips.h"
 
 namespace lexivane {
 
@@ -32,7 +34,14 @@ void SettingsPages::FillPreferences() { Preferences->FillPreferences(); }
 
 void SettingsPages::Help2Click() { OpenHelpContext(kHelpContents); }
 
-void SettingsPages::ShowTips1Click() { Dialogs().ShowTips(parts_.Tips1); }
+// The dialog's "Show this dialog box next time" shows the setting as it is
+// now, which the preferences page may have changed since the start; the
+// page shows what the dialog's box then did to it.
+void SettingsPages::ShowTips1Click() {
+  parts_.Tips1.Options.setFlag(ofShowAtStart, ShowTips == 1);
+  Dialogs().ShowTips(parts_.Tips1);
+  Preferences->ShowCurrentSettings();
+}
 
 void SettingsPages::CheckCurrentVersion1Click() { lexivane::CheckCurrentVersion1Click(parts_.window); }
 

@@ -5,6 +5,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/cp1252.h"
 
@@ -16,9 +17,11 @@ namespace {
 // whole and may shrink, never grow.
 class CellValidator : public QValidator {
  public:
-  CellValidator(int maxLength, QObject* parent) : QValidator(parent), max_length_(maxLength) {}
+  using Refusal = QString (*)(const QString& text);
+  CellValidator(Refusal refusal, int maxLength, QObject* parent)
+      : QValidator(parent), refusal_(refusal), max_length_(maxLength) {}
   State validate(QString& input, int&) const override {
-    reason_ = CellTextRefusal(input);
+    reason_ = refusal_(input);
     if (!reason_.isEmpty()) return Invalid;
     if (max_length_ > 0 && input.size() > std::max<qsizetype>(max_length_, allowed_))
       return Invalid;
@@ -30,6 +33,7 @@ class CellValidator : public QValidator {
   void Allow(const QString& text) const { allowed_ = text.size(); }
 
  private:
+  Refusal refusal_;
   int max_length_;
   mutable QString reason_;
   mutable qsizetype allowed_ = 0;
@@ -37,25 +41,45 @@ class CellValidator : public QValidator {
 
 }  // namespace
 
+QString LineBreakRefusal(const QString& text) {
+  if (text.contains(u'\n') || text.contains(u'\r'))
+    return "A line break cannot be stored here: the text stays on one line.";
+  return {};
+}
+
 QString CellTextRefusal(const QString& text) {
-  if (text.contains(u'\n') || text.contains(u'\r')) return "A cell cannot hold a line break.";
+  if (QString lineBreak = LineBreakRefusal(text); !lineBreak.isEmpty()) return lineBreak;
   std::string bytes;
   const auto bad = TryUtf16ToCp1252(text.toStdU16String(), bytes);
   if (!bad) return {};
   const qsizetype at = static_cast<qsizetype>(*bad);
   const int width = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
   return "The character \"" + text.mid(at, width) +
-         "\" cannot be stored: word lists and instructions hold only Windows-1252 characters.";
+         "\" cannot be stored: word lists, instructions and settings hold only Windows-1252 "
+         "characters.";
 }
 
-void RefuseWhatCellsCannotHold(QLineEdit* edit, GridCellDelegate::Refused refused,
-                               int maxLength) {
-  auto* validator = new CellValidator(maxLength, edit);
+namespace {
+
+void Refuse(QLineEdit* edit, CellValidator::Refusal refusal, GridCellDelegate::Refused refused,
+            int maxLength) {
+  auto* validator = new CellValidator(refusal, maxLength, edit);
   edit->setValidator(validator);
   QObject::connect(edit, &QLineEdit::inputRejected, edit, [validator, refused] {
     const QString reason = validator->TakeReason();
     if (!reason.isEmpty() && refused) refused(reason);
   });
+}
+
+}  // namespace
+
+void RefuseWhatCellsCannotHold(QLineEdit* edit, GridCellDelegate::Refused refused,
+                               int maxLength) {
+  Refuse(edit, CellTextRefusal, std::move(refused), maxLength);
+}
+
+void RefuseLineBreaks(QLineEdit* edit, GridCellDelegate::Refused refused) {
+  Refuse(edit, LineBreakRefusal, std::move(refused), 0);
 }
 
 GridCellDelegate::GridCellDelegate(MaxLength maxLength, QObject* parent)

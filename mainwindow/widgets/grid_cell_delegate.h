@@ -61,8 +61,13 @@ class GridCellDelegate : public QStyledItemDelegate {
 void RefuseWhatCellsCannotHold(QLineEdit* edit, GridCellDelegate::Refused refused,
                                int maxLength = 0);
 
+// Makes `edit` refuse a line break only: a path may hold any character.
+void RefuseLineBreaks(QLineEdit* edit, GridCellDelegate::Refused refused);
+
 // Why `text` cannot go into a cell ("" when it can): a line break, or a
 // character that Windows-1252 cannot hold.
 QString CellTextRefusal(const QString& text);
+// Why `text` cannot stay on one line ("" when it can).
+QString LineBreakRefusal(const QString& text);
 
 }  // namespace lexivane

@@ -26,6 +26,7 @@
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
+#include "mainwindow/settings/preferences_page.h"
 #include "mainwindow/settings/settings_host.h"
 #include "mainwindow/settings/settings_pages.h"
 #include "mainwindow/wordlist/word_list_area.h"
@@ -54,10 +55,11 @@ namespace {
 const StartStateReset kResetWindowState(
     [] { ResetToZero(MainForm, PrintObj, ResizeNoticeShown, InitDone, ActPageReady); });
 
+// A folder that is not absolute (a malformed user-dirs.dirs gives one) would
+// be made wherever the program was started.
 QString UserDocumentsFolder() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
-  return folder;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir::isAbsolutePath(folder) ? folder : QDir::homePath() + "/Documents";
 }
 
 QString UserConfigFolder() {
@@ -248,6 +250,7 @@ void TMainForm::ShowPage(QWidget* page, const QString& caption) {
 }
 
 void TMainForm::Preferences1Click() {
+  Settings->Preferences->ShowCurrentSettings();
   ShowPage(PreferencesPg, ToQString(ProductTitle + " - Preferences"));
   CurActivity = kActNone;
   PrevActivity = kActNone;

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QStackedWidget>
 
+#include <filesystem>
+#include <system_error>
+
 #include "data/file_path.h"
 #include "data/globals.h"
 #include "data/settings.h"
@@ -24,6 +27,21 @@
 #include "platform/file_io.h"
 
 namespace lexivane {
+namespace {
+
+// A list named from the working folder is kept by its whole path: an empty
+// folder would mean the documents folder to every later save.
+std::string AbsoluteListPath(const std::string& given) {
+  namespace fs = std::filesystem;
+  if (fs::path(given).is_absolute()) return given;
+  std::error_code ec;
+  const fs::path path = fs::absolute(given, ec);
+  if (ec) return given;
+  const fs::path folder = fs::weakly_canonical(path.parent_path(), ec);
+  return ec ? path.string() : (folder / path.filename()).string();
+}
+
+}  // namespace
 
 std::string WLPath;
 
@@ -95,7 +113,7 @@ void TMainForm::AutoOpenWordList() {
 // The list named on the command line, or else the last one used.
 void TMainForm::TakeStartupListName() {
   if (!CommandLineList.empty()) {
-    const FilePathParts parts = SplitFilePath(CommandLineList);
+    const FilePathParts parts = SplitFilePath(AbsoluteListPath(CommandLineList));
     WLDrive = parts.folder;
     WLName1 = RemoveFileExt(parts.name);
     WordListExt = parts.ext;

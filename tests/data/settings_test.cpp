@@ -232,6 +232,44 @@ TEST_F(SettingsTest, GarbageLoadsWithDefaultsAndNeverCrashes) {
   EXPECT_EQ(CWPClueCol, 3);
 }
 
+// A heading that holds a line break (pasted, or from an older save) stays on
+// its key's line: the keys after it keep their section.
+TEST_F(SettingsTest, ATextWithLineBreaksNeverBreaksTheFile) {
+  LoadSettings();
+  TopLeft = "Lincoln\r\nSchool";
+  TopRight = "\n[Activity]\nTextLine=20";
+  BottomRight = "Room 12";
+  WhichHeading = 1;
+  SaveSettings();
+  for (const auto& line : SplitLines(ReadFileBytes(Path()))) {
+    const bool sectionLine = !line.empty() && line.front() == '[';
+    EXPECT_TRUE(sectionLine ? line.back() == ']' : line.find('=') != std::string::npos) << line;
+  }
+  LoadSettings();
+  EXPECT_EQ(TopLeft, "Lincoln School");
+  EXPECT_EQ(TopRight, " [Activity] TextLine=20");
+  EXPECT_EQ(BottomRight, "Room 12");
+  EXPECT_EQ(WhichHeading, 1);
+  EXPECT_EQ(TextLine, 80);
+}
+
+// A settings file kept elsewhere and linked into the settings folder is
+// saved where it is kept, and the link stays.
+TEST_F(SettingsTest, ALinkedSettingsFileIsSavedThroughTheLink) {
+  const std::filesystem::path kept = test::TempHome() / "school" / "QUENFAR.INI";
+  std::filesystem::create_directories(kept.parent_path());
+  WriteFileAtomically(kept.string(), "[Heading]\r\nTopLeft=History\r\n");
+  std::filesystem::create_symlink(kept, Path());
+  LoadSettings();
+  EXPECT_EQ(TopLeft, "History");
+  TopLeft = "Geography";
+  SaveSettings();
+  EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+  LoadSettings();
+  EXPECT_EQ(TopLeft, "Geography");
+  EXPECT_NE(ReadFileBytes(kept.string()).find("TopLeft=Geography\r\n"), std::string::npos);
+}
+
 TEST_F(SettingsTest, AReadOnlySettingsFolderRaisesTheErrorAndKeepsTheOldFile) {
   LoadSettings();
   SaveSettings();

@@ -7,10 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 namespace lexivane {
 namespace {
 namespace fs = std::filesystem;
+
+std::set<std::string> FileNames(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
 
 TEST(WriteFileAtomically, ReplacesTheWholeFileAndLeavesNoTemporary) {
   fs::path folder = test::TempHome() / "lists";
@@ -81,6 +90,52 @@ TEST(WriteFileAtomically, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
   }
   EXPECT_EQ(ReadFileBytes(path), "Topic\r\n");
+}
+
+// A file reached through a symbolic link is the one written: the link stays
+// a link, and the new file goes beside the target, not beside the link.
+TEST(WriteFileAtomically, ALinkedFileIsWrittenWhereTheLinkLeads) {
+  const fs::path home = test::TempHome();
+  const fs::path shared = home / "shared";
+  const fs::path desk = home / "desk";
+  fs::create_directories(shared);
+  fs::create_directories(desk);
+  WriteFileAtomically((shared / "farm.wlc").string(), "old");
+  fs::create_symlink(shared / "farm.wlc", desk / "absolute.wlc");
+  fs::create_symlink("../shared/farm.wlc", desk / "relative.wlc");
+  fs::create_symlink("relative.wlc", desk / "chain.wlc");
+  fs::create_symlink("../shared/new.wlc", desk / "dangling.wlc");
+  const struct {
+    const char* link;
+    fs::path target;
+  } cases[] = {{"absolute.wlc", shared / "farm.wlc"},
+               {"relative.wlc", shared / "farm.wlc"},
+               {"chain.wlc", shared / "farm.wlc"},
+               {"dangling.wlc", shared / "new.wlc"}};
+  for (const auto& c : cases) {
+    const std::string bytes = std::string("through ") + c.link;
+    WriteFileAtomically((desk / c.link).string(), bytes);
+    EXPECT_TRUE(fs::is_symlink(desk / c.link)) << c.link;
+    EXPECT_EQ(ReadFileBytes(c.target.string()), bytes) << c.link;
+  }
+  // Nothing is left beside either: no temporary, no plain file for a link.
+  EXPECT_EQ(FileNames(shared), (std::set<std::string>{"farm.wlc", "new.wlc"}));
+  EXPECT_EQ(FileNames(desk),
+            (std::set<std::string>{"absolute.wlc", "chain.wlc", "dangling.wlc", "relative.wlc"}));
+}
+
+TEST(WriteFileAtomically, ALoopOfLinksIsAWriteError) {
+  const fs::path home = test::TempHome();
+  fs::create_symlink("b.wlc", home / "a.wlc");
+  fs::create_symlink("a.wlc", home / "b.wlc");
+  const std::string path = (home / "a.wlc").string();
+  try {
+    WriteFileAtomically(path, "words");
+    ADD_FAILURE() << "a loop of links was written";
+  } catch (const AppError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+  }
+  EXPECT_TRUE(fs::is_symlink(home / "a.wlc"));
 }
 
 TEST(ReadFileBytes, NamesTheFileWhenItCannotBeRead) {

@@ -204,6 +204,35 @@ TEST(IniFile, EveryWrittenValueReadsBackAsWritten) {
   }
 }
 
+// A line break in a value would start a line of its own: a junk line, or a
+// section line that takes the keys below it away from their section.
+TEST(IniFile, AValueWithLineBreaksIsWrittenOnItsKeysLine) {
+  const struct {
+    std::string value;
+    std::string line;
+    std::string readBack;
+  } cases[] = {
+      {"Lincoln\nSchool", "K=Lincoln School", "Lincoln School"},
+      {"Lincoln\r\nSchool", "K=Lincoln School", "Lincoln School"},
+      {"one\rtwo\n\nthree", "K=one two  three", "one two  three"},
+      {"\"Lincoln\r\n", "K=\"\"Lincoln \"", "\"Lincoln "},
+      {"\n[Printer]\nPrnCheck=0", "K=\" [Printer] PrnCheck=0\"", " [Printer] PrnCheck=0"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = MakeFile("[S]\r\nK=old\r\nNext=kept\r\n[Printer]\r\nPrnCheck=1\r\n");
+    IniFile written(path);
+    written.WriteString("S", "K", c.value);
+    written.WriteString("S", "Added", "new");
+    written.UpdateFile();
+    EXPECT_EQ(ReadFileBytes(path),
+              "[S]\r\n" + c.line + "\r\nNext=kept\r\nAdded=new\r\n[Printer]\r\nPrnCheck=1\r\n")
+        << c.value;
+    const IniFile read(path);
+    EXPECT_EQ(read.ReadString("S", "K", "default"), c.readBack) << c.value;
+    EXPECT_EQ(read.ReadInteger("Printer", "PrnCheck", 7), 1) << c.value;
+  }
+}
+
 TEST(IniFile, AMissingFileReadsAsDefaultsAndIsCreatedByTheFirstSave) {
   std::string path = (test::TempHome() / "new.ini").string();
   IniFile ini(path);

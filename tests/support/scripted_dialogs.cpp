@@ -66,12 +66,12 @@ QString ScriptedDialogs::OpenFileName(const QString& title, const QString&, cons
   return Next(Kind::Open, title, step, filter) ? step.path : QString();
 }
 
-QString ScriptedDialogs::SaveFileName(const QString& title, const QString&, const QString& filter,
-                                      QString* selectedFilter) {
+QString ScriptedDialogs::SaveFileName(const QString& title, const QString& pathSuggested,
+                                      const QString& filter, QString* selectedFilter) {
   Step step;
   if (!Next(Kind::Save, title, step, filter)) return {};
   if (selectedFilter != nullptr && !step.filter.isEmpty()) *selectedFilter = step.filter;
-  return step.path;
+  return step.yes ? pathSuggested : step.path;
 }
 
 QString ScriptedDialogs::SaveFileNameUnconfirmed(const QString& title,

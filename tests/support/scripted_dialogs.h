@@ -34,6 +34,8 @@ class ScriptedDialogs : public DialogFacade {
   void ChooseSave(const QString& path, const QString& filter = {}) {
     Queue(Kind::Save, path, false, filter);
   }
+  // The save dialog is accepted with the path it suggested, as Enter does.
+  void AcceptSuggestedSave() { Queue(Kind::Save, QString(), true); }
   void ChooseFolder(const QString& path) { Queue(Kind::Folder, path); }
   // `change`, when given, acts on the printer as the user would in the
   // dialog before it answers.

@@ -1,12 +1,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 #include <QToolButton>
 
 #include "mainwindow/common/help.h"
@@ -14,6 +18,7 @@
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tips/form_tips.h"
+#include "tips/tips.h"
 #include "tests/support/window_parts.h"
 
 namespace lexivane {
@@ -70,6 +75,27 @@ TEST_F(HelpTest, AMissingPageIsReportedNotOpened) {
   OpenHelpContext(4242);
   EXPECT_TRUE(dialogs->openedUrls.empty());
   EXPECT_TRUE(dialogs->Texts(ScriptedDialogs::Kind::Error)[0].contains("4242.html"));
+}
+
+// Closing saves the settings as they stand, not the page: the help says so,
+// as the program does it.
+TEST_F(HelpTest, ThePreferencesHelpSaysWhatClosingKeeps) {
+  QFile file(Page(kHelpPreferences).toLocalFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(file.readAll()).simplified();
+  EXPECT_FALSE(page.contains("closing Lexivane saves every setting")) << page.toStdString();
+  EXPECT_TRUE(page.contains("it is lost when Lexivane closes")) << page.toStdString();
+  EXPECT_TRUE(page.contains("press <b>Save Settings</b> before closing to keep it"))
+      << page.toStdString();
+
+  test::ScriptedDialogsScope dialogs;
+  ASSERT_EQ(AutoSave, 1);  // "Save Settings on Exit"
+  form.Settings->FillPreferences();
+  Prefs().TeachEdit->setText("Ms. Typed");
+  Prefs().HintDelay->setValue(12);  // acts at once
+  form.close();
+  EXPECT_EQ(SavedValue("Preferences", "TeacherName"), "");
+  EXPECT_EQ(SavedValue("General", "HintPause"), "12");
 }
 
 // Checks the open version dialog and presses one of its buttons.
@@ -147,6 +173,28 @@ TEST_F(HelpTest, ShowTipsShowsTheTipsAlsoWhenTheyAreOffAtStart) {
   });
   test::MenuEntry(form, "ShowTips1")->trigger();
   EXPECT_TRUE(shown);
+}
+
+// "Show this dialog box next time" shows the setting as the preferences page
+// left it, and what it does there shows on the page.
+TEST_F(HelpTest, TheTipsDialogAndThePreferencesPageShowTheSameSetting) {
+  ShowTips = 1;
+  form.Tips1->Options |= ofShowAtStart;  // as the start left it
+  form.Settings->FillPreferences();
+  Prefs().ShowTipsCB->setChecked(false);
+  Prefs().SaveSettingsBtnClick();
+  ASSERT_EQ(ShowTips, 0);
+  std::optional<bool> ticked;
+  QTimer::singleShot(0, &form, [&] {
+    if (frmTips == nullptr) return;
+    ticked = frmTips->cbShowAtStart->isChecked();
+    frmTips->cbShowAtStart->click();
+    frmTips->close();
+  });
+  test::MenuEntry(form, "ShowTips1")->trigger();
+  EXPECT_EQ(ticked, std::optional<bool>(false));
+  EXPECT_EQ(ShowTips, 1);
+  EXPECT_TRUE(Prefs().ShowTipsCB->isChecked());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QStyle>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -10,12 +11,14 @@
 #include "mainwindow/common/hint_handler.h"
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/mainwindow/wordlist/word_list_fixture.h"
 #include "tests/support/window_parts.h"
 
 namespace lexivane {
 namespace {
 
 using test::ScriptedDialogs;
+using Kind = ScriptedDialogs::Kind;
 
 class PreferencesPageTest : public test::SettingsPagesTest {
  protected:
@@ -143,12 +146,12 @@ TEST_F(PreferencesPageTest, TheFolderBoxSetsTheWordListFolderWhenLeft) {
   const struct {
     const char* typed;
     std::string shown;
-  } cases[] = {{"", DocumentsDir},
-               {"/home/teacher/lists", "/home/teacher/lists/"},
+  } cases[] = {{"/home/teacher/lists", "/home/teacher/lists/"},
                {"/home/teacher/lists/", "/home/teacher/lists/"},
                // A folder is kept in the file system's UTF-8, whatever its letters.
                {"/home/łukasz/Документы", "/home/łukasz/Документы/"},
-               {"/srv/日本", "/srv/日本/"}};
+               {"/srv/日本", "/srv/日本/"},
+               {"", DocumentsDir}};
   for (const auto& c : cases) {
     Prefs().WordListFldrEdit->setText(QString::fromUtf8(c.typed));
     LeaveFolderBox();
@@ -247,15 +250,136 @@ TEST_F(PreferencesPageTest, LongValuesShowWholeAndAreSavedWhole) {
   }
 }
 
-TEST_F(PreferencesPageTest, ATeacherNameWindows1252CannotHoldStoresNothing) {
-  test::ScriptedDialogsScope dialogs;
-  dialogs->ExpectError();
+struct RefusingBox {
+  const char* name;
+  QLineEdit* PreferencesPage::*box;
+  bool takesAnyLetter;  // a folder's name is the file system's, not a text
+};
+
+// What the settings file cannot keep is refused as it is typed or pasted,
+// as the grid's cells refuse it; the box keeps what it held.
+TEST_F(PreferencesPageTest, BoxesRefuseLineBreaksAndLettersTheSettingsCannotHold) {
+  const RefusingBox boxes[] = {{"TeachEdit", &PreferencesPage::TeachEdit, false},
+                               {"Line1LSide", &PreferencesPage::Line1LSide, false},
+                               {"Line1RSide", &PreferencesPage::Line1RSide, false},
+                               {"Line2RSide", &PreferencesPage::Line2RSide, false},
+                               {"WordListFldrEdit", &PreferencesPage::WordListFldrEdit, true}};
   form.Settings->FillPreferences();
+  for (const RefusingBox& b : boxes) {
+    test::ScriptedDialogsScope dialogs;
+    QLineEdit* box = Prefs().*b.box;
+    box->setText("Lincoln");
+    QApplication::clipboard()->setText("\"Lincoln School\r\n[Printer]\nPrnCheck=1");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "Lincoln") << b.name;
+    dialogs->ExpectError();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs->Texts(Kind::Error).size(), 1) << b.name;
+    EXPECT_TRUE(dialogs->Texts(Kind::Error)[0].contains("line break")) << b.name;
+
+    test::Type(box, QString::fromUtf8("\u0141ukasz"));
+    if (b.takesAnyLetter) {
+      EXPECT_EQ(box->text(), QString::fromUtf8("Lincoln\u0141ukasz")) << b.name;
+    } else {
+      EXPECT_EQ(box->text(), "Lincolnukasz") << b.name;
+      dialogs->ExpectError();
+      QApplication::processEvents();
+      ASSERT_EQ(dialogs->Texts(Kind::Error).size(), 2) << b.name;
+      EXPECT_TRUE(dialogs->Texts(Kind::Error)[1].contains(QString::fromUtf8("\u0141"))) << b.name;
+    }
+  }
+}
+
+// A text that reached a box without being typed (the box's check is
+// bypassed here) is named when it cannot be stored; the rest is stored and
+// written, and the box keeps its text to be mended.
+TEST_F(PreferencesPageTest, ABoxThatCannotBeStoredIsNamedAndTheRestIsSaved) {
+  test::ScriptedDialogsScope dialogs;
+  form.Settings->FillPreferences();
+  Prefs().TeachEdit->setValidator(nullptr);
+  Prefs().Line1RSide->setValidator(nullptr);
   Prefs().Line1LSide->setText("Physics");
-  Prefs().TeachEdit->setText(QString::fromUtf8("Mr \u738B"));
+  Prefs().TeachEdit->setText(QString::fromUtf8("\u0141ukasz"));
+  Prefs().Line1RSide->setText("Room\n12");
+  Prefs().ShowMarginsCB->setChecked(true);
+  dialogs->ExpectError();
   QTest::mouseClick(Prefs().SaveSettingsBtn, Qt::LeftButton);
-  EXPECT_EQ(TopLeft, "Science");
+  ASSERT_EQ(dialogs->Texts(Kind::Error).size(), 1);
+  const QString message = dialogs->Texts(Kind::Error)[0];
+  EXPECT_TRUE(message.contains("\"Teacher's Name\"")) << message.toStdString();
+  EXPECT_TRUE(message.contains(QString::fromUtf8("\u0141"))) << message.toStdString();
+  EXPECT_TRUE(message.contains("\"Line 1 - Right Side\"")) << message.toStdString();
+  EXPECT_FALSE(message.contains("Left Side")) << message.toStdString();
+  EXPECT_EQ(TopLeft, "Physics");
+  EXPECT_EQ(Margins, 1);
   EXPECT_EQ(TeacherNameText, "");
+  EXPECT_EQ(TopRight, std::string(30, '_'));
+  EXPECT_EQ(SavedValue("Heading", "TopLeft"), "Physics");
+  EXPECT_EQ(SavedValue("Printer", "Margins"), "1");
+  EXPECT_EQ(Prefs().TeachEdit->text(), QString::fromUtf8("\u0141ukasz"));
+}
+
+// The page shows what was changed elsewhere since the start, and Save
+// Settings stores only what the teacher changed on it.
+TEST_F(PreferencesPageTest, SettingsChangedElsewhereAreShownAndNotOverwritten) {
+  test::ScriptedDialogsScope dialogs;
+  ShowTips = 1;
+  WLDrive = "";
+  form.Settings->FillPreferences();
+  ASSERT_TRUE(Prefs().ShowTipsCB->isChecked());
+  form.Tips1ShowAgainCheckBoxClick(false);  // "Show this dialog box next time" unticked
+  WLDrive = "/srv/lists/";                   // a list opened in another folder
+
+  // Still on the page: the boxes the teacher did not touch store nothing.
+  Prefs().TeachEdit->setText("Ms. Reed");
+  Prefs().SaveSettingsBtnClick();
+  LeaveFolderBox();
+  EXPECT_EQ(ShowTips, 0);
+  EXPECT_EQ(SavedValue("Preferences", "ShowTips"), "0");
+  EXPECT_EQ(WLDrive, "/srv/lists/");
+  EXPECT_EQ(TeacherNameText, "Ms. Reed");
+
+  // Shown again, the page shows the settings as they are now.
+  test::MenuEntry(form, "Preferences1")->trigger();
+  EXPECT_FALSE(Prefs().ShowTipsCB->isChecked());
+  EXPECT_EQ(Prefs().WordListFldrEdit->text(), "/srv/lists/");
+  EXPECT_EQ(Prefs().TeachEdit->text(), "Ms. Reed");
+  LeaveFolderBox();
+  EXPECT_EQ(WLDrive, "/srv/lists/");
+  Prefs().ShowTipsCB->setChecked(true);
+  Prefs().SaveSettingsBtnClick();
+  EXPECT_EQ(SavedValue("Preferences", "ShowTips"), "1");
+}
+
+// Showing the page again keeps what the teacher changed and has not saved,
+// and fills the rest from the settings as they are now.
+TEST_F(PreferencesPageTest, ShowingThePageAgainKeepsUnsavedChangesAndRefreshesTheRest) {
+  PrnReview = 0;
+  PrnAlways = 0;
+  PrnCheck = 1;
+  Margins = 0;
+  TeachUseRed = 1;
+  form.Settings->FillPreferences();
+  Prefs().ShowMarginsCB->setChecked(true);
+  Prefs().PrnAlwaysCB->setChecked(true);  // acts at once
+  Prefs().Line1LSide->setText("Unsaved");
+  TeachUseRed = 0;
+  TopRight = "Changed elsewhere";
+  HintPause = 9;
+  test::MenuEntry(form, "Preferences1")->trigger();
+  EXPECT_TRUE(Prefs().ShowMarginsCB->isChecked());
+  EXPECT_EQ(Prefs().Line1LSide->text(), "Unsaved");
+  EXPECT_FALSE(Prefs().RedTeacherKeyCB->isChecked());
+  EXPECT_EQ(Prefs().Line1RSide->text(), "Changed elsewhere");
+  EXPECT_EQ(Prefs().HintDelay->value(), 9);
+  EXPECT_TRUE(Prefs().PrnAlwaysCB->isChecked());
+  EXPECT_EQ(PrnAlways, 1);
+  EXPECT_EQ(PrnCheck, 1) << "filling the page is no click on its boxes";
+  Prefs().SaveSettingsBtnClick();
+  EXPECT_EQ(Margins, 1);
+  EXPECT_EQ(TopLeft, "Unsaved");
+  EXPECT_EQ(TeachUseRed, 0);
+  EXPECT_EQ(TopRight, "Changed elsewhere");
 }
 
 TEST_F(PreferencesPageTest, RedTeacherKeyPrintsWithTheOldSettingUntilSaved) {

@@ -199,6 +199,68 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"animals.WL", "old.wl", ".wl", true},
                       CommandLineCase{"", "missing.wlc", ".wlc", false}));
 
+// The folder the program is started from, for the life of the scope.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~WorkingFolder() { fs::current_path(previous_); }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+ private:
+  fs::path previous_;
+};
+
+// "cd lists; lexivane farm.wlc": the list is kept by its whole path, so Save
+// suggests and writes the file that was opened, not one in the documents folder.
+TEST(StartupTest, AListNamedFromTheWorkingFolderIsSavedWhereItIs) {
+  const struct {
+    const char* from;  // under the home folder
+    const char* named;
+  } cases[] = {{"lists", "farm.wlc"},
+               {"lists", "./farm.wlc"},
+               {"lists/sub", "../farm.wlc"},
+               {"", "lists/farm.wlc"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    WriteSettings("ShowTips=0\r\n");
+    const fs::path list = CopyFixture("farm.wlc", ListsFolder() / "farm.wlc");
+    fs::create_directories(ListsFolder() / "sub");
+    const WorkingFolder startedIn(test::TempHome() / c.from);
+    test::ScriptedDialogsScope dialogs;
+    TMainForm form;
+    form.CommandLineList = c.named;
+    form.FormActivate();
+    ASSERT_EQ(WLWordCount, 8);
+    EXPECT_EQ(WLDrive, ListsFolder().string() + "/");
+    form.WordList->SetCell(1, 2, "It pulls a cart");
+    dialogs->AcceptSuggestedSave();
+    dialogs->AnswerYes();  // "farm.wlc already exists. Do you want to replace it?"
+    test::MenuEntry(form, "Save1")->trigger();
+    EXPECT_NE(test::ReadBytes(list).find("It pulls a cart"), std::string::npos);
+    EXPECT_FALSE(fs::exists(DocumentsQuenfar() / "farm.wlc"));
+  }
+}
+
+// A documents folder that is not absolute would be made wherever the
+// program was started; the home folder's Documents stands in for it.
+TEST(StartupTest, ADocumentsFolderThatIsNotAbsoluteIsNotUsed) {
+  const fs::path startedIn = test::TempHome() / "started-here";
+  fs::create_directories(startedIn);
+  for (const char* line : {"XDG_DOCUMENTS_DIR=\"$HOME/Doc\n", "XDG_DOCUMENTS_DIR=Doc\n"}) {
+    SCOPED_TRACE(line);
+    std::ofstream(test::TempHome() / ".config/user-dirs.dirs") << line;
+    const WorkingFolder here(startedIn);
+    test::ScriptedDialogsScope dialogs;
+    TMainForm form;
+    EXPECT_EQ(DocumentsDir, DocumentsQuenfar().string() + "/");
+    EXPECT_TRUE(fs::is_directory(DocumentsQuenfar()));
+    EXPECT_TRUE(fs::is_empty(startedIn));
+  }
+}
+
 TEST(StartupTest, AListTheUserMayNotReadGivesTheReadErrorAndEmptyLists) {
   WriteSettings("ShowTips=0\r\n");
   const fs::path path = CopyFixture("farm.wlc", ListsFolder() / "farm.wlc");
