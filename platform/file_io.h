@@ -15,8 +15,9 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path);
 
 // Writes a whole file so that it is either fully replaced or left as it
 // was: the bytes go to a temporary file in the same folder, which is then
-// renamed over the target. On failure, and for a target the user may not
-// write (a read-only file), raises "Unable to write to <path>".
+// renamed over the target. A target that is a symbolic link stays one: the
+// file it leads to is the one replaced. On failure, and for a target the
+// user may not write (a read-only file), raises "Unable to write to <path>".
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // The path as given when that file exists; otherwise the one file in the

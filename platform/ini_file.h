@@ -31,6 +31,8 @@ class IniFile {
   // number outside 32 bits) gives the default.
   int ReadInteger(std::string_view section, std::string_view key, int default_value) const;
 
+  // A line break in the value is written as a blank: every value stays on
+  // its key's line.
   void WriteString(std::string_view section, std::string_view key, const std::string& value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
 
