@@ -135,7 +135,7 @@ std::string LinkTarget(const std::string& given) {
 
 }  // namespace
 
-// The target is looked at once, with plain system calls: the settings and
+// The target is looked at with plain system calls only: the settings and
 // every list are saved through here.
 void WriteFileAtomically(const std::string& given, const std::string& bytes) {
   const std::string path = LinkTarget(given);
