@@ -84,16 +84,19 @@ void TMainForm::ShowStartPage() {
   Puzzle->ShowWithoutActivity();
 }
 
+// Both placements take the frame into account, so the title bar stays on
+// the screen: without a kept geometry the window is centred again.
 void TMainForm::PlaceWindow() {
+  WaitUntilFramed(*this);
   if (FormLocation == 0) {
-    MFHeight = 580;
-    MFWidth = 795;
-    resize(MFWidth, MFHeight);
+    MFWidth = DesignSize().width();
+    MFHeight = DesignSize().height();
+  } else if (const std::optional<QRect> remembered = AreaOnAScreen(
+                 {MFLeft, MFTop, MFWidth, MFHeight}, FrameAround(*this), AvailableScreenAreas())) {
+    setGeometry(*remembered);
     return;
   }
-  const std::optional<QRect> remembered =
-      AreaOnAScreen({MFLeft, MFTop, MFWidth, MFHeight}, FrameAround(*this), AvailableScreenAreas());
-  setGeometry(remembered ? *remembered : DesignArea(*this));
+  setGeometry(DesignArea(*this));
 }
 
 void TMainForm::AutoOpenWordList() {

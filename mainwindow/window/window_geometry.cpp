@@ -1,14 +1,19 @@
 #include "mainwindow/window/window_geometry.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 namespace lexivane {
 namespace {
 
-constexpr QSize kDesignSize(795, 602);
+constexpr QSize kDesignSize(795, 580);
+// A window manager that has not framed a shown window by then is not coming.
+constexpr int kFrameWaitMs = 2000;
 
 // In 64 bits: an edited settings file may put the window near the int limits.
 bool Within(const RememberedGeometry& box, const QRect& screen) {
@@ -32,10 +37,28 @@ std::optional<QRect> AreaOnAScreen(const RememberedGeometry& remembered, const Q
   return std::nullopt;
 }
 
+QSize DesignSize() { return kDesignSize; }
+
+QRect CentredArea(const QSize& size, const QMargins& frame, const QRect& available) {
+  if (available.isEmpty()) return QRect(QPoint(0, 0), size);
+  const QSize room = available.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+  const QSize framed = size.boundedTo(room).grownBy(frame);
+  return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, framed, available)
+      .marginsRemoved(frame);
+}
+
 QRect DesignArea(const QWidget& window) {
   const QScreen* screen = window.screen();
   const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-  return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kDesignSize, available);
+  return CentredArea(kDesignSize, FrameAround(window), available);
+}
+
+void WaitUntilFramed(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  if (!window.isVisible() || handle == nullptr) return;
+  const QDeadlineTimer deadline(kFrameWaitMs);
+  while (!handle->isExposed() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
 QList<QRect> AvailableScreenAreas() {

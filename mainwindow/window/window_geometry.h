@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 
 #include <optional>
 
@@ -25,8 +26,20 @@ struct RememberedGeometry {
 std::optional<QRect> AreaOnAScreen(const RememberedGeometry& remembered, const QMargins& frame,
                                    const QList<QRect>& screens);
 
-// The window's design size, centred on the screen it is on.
+// The inner size the window opens at when no geometry of its own is kept.
+QSize DesignSize();
+
+// An inner area of `size`, shrunk where it must be, so that with `frame`
+// around it it lies centred within `available`, title bar included.
+QRect CentredArea(const QSize& size, const QMargins& frame, const QRect& available);
+
+// The design size, centred on the screen the window is on, its frame (as
+// far as it is known yet) on the screen too.
 QRect DesignArea(const QWidget& window);
+
+// Waits, a short while at most, until a shown window is on the screen: the
+// window manager frames it first, so its frame is known from then on.
+void WaitUntilFramed(const QWidget& window);
 
 // The available area of every screen.
 QList<QRect> AvailableScreenAreas();

@@ -68,6 +68,11 @@ class SpoolerCheck : public OutputTest {
     return errors.size() == 1 ? errors[0] : QString("%1 error boxes").arg(errors.size());
   }
 
+  // "device for NAME: URI" -> URI.
+  static QString DeviceOf(const QString& queue) {
+    return RunTool("lpstat", {"-v", queue}).section(": ", 1).trimmed();
+  }
+
   QStringList JobLines() const {
     return RunTool("lpstat", {"-W", "all", "-o", queue_}).split('\n', Qt::SkipEmptyParts);
   }
@@ -191,16 +196,21 @@ TEST_F(SpoolerCheck, CancelledSetupKeepsTheQueue) {
   EXPECT_FALSE(QFile::exists(Path("chosen.pdf")));
 }
 
-// Removes the queue: run after the others that use it.
+// A queue of its own is removed, so the queue the other checks print on
+// stays, whatever order they run in.
 TEST_F(SpoolerCheck, RemovedPrinterGivesItsMessage) {
+  const QString doomed = queue_ + "-removed";
+  RunTool("lpadmin", {"-p", doomed, "-E", "-v", DeviceOf(queue_), "-P", Env("LEXIVANE_CUPS_PPD")});
   ShowSudoku();
-  RunTool("lpadmin", {"-x", queue_});
+  Printer().setPrinterName(doomed);
+  ASSERT_EQ(Printer().printerName(), doomed);
+  RunTool("lpadmin", {"-x", doomed});
   const QString error = PrintGivingOneError();
-  EXPECT_TRUE(error.startsWith("The printer \"" + queue_ + "\" no longer exists"))
+  EXPECT_TRUE(error.startsWith("The printer \"" + doomed + "\" no longer exists"))
       << error.toStdString();
 }
 
-// Stops the server: run last.
+// Stops the server: scripts/cups-check runs it alone, after the others.
 TEST_F(SpoolerCheck, StoppedServerGivesItsMessage) {
   ShowSudoku();
   ASSERT_EQ(::kill(Env("LEXIVANE_CUPSD_PID").toInt(), SIGTERM), 0);

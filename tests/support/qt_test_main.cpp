@@ -1,3 +1,4 @@
+#include "tests/support/no_print_server.h"
 #include "tests/support/start_state.h"
 
 #include <QGuiApplication>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+  lexivane::test::UseNoPrintServer();
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

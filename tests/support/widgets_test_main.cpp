@@ -1,3 +1,4 @@
+#include "tests/support/no_print_server.h"
 #include "tests/support/start_state.h"
 
 #include <QApplication>
@@ -6,6 +7,9 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+#ifndef LEXIVANE_MACHINE_PRINT_SERVER
+  lexivane::test::UseNoPrintServer();
+#endif
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lexivane");

@@ -122,6 +122,7 @@ TEST_F(ActivityPrintTest, MultipleFormsPrintEachCandidateFromItsOwnLayout) {
   PrintTo(Ui().ProgPrnMultiBtn, file);
   const QStringList pages = PdfPageTexts(file);
   // A form may take more pages on paper than on screen; each starts a page.
+  ASSERT_GE(pages.size(), 3);
   EXPECT_EQ(pages.filter("Period").size(), 3);
   EXPECT_TRUE(pages[0].contains("Period"));
   EXPECT_TRUE(InOrder(pages.join('\n'), expected[0] + expected[1] + expected[2]));
@@ -134,13 +135,13 @@ TEST_F(ActivityPrintTest, SudokuFormsPrintThePairOnScreenOrNewPairs) {
   const StringList onScreen = ActWordList;
   const QString one = Path("one.pdf");
   PrintTo(Ui().ProgPrnMultiBtn, one);
-  EXPECT_EQ(PdfPageCount(one), 1);
+  ASSERT_EQ(PdfPageCount(one), 1);
   EXPECT_EQ(ActWordList, onScreen);
 
   SudForms = 2;
   const QString two = Path("two.pdf");
   PrintTo(Ui().ProgPrnMultiBtn, two);
-  EXPECT_EQ(PdfPageCount(two), 2);
+  ASSERT_EQ(PdfPageCount(two), 2);
   EXPECT_NE(ActWordList, onScreen);
   EXPECT_NE(PdfPageTexts(two)[0], PdfPageTexts(one)[0]);
 }

@@ -15,12 +15,14 @@ namespace lexivane::test {
 inline void UsePdfPrinter(QPageSize::PageSizeId paper, double unprintableInches = 0.25,
                           int dotsPerInch = 600) {
   QPrinter& printer = Printer();
+  // Emptying the file name turns the printer back to a system queue when
+  // there is one, so the name goes first.
+  printer.setOutputFileName(QString());
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setResolution(dotsPerInch);
   printer.setPageSize(QPageSize(paper));
   const double m = unprintableInches;
   printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Inch);
-  printer.setOutputFileName(QString());
 }
 
 }  // namespace lexivane::test

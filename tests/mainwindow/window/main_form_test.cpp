@@ -139,7 +139,7 @@ TEST(MainFormTest, PagesInOrderBehindCommandsAndTheWelcomePage) {
   EXPECT_EQ(test::Pane(form, "Version")->text(), "Version 9.00");
   ASSERT_FALSE(test::Pane(form, "ProgramIcon")->pixmap().isNull());
   EXPECT_EQ(test::Pane(form, "ProgramIcon")->pixmap().size(), QSize(64, 64));
-  EXPECT_EQ(form.size(), QSize(795, 602));
+  EXPECT_EQ(form.size(), QSize(795, 580));
 }
 
 // Every page must fit the design size, or the window opens wider than it.
@@ -148,8 +148,8 @@ TEST(MainFormTest, ShownWindowKeepsItsDesignSize) {
   form.show();
   QApplication::processEvents();
   EXPECT_LE(form.minimumSizeHint().width(), 795);
-  EXPECT_LE(form.minimumSizeHint().height(), 602);
-  EXPECT_EQ(form.size(), QSize(795, 602));
+  EXPECT_LE(form.minimumSizeHint().height(), 580);
+  EXPECT_EQ(form.size(), QSize(795, 580));
 }
 
 // At the design size the tool bars of the word list and the puzzle pages

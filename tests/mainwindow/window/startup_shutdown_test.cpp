@@ -119,29 +119,36 @@ struct PlacementCase {
 
 class StartupPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
-// Remembered geometry that fits no screen gives the design size, centred.
-TEST_P(StartupPlacementTest, GeometryThatFitsNoScreenOpensAtTheDesignSizeCentred) {
-  WriteSettings(std::string("ShowTips=0\r\nFormLocation=1\r\n") + GetParam().settings);
+// Without a kept geometry, or with one that fits no screen, the window
+// opens at the one design size, centred, its frame wholly on the screen
+// (the test screen is 800 by 600).
+TEST_P(StartupPlacementTest, WindowWithoutAFittingGeometryOpensCentredAtTheDesignSize) {
+  WriteSettings(std::string("ShowTips=0\r\n") + GetParam().settings);
   test::ScriptedDialogsScope dialogs;
   TMainForm form;
+  form.show();
   form.FormActivate();
-  EXPECT_EQ(form.geometry().size(), QSize(795, 602)) << GetParam().what;
-  const QPoint offCentre = form.geometry().center() - form.screen()->availableGeometry().center();
+  const QRect available = form.screen()->availableGeometry();
+  EXPECT_EQ(form.geometry().size(), QSize(795, 580)) << GetParam().what;
+  EXPECT_TRUE(available.contains(form.frameGeometry()))
+      << GetParam().what << ": the framed window is at " << Text(form.frameGeometry());
+  const QPoint offCentre = form.frameGeometry().center() - available.center();
   EXPECT_LE(offCentre.manhattanLength(), 2) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartupPlacementTest,
     ::testing::Values(
-        PlacementCase{"left near the int limit",
+        PlacementCase{"location not kept", "FormLocation=0\r\n"},
+        PlacementCase{"left near the int limit", "FormLocation=1\r\n"
                       "MFTop=50\r\nMFLeft=2147483000\r\nMFHeight=400\r\nMFWidth=600\r\n"},
-        PlacementCase{"beyond any screen",
+        PlacementCase{"beyond any screen", "FormLocation=1\r\n"
                       "MFTop=50\r\nMFLeft=100\r\nMFHeight=100000\r\nMFWidth=100000\r\n"},
-        PlacementCase{"negative position",
+        PlacementCase{"negative position", "FormLocation=1\r\n"
                       "MFTop=-10\r\nMFLeft=-10\r\nMFHeight=400\r\nMFWidth=600\r\n"},
-        PlacementCase{"negative size",
+        PlacementCase{"negative size", "FormLocation=1\r\n"
                       "MFTop=50\r\nMFLeft=100\r\nMFHeight=-400\r\nMFWidth=-600\r\n"},
-        PlacementCase{"off every screen",
+        PlacementCase{"off every screen", "FormLocation=1\r\n"
                       "MFTop=-5000\r\nMFLeft=-5000\r\nMFHeight=500\r\nMFWidth=640\r\n"}));
 
 TEST(StartupTest, ClosingWritesNothingWithoutLocationOrSaveOnExit) {

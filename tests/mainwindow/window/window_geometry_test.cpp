@@ -52,5 +52,38 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"title bar above the screen", {100, 10, 600, 400}, kOpenboxFrame, false},
         AreaCase{"title bar just on the screen", {100, 20, 600, 400}, kOpenboxFrame, true}));
 
+struct CentredCase {
+  const char* what;
+  QMargins frame;
+  QRect available;
+  QRect expected;
+};
+
+class CentredAreaTest : public ::testing::TestWithParam<CentredCase> {};
+
+// The design size with its frame lies wholly within the available area.
+TEST_P(CentredAreaTest, KeepsTheFramedWindowOnTheArea) {
+  const CentredCase& c = GetParam();
+  const QRect area = CentredArea(DesignSize(), c.frame, c.available);
+  EXPECT_EQ(area, c.expected) << c.what;
+  EXPECT_TRUE(c.available.contains(area.marginsAdded(c.frame))) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CentredAreaTest,
+    ::testing::Values(
+        CentredCase{"a large screen", kOpenboxFrame, QRect(0, 0, 1280, 1024),
+                    QRect(243, 230, 795, 580)},
+        CentredCase{"800 by 600 with a title bar", kOpenboxFrame, QRect(0, 0, 800, 600),
+                    QRect(3, 20, 795, 575)},
+        CentredCase{"800 by 600, no frame", kNoFrame, QRect(0, 0, 800, 600),
+                    QRect(3, 10, 795, 580)},
+        CentredCase{"a panel above", kOpenboxFrame, QRect(0, 30, 1024, 738),
+                    QRect(115, 117, 795, 580)},
+        CentredCase{"the second screen", kOpenboxFrame, QRect(800, 0, 1024, 768),
+                    QRect(915, 102, 795, 580)},
+        CentredCase{"narrower than the window", kOpenboxFrame, QRect(0, 0, 640, 480),
+                    QRect(1, 20, 638, 455)}));
+
 }  // namespace
 }  // namespace lexivane
