@@ -75,12 +75,23 @@ TEST_P(TypedBelowRowOneTest, TheEntriesAreSavedOrAskedAbout) {
   EXPECT_EQ(saved.find("cat"), std::string::npos) << saved;
 }
 
+std::string CaseName(
+    const ::testing::TestParamInfo<std::tuple<Emptied, Entered, Command>>& info) {
+  static const char* const kEmptied[] = {"AtStart", "AfterNew", "AfterClose"};
+  static const char* const kEntered[] = {"TypedInRow2", "PastedAtRow180"};
+  static const char* const kCommands[] = {"Save", "Close", "Open", "Exit"};
+  const auto [emptied, entered, command] = info.param;
+  return std::string(kEmptied[static_cast<int>(emptied)]) +
+         kEntered[static_cast<int>(entered)] + kCommands[static_cast<int>(command)];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedBelowRowOneTest,
     ::testing::Combine(::testing::Values(Emptied::AtStart, Emptied::ByNew, Emptied::ByClose),
                        ::testing::Values(Entered::TypedInRow2, Entered::PastedAtRow180),
                        ::testing::Values(Command::Save, Command::Close, Command::Open,
-                                         Command::Exit)));
+                                         Command::Exit)),
+    CaseName);
 
 class UnsavedWorkTest : public WordListPageTest {
  protected:
