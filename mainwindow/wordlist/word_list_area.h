@@ -149,9 +149,6 @@ class WordListArea {
   int WLCellCol = 0;
   bool WLCellPicked = false;
 
-  // The teacher answered No to saving the changes now in the list.
-  bool WLChangesDeclined = false;
-
  private:
   void BuildPage();
   void BuildToolBar();
@@ -187,6 +184,9 @@ class WordListArea {
   void WriteHtmlTable(const std::string& path);
   void WriteListFile(const std::string& folder, const std::string& name, const std::string& ext);
   void OpenSudokuFile(const std::string& path);
+
+  // The teacher answered No to saving the changes now in the list.
+  bool WLChangesDeclined = false;
 
   WordListWindowParts parts_;
   std::unique_ptr<WordListHost> host_;
