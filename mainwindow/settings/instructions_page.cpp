@@ -133,6 +133,10 @@ void InstructionsPage::Connect() {
   // no click signal, yet the user clicked this cell.
   connect(InstTable, &QTableWidget::cellPressed, this,
           [this](int row, int col) { InstTableClickCell(row + 1, col); });
+  // The keyboard moves the current cell too; the palette inserts there.
+  connect(InstTable, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+    if (row >= 0 && col >= 0) InstTableClickCell(row + 1, col);
+  });
   // The grid's own exit comes first, then the page's.
   OnFocusLeaves(InstTable, this, [this] { InstTableExit(); });
   OnFocusLeaves(page_, this, [this] { InstructionsPgExit(); });

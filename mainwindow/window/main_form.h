@@ -181,6 +181,8 @@ class TMainForm : public QMainWindow {
   QAction* About1 = nullptr;
 
   bool TipsShown = false;
+  // Exit has asked about the list already; the closing it starts asks no more.
+  bool ListQuestionAsked = false;
 };
 
 extern TMainForm* MainForm;

@@ -10,7 +10,10 @@ namespace lexivane {
 
 void TMainForm::Exit1Click() {
   WordList->GridToWordList();
-  if (WordList->AskSaveChanges()) close();
+  if (!WordList->AskSaveChanges()) return;
+  ListQuestionAsked = true;
+  close();
+  ListQuestionAsked = false;
 }
 
 void TMainForm::FormCloseQuery() {
@@ -19,6 +22,7 @@ void TMainForm::FormCloseQuery() {
 }
 
 bool TMainForm::FormClose() {
+  if (ListQuestionAsked) return true;
   WordList->GridToWordList();
   return WordList->AskSaveChanges();
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,14 @@ void WordListArea::ConnectCommands() {
   // no click signal, yet the user clicked this cell.
   QObject::connect(WLTable, &QTableWidget::cellPressed, context,
                    [this](int row, int col) { WLTableClickCell(row + 1, col); });
+  // The keyboard moves the current cell too: Delete and the palette act on
+  // the cell the teacher sees as current, however it got there.
+  // (The grid's own currentCellChanged stays with the selection model it
+  // was made with, not the one that replaced it.)
+  QObject::connect(WLTable->selectionModel(), &QItemSelectionModel::currentChanged, context,
+                   [this](const QModelIndex& current) {
+                     if (current.isValid()) WLTableClickCell(current.row() + 1, current.column());
+                   });
 }
 
 // A page hidden by a command loses the focus without handing it on; that
@@ -114,7 +123,7 @@ void WordListArea::WLGridPageEnter() {
 void WordListArea::WLGridPageExit() {
   if (WLWordList.size() < 2) return;
   GridToWordList();
-  AskSaveChanges();
+  AskSaveChanges(AskAgain::AfterNewChanges);
   WLCellPicked = false;
   for (QAction* entry : {parts_.Copy1, parts_.Cut1, parts_.Paste1}) entry->setEnabled(false);
 }

@@ -56,14 +56,20 @@ class WordListArea {
   // Grid and list.
   void WordListToGrid();
   // `warnLengths` false leaves out the warnings about long words and clues,
-  // for a commit right after one that gave them.
-  void GridToWordList(bool warnLengths = true);
+  // for a commit right after one that gave them. True when the grid holds
+  // an entry.
+  bool GridToWordList(bool warnLengths = true);
   void DeleteWLBtnClick();
 
   // File commands.
+  // Whether a question answered No comes again before the list changes
+  // once more: only where the list is about to be replaced or closed, not
+  // where the changes stay in the list anyway.
+  enum class AskAgain { Always, AfterNewChanges };
   // False when the teacher cancelled the save dialog (as SaveWordListAs):
   // the command that asked must not go on, or the unsaved changes are lost.
-  bool AskSaveChanges();
+  // No goes on and leaves the list marked changed.
+  bool AskSaveChanges(AskAgain again = AskAgain::Always);
   // False when the teacher cancelled the save dialog it offered.
   bool EnsureWordList();
   void LoadWordListFile();
@@ -156,6 +162,9 @@ class WordListArea {
   // The grid's rows change only through ShowRows, which keeps the undo
   // history true to the rows (see there).
   static int RowsFor(int entries);
+  bool GridHoldsWords() const;
+  void ShowEmptyGrid();
+  void MarkChanged(int code);
   static GridRows RowsOf(const StringList& words, const StringList& clues, int rowCount);
   GridRows ShownRows() const;
   void ShowRows(const GridRows& rows, const QString& stepName = {});
@@ -173,7 +182,11 @@ class WordListArea {
   std::string DialogFolder() const;
   void TakeChosenFolder(const std::string& folder);
   void WriteHtmlTable(const std::string& path);
+  void WriteListFile(const std::string& folder, const std::string& name, const std::string& ext);
   void OpenSudokuFile(const std::string& path);
+
+  // The teacher answered No to saving the changes now in the list.
+  bool WLChangesDeclined = false;
 
   WordListWindowParts parts_;
   std::unique_ptr<WordListHost> host_;

@@ -96,7 +96,7 @@ void WordListArea::RunSearchDialog(bool findOnly) {
 void WordListArea::SpellBtnClick() {
   if (WLWordList.size() < 2 || !host_->StartUpDone()) return;
   GridToWordList();
-  AskSaveChanges();
+  AskSaveChanges(AskAgain::AfterNewChanges);
   std::string topic = FromQString(EdtWLTopic->text());
   std::string info = FromQString(EdtWLInfo->text());
   std::vector<std::string> cells;
@@ -147,7 +147,7 @@ void WordListArea::ManipulateWLBtnClick() {
         list->clear();
       break;
   }
-  WLModified = 9;
+  MarkChanged(9);
   WLWordList = std::move(words);
   WLClueList = std::move(clues);
   WLTopic = FromQString(EdtWLTopic->text());

@@ -2,6 +2,8 @@
 #include <QTableWidget>
 #include <QUndoStack>
 
+#include <algorithm>
+
 #include "data/file_path.h"
 #include "data/globals.h"
 #include "data/wordlist_entries.h"
@@ -91,6 +93,19 @@ struct LoadedList {
   }
 };
 
+// The file the loaded list was read from or written to, which the next
+// start opens.
+struct ListFile {
+  std::string folder, name, ext;
+
+  static ListFile Now() { return {WLDrive, WLName1, WordListExt}; }
+  void Restore() const {
+    WLDrive = folder;
+    WLName1 = name;
+    WordListExt = ext;
+  }
+};
+
 }  // namespace
 
 std::string WordListArea::DialogFolder() const {
@@ -103,12 +118,22 @@ void WordListArea::TakeChosenFolder(const std::string& folder) {
 
 void WordListArea::ShowGridPage() { host_->ShowGridPage(); }
 
-bool WordListArea::AskSaveChanges() {
-  if (WLModified > 0 && Dialogs().AskYesNo("Save Word List changes before proceeding?")) {
-    SaveWLDlgFileName = WLName1.empty() ? std::string() : WLName1 + ".wlc";
-    // Cancelled, the changes are still unsaved: the next question must come.
-    if (!SaveWordListAs()) return false;
+void WordListArea::MarkChanged(int code) {
+  WLModified = code;
+  WLChangesDeclined = false;
+}
+
+bool WordListArea::AskSaveChanges(AskAgain again) {
+  if (WLModified == 0 || (again == AskAgain::AfterNewChanges && WLChangesDeclined)) return true;
+  if (!Dialogs().AskYesNo("Save Word List changes before proceeding?")) {
+    // The edits are still in the list, unsaved: the question comes again
+    // before they could be lost.
+    WLChangesDeclined = true;
+    return true;
   }
+  SaveWLDlgFileName = WLName1.empty() ? std::string() : WLName1 + ".wlc";
+  // Cancelled, the changes are still unsaved: the next question must come.
+  if (!SaveWordListAs()) return false;
   WLModified = 0;
   return true;
 }
@@ -116,7 +141,7 @@ bool WordListArea::AskSaveChanges() {
 bool WordListArea::EnsureWordList() {
   if (WLWordList.empty()) WLModified = 0;
   GridToWordList();
-  if (!AskSaveChanges()) return false;
+  if (!AskSaveChanges(AskAgain::AfterNewChanges)) return false;
   if (WLWordList.empty()) OpenWLBtnClick();
   return true;
 }
@@ -126,20 +151,29 @@ void WordListArea::LoadWordListFile() {
     ReadWordListWLC();
   else
     ReadWordListWL();
+  WLModified = 0;  // also when the file was missing: the list is what was read
   host_->UpdateStatusBar();
-  WordListToGrid();
+  // A file without entries shows as what it holds: nothing.
+  if (WLWordList.empty())
+    ShowEmptyGrid();
+  else
+    WordListToGrid();
   WLTableUndoRedo->clear();
+}
+
+void WordListArea::ShowEmptyGrid() {
+  EdtWLTopic->setText(ToQString(WLTopic));
+  EdtWLInfo->setText(ToQString(WLTopicInfo));
+  ShowRows(RowsOf({""}, {""}, RowsFor(0)));
 }
 
 void WordListArea::NewWLBtnClick() {
   GridToWordList();
   if (!AskSaveChanges()) return;
   ClearWordLists();
-  WLWordList.clear();
-  WLClueList.clear();
-  EdtWLTopic->clear();
-  EdtWLInfo->clear();
-  ShowRows(RowsOf({""}, {""}, RowsFor(0)));
+  WLModified = 0;
+  ShowEmptyGrid();
+  WLTable->setCurrentCell(0, 1);
   WLTableClickCell(1, 1);
 }
 
@@ -197,37 +231,54 @@ void WordListArea::SaveAs1Click() {
   SaveWordListAs();
 }
 
+// A grid emptied of every word saves nothing: the list's file keeps what
+// it holds, and the loaded list is not written back in its place.
 bool WordListArea::SaveWordListAs() {
   const std::string suggested = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
   const QString path = ChooseSavePath(PathToQString(DialogFolder() + suggested), WordListTarget);
   if (path.isEmpty()) return false;
-  GridToWordList();
+  const bool holdsEntries = GridToWordList();
   const FilePathParts chosen = SplitChosenPath(path);
-  WLDrive = chosen.folder;
-  if (WLWordList.size() < 2) {
+  if (!holdsEntries || WLWordList.size() < 2) {
     Dialogs().ErrorBox("No words. Can not save Word List");
   } else {
-    WLName1 = RemoveFileExt(chosen.name);
     WLWordCount = static_cast<int>(WLWordList.size()) - 1;
     const std::string ext = chosen.ext.empty() ? ".wlc" : chosen.ext;
     // The grid shows what is saved, with its empty rows to type in also
     // when the writing fails.
-    if (ext == ".wlc") {
-      WordListToGrid();
-      WordListExt = ".wlc";
-      WriteWordListWLC();
-      WLTableUndoRedo->clear();
-    } else if (ext == ".htm") {
-      WordListToGrid();
+    WordListToGrid();
+    // The HTML table is a copy to look at, not the list's file.
+    if (ext == ".htm")
       WriteHtmlTable(PathFromQString(path));
-    } else {
-      WriteWordListWL();
-      WLTableUndoRedo->clear();
-    }
+    else
+      WriteListFile(chosen.folder, RemoveFileExt(chosen.name), ext == ".wlc" ? ext : ".wl");
   }
-  TakeChosenFolder(chosen.folder);
   host_->UpdateStatusBar();
   return true;
+}
+
+// The list's file becomes the written one only once it is written: the
+// next start opens it.
+void WordListArea::WriteListFile(const std::string& folder, const std::string& name,
+                                 const std::string& ext) {
+  const ListFile before = ListFile::Now();
+  WLDrive = folder;
+  WLName1 = name;
+  WordListExt = ext;
+  try {
+    if (ext == ".wlc")
+      WriteWordListWLC();
+    else
+      WriteWordListWL();
+  } catch (...) {
+    before.Restore();
+    throw;
+  }
+  // The writer names a list without a topic "Topic": the box shows what the
+  // file holds, or the next commit would find the topic changed.
+  WordListToGrid();
+  WLTableUndoRedo->clear();
+  TakeChosenFolder(folder);
 }
 
 void WordListArea::WriteHtmlTable(const std::string& path) {
@@ -256,14 +307,24 @@ void WordListArea::MergeWLBtnClick() {
   GridToWordList();
   const FilePathParts chosen = SplitChosenPath(path);
   MergeName = RemoveFileExt(chosen.name);
-  WordListExt = chosen.ext;
+  // The merged file is read from its folder, but the list keeps its own
+  // file: the next start opens that one, and Save offers it.
+  const ListFile own = ListFile::Now();
+  const std::size_t entriesBefore = WLWordList.size();
   WLDrive = chosen.folder;
-  if (chosen.ext == ".wlc")
-    MergeWordListWLC();
-  else if (chosen.ext == ".wl")
-    MergeWordListWL();
+  try {
+    if (chosen.ext == ".wlc")
+      MergeWordListWLC();
+    else if (chosen.ext == ".wl")
+      MergeWordListWL();
+  } catch (...) {
+    own.Restore();
+    throw;
+  }
+  own.Restore();
+  // The merged words are in no file yet.
+  if (WLWordList.size() > std::max<std::size_t>(entriesBefore, 1)) MarkChanged(1);
   WordListToGrid();
-  TakeChosenFolder(chosen.folder);
 }
 
 void WordListArea::Import1Click() {
@@ -283,6 +344,11 @@ void WordListArea::Import1Click() {
     loaded.Restore();
     throw;
   }
+  // The imported words are in no word list file yet.
+  if (WLWordList.size() >= 2)
+    MarkChanged(1);
+  else
+    WLModified = 0;
   host_->ShowListNameInStatusBar(PathToQString(WLName1));
   WordListToGrid();
   WLTableUndoRedo->clear();
@@ -292,9 +358,8 @@ void WordListArea::Close1Click() {
   GridToWordList();
   if (!AskSaveChanges()) return;
   ClearWordLists();
-  EdtWLTopic->clear();
-  EdtWLInfo->clear();
-  ShowRows(RowsOf({""}, {""}, RowsFor(0)));
+  WLModified = 0;
+  ShowEmptyGrid();
   host_->ShowListNameInStatusBar(QString());
 }
 

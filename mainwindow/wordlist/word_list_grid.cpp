@@ -143,11 +143,18 @@ std::string WordListArea::CellBytes(int row, int col) const {
   }
 }
 
-void WordListArea::GridToWordList(bool warnLengths) {
+// Any row, not only the first: a list may be typed or pasted lower down.
+bool WordListArea::GridHoldsWords() const {
+  for (int row = 1; row < RowCount(); ++row)
+    if (!Trim(CellBytes(row, 1)).empty()) return true;
+  return false;
+}
+
+bool WordListArea::GridToWordList(bool warnLengths) {
   FinishEditing();
-  if (WLWordList.empty() && Trim(CellBytes(1, 1)).empty()) {
+  if (WLWordList.empty() && !GridHoldsWords()) {
     WLModified = 0;
-    return;
+    return false;
   }
   GridEntries grid;
   for (int row = 1; row < RowCount(); ++row) {
@@ -165,6 +172,9 @@ void WordListArea::GridToWordList(bool warnLengths) {
   }
   const std::string topic = FromQString(EdtWLTopic->text());
   const std::string info = FromQString(EdtWLInfo->text());
+  if (grid.words != WLWordList || grid.clues != WLClueList || topic != WLTopic ||
+      info != WLTopicInfo)
+    WLChangesDeclined = false;
   if (grid.words.size() != WLWordList.size()) WLModified = 1;
   if (topic != WLTopic) WLModified = 2;
   if (info != WLTopicInfo) WLModified = 3;
@@ -187,17 +197,25 @@ void WordListArea::GridToWordList(bool warnLengths) {
     WLWordCount = static_cast<int>(WLWordList.size()) - 1;
     WordListToGrid();
   }
+  return holdsEntries;
 }
 
 void WordListArea::DeleteWLBtnClick() {
   if (WLWordCount == 0) return;
-  // Row 0 is the title row: no entry has been chosen yet.
-  if (WLCellRow < 1 || WLCellRow >= RowCount()) {
+  FinishEditing();
+  // Row 0 is the title row: no entry has been chosen yet. A row without a
+  // word holds no entry to delete.
+  if (WLCellRow < 1 || WLCellRow >= RowCount() || Cell(WLCellRow, 1).isEmpty()) {
     Dialogs().Beep();
     return;
   }
-  if (!Dialogs().AskYesNo("Delete selected word and clue from list?")) return;
-  FinishEditing();
+  // The entry is named: the teacher sees which one goes, however the row
+  // was reached.
+  const std::string word = Trim(CellBytes(WLCellRow, 1));
+  const std::string clue = Trim(CellBytes(WLCellRow, 2));
+  if (!Dialogs().AskYesNo(ToQString("Delete selected word and clue from list?\n\n" + word +
+                                    (clue.empty() ? "" : " - " + clue))))
+    return;
   GridEntries kept;
   for (int row = 1; row < RowCount(); ++row) {
     if (row == WLCellRow || Cell(row, 1).isEmpty()) continue;

@@ -183,7 +183,7 @@ TEST_F(InstructionsPageTest, ACharacterIsAppendedToACellNotBeingEditedAndCancelA
   });
   ShowActive(test::MenuEntry(form, "Instructions1"));
   InstCell(9)->setText("Ma");
-  Inst().InstTableClickCell(9, 2);
+  Inst().InstTable->setCurrentCell(8, 2);  // clicked
   QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);
   EXPECT_EQ(InstCell(9)->text(), QString::fromUtf8("Mañ"));
   QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);

@@ -178,7 +178,7 @@ TEST(UnicodePathCommandsTest, ImportMergeSudokuAndAddedWordsReadAndWriteTheNames
   dialogs->ChooseOpen(Q(test::CopyFixture("more.wlc", folder / "łukasz.wlc")));
   form.WordList->MergeWLBtnClick();
   EXPECT_NE(std::find(WLWordList.begin(), WLWordList.end(), "otter"), WLWordList.end());
-  EXPECT_EQ(WLDrive, folder.string() + "/");
+  EXPECT_EQ(WLName1, "josé") << "the list keeps its own name";
 
   test::MenuEntry(form, "SudokuPuzzle1")->trigger();
   dialogs->ChooseSave(Q(folder / "Документы.sud"));

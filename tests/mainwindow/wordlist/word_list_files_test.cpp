@@ -23,14 +23,15 @@ struct SaveCase {
   const char* typed;
   const char* written;
   const char* firstLine;
+  const char* ext;  // the list's file is the one written, for the next start
 };
 
 TEST_F(WordListFilesTest, SaveWritesTheFormatOfTheChosenExtension) {
   const SaveCase cases[] = {
-      {"list.wlc", "list.wlc", "Topic\r\ncat,"},
-      {"list", "list.wlc", "Topic\r\ncat,"},  // no extension: the current format
-      {"old.wl", "old.WL", " 3\r\n\"Topic\""},      // the older format, its own capitals
-      {"older.WLX", "older.WL", " 3\r\n"},
+      {"list.wlc", "list.wlc", "Topic\r\ncat,", ".wlc"},
+      {"list", "list.wlc", "Topic\r\ncat,", ".wlc"},  // no extension: the current format
+      {"old.wl", "old.WL", " 3\r\n\"Topic\"", ".wl"},  // the older format, its own capitals
+      {"older.WLX", "older.WL", " 3\r\n", ".wl"},
   };
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -42,7 +43,7 @@ TEST_F(WordListFilesTest, SaveWritesTheFormatOfTheChosenExtension) {
     wl.SaveWLBtnClick();
     ASSERT_TRUE(fs::exists(Other() / c.written));
     EXPECT_EQ(ReadBytes(Other() / c.written).rfind(c.firstLine, 0), 0u);
-    EXPECT_EQ(WordListExt, ".wlc") << "the older format leaves the extension alone";
+    EXPECT_EQ(WordListExt, c.ext);
     EXPECT_EQ(WLDrive, Other().string() + "/");
     EXPECT_EQ(test::Pane(form, "StatusJ")->text(), "3 Words Available");
   }
@@ -168,13 +169,19 @@ TEST_F(WordListFilesTest, NewClearsTheGridAndRemembersTheFirstCell) {
   EXPECT_EQ(WLName1, "animals");
 }
 
-TEST_F(WordListFilesTest, MergeOfKnownWordsAddsNothingButTakesTheExtension) {
+// The merged file is read, but the list keeps its own file, which Save
+// offers and the next start opens.
+TEST_F(WordListFilesTest, MergeOfKnownWordsAddsNothingAndKeepsTheListsFile) {
   Load(kAnimals);
+  WLName1 = "zoo";
   WordListExt = ".wl";
   dialogs->ChooseOpen(Q(kFixtures / "animals.wlc"));
   wl.MergeWLBtnClick();
   EXPECT_EQ(WLWordCount, 4);
-  EXPECT_EQ(WordListExt, ".wlc");
+  EXPECT_EQ(WLModified, 0);
+  EXPECT_EQ(WordListExt, ".wl");
+  EXPECT_EQ(WLDrive, "");
+  EXPECT_EQ(WLName1, "zoo");
   EXPECT_EQ(MergeName, "animals");
 }
 

@@ -112,7 +112,8 @@ TEST_F(WordListGridTest, DeleteClosesUpTheRowsAndLosesNothingElse) {
   wl.WLTableClickCell(100, 1);
   dialogs->AnswerYes();
   wl.DeleteWLBtnClick();
-  EXPECT_EQ(dialogs->Texts(Kind::Question), QStringList{"Delete selected word and clue from list?"});
+  EXPECT_EQ(dialogs->Texts(Kind::Question),
+            QStringList{"Delete selected word and clue from list?\n\nword100 - clue100"});
   EXPECT_EQ(WLWordCount, 249);
   EXPECT_EQ(wl.RowCount(), 260);
   EXPECT_EQ(Word(100), "word101");
@@ -287,7 +288,7 @@ TEST_F(WordListGridTest, LeavingThePageCommitsAndAsksAboutChanges) {
   dialogs->AnswerNo();
   wl.WLGridPageExit();
   EXPECT_EQ(WLWordList.at(1), "kitten");
-  EXPECT_EQ(WLModified, 0);
+  EXPECT_GT(WLModified, 0) << "not saved, so still changed";
   EXPECT_FALSE(wl.WLCellPicked);
   EXPECT_FALSE(test::MenuEntry(form, "Copy1")->isEnabled());
   wl.WLGridPageEnter();

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QPushButton>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include <QRegularExpression>
 
+#include "mainwindow/widgets/char_palette.h"
 #include "mainwindow/wordlist/find_replace_dialog.h"
 #include "mainwindow/wordlist/manipulate_dialog.h"
 #include "pages/qt_text.h"
@@ -99,6 +101,7 @@ struct Model {
 
   Rows rows;
   Rows list;
+  bool loaded = true;  // false while nothing was read or committed yet
   int count = 0;
   std::vector<Step> undo, redo;
 
@@ -177,16 +180,24 @@ struct Model {
     }
     Edit(cells);
   }
+  // Nothing loaded and no word but blanks typed: a commit takes nothing.
+  bool CommitsNothing() const {
+    const Rows entries = Entries();
+    return entries.empty() || (!loaded && std::all_of(entries.begin(), entries.end(),
+                                                      [](const Row& e) { return e[0].empty(); }));
+  }
   // The texts a commit reports as too long.
   int Reports() const {
+    if (CommitsNothing()) return 0;
     int reports = 0;
     for (const Row& entry : Entries())
       reports += (entry[0].size() > kWordLimit) + (entry[1].size() > kClueReported);
     return reports;
   }
   void Commit() {
+    if (CommitsNothing()) return;
     const Rows entries = Entries();
-    if (entries.empty()) return;
+    loaded = true;
     list = entries;
     count = static_cast<int>(entries.size());
     Show(entries);
@@ -319,12 +330,31 @@ class RandomEditsTest : public WordListPageTest {
     model.Edit({{to, 0, moved[0]}, {to, 1, moved[1]}});
   }
 
+  // A click somewhere, then the arrow keys to the cell a command acts on.
+  void MoveByKeyboard(std::size_t row, int col) {
+    std::size_t at = PickRow();
+    int atCol = static_cast<int>(Pick(1, 2));
+    Note("click r" + std::to_string(at) + " c" + std::to_string(atCol) + ", keys to r" +
+         std::to_string(row) + " c" + std::to_string(col));
+    wl.WLTable->setCurrentCell(static_cast<int>(at), atCol);
+    for (; at < row; ++at) QTest::keyClick(wl.WLTable, Qt::Key_Down);
+    for (; at > row; --at) QTest::keyClick(wl.WLTable, Qt::Key_Up);
+    for (; atCol < col; ++atCol) QTest::keyClick(wl.WLTable, Qt::Key_Right);
+    for (; atCol > col; --atCol) QTest::keyClick(wl.WLTable, Qt::Key_Left);
+  }
+
   void DeleteStep() {
     const std::size_t row = PickRow();
     Note("delete r" + std::to_string(row));
-    wl.WLTableClickCell(static_cast<int>(row) + 1, 1);
+    MoveByKeyboard(row, static_cast<int>(Pick(1, 2)));
     if (model.count == 0) {
       wl.DeleteWLBtnClick();
+      return;
+    }
+    if (model.At(row, 0).empty()) {  // no entry in that row
+      const int beeps = dialogs->beeps;
+      wl.DeleteWLBtnClick();
+      EXPECT_EQ(dialogs->beeps, beeps + 1);
       return;
     }
     dialogs->AnswerYes();
@@ -332,6 +362,24 @@ class RandomEditsTest : public WordListPageTest {
     const Rows kept = model.Entries(row);
     model.count = static_cast<int>(kept.size());
     model.Show(kept);
+  }
+
+  // A character of the palette, appended to the current cell.
+  void PaletteStep() {
+    static const int kCodes[] = {233, 241, 128, 223};  // é ñ € ß
+    const int code = kCodes[Pick(0, std::size(kCodes) - 1)];
+    const std::size_t row = PickRow();
+    const int col = static_cast<int>(Pick(1, 2));
+    Note("palette " + std::to_string(code));
+    MoveByKeyboard(row, col);
+    dialogs->RunDialog([code](QDialog& d) {
+      for (QToolButton* button : static_cast<TLangForm&>(d).SpeedButtons)
+        if (button->property("tag").toInt() == code) button->click();
+      return d.result();
+    });
+    wl.ForeignWLBtnClick();
+    model.Edit({{row, static_cast<std::size_t>(col) - 1,
+                 model.At(row, static_cast<std::size_t>(col) - 1) + static_cast<char>(code)}});
   }
 
   void ManipulateStep() {
@@ -433,8 +481,10 @@ class RandomEditsTest : public WordListPageTest {
     fs::remove(file);
     dialogs->ChooseSave(path);
     for (int i = 0; i < model.Reports(); ++i) dialogs->ExpectError();
+    // A grid without a word saves nothing, also when a list was loaded.
+    const bool noWords = model.CommitsNothing();
     model.Commit();
-    if (model.list.empty()) {
+    if (noWords) {
       dialogs->ExpectError();  // no words
       test::MenuEntry(form, "Save1")->trigger();
       return;
@@ -470,7 +520,41 @@ class RandomEditsTest : public WordListPageTest {
     ASSERT_EQ(shown, expected);
   }
 
+  // No list loaded, as at start or after New, and words typed from a row
+  // below the first.
+  void TypeIntoAnEmptyGrid() {
+    // What the last sequence left is given up without a question.
+    for (int row = 1; row < wl.RowCount(); ++row) {
+      wl.SetCell(row, 1, "");
+      wl.SetCell(row, 2, "");
+    }
+    ClearWordLists();
+    WLModified = 0;
+    test::MenuEntry(form, "NewWordList1")->trigger();
+    WLName1 = "random";
+    rows_used = kRowsUsed;
+    model = Model{};
+    model.loaded = false;
+    const std::size_t first = Pick(1, 5);
+    const std::size_t end = first + Pick(1, 3);
+    Note("new, typed from r" + std::to_string(first));
+    for (std::size_t row = first; row < end; ++row) {
+      const std::string word = "w" + std::to_string(row);
+      QWidget* editor = EditCell(static_cast<int>(row) + 1, 1);
+      Type(editor, QString::fromStdString(word));
+      QTest::keyClick(editor, Qt::Key_Return);
+      QApplication::processEvents();
+      model.Edit({{row, 0, word}});
+    }
+    wl.WLTableUndoRedo->clear();
+    model.Forget();
+  }
+
   void LoadRandomList() {
+    if (Pick(0, 5) == 0) {
+      TypeIntoAnEmptyGrid();
+      return;
+    }
     Entries entries;
     // Now and then a list near 200 entries, where the grid's rows and the
     // shuffle's limit change.
@@ -518,7 +602,7 @@ TEST_F(RandomEditsTest, EverySaveReadsBackAsTheModel) {
       [this] { TypeStep(); },        [this] { TypeStep(); },      [this] { PasteStep(); },
       [this] { MoveRowStep(); },     [this] { DeleteStep(); },    [this] { ManipulateStep(); },
       [this] { UndoRedoStep(); },    [this] { UndoRedoStep(); },  [this] { ReplaceAllStep(); },
-      [this] { SaveStep(); }};
+      [this] { PaletteStep(); },     [this] { SaveStep(); }};
   for (int sequence = 0; sequence < Sequences(); ++sequence) {
     log.str("");
     LoadRandomList();

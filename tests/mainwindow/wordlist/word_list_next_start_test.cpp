@@ -1,0 +1,73 @@
+// The list the next start opens is one really written or read: an HTML
+// copy, a save in the older format or a save that failed never leaves it
+// naming a file that is not there.
+#include <QLabel>
+
+#include "tests/mainwindow/wordlist/word_list_fixture.h"
+#include "tests/support/window_parts.h"
+
+namespace lexivane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Lists() { return TempHome() / "lists"; }
+QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+struct NextStart {
+  QString listShown;  // by the status bar
+  int words;
+};
+
+// Starts with farm.wlc, saves it as `typed` with the teacher's answers,
+// closes (the settings are saved on exit) and starts again.
+NextStart NextStartAfterSaveAs(const fs::path& typed, bool fails) {
+  WriteBytes(TempHome() / ".config/Quenfar/QUENFAR.INI", "[Preferences]\r\nShowTips=0\r\n");
+  fs::create_directories(Lists());
+  fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists/farm.wlc", Lists() / "farm.wlc",
+                fs::copy_options::overwrite_existing);
+  {
+    ScriptedDialogsScope dialogs;
+    TMainForm form;
+    form.CommandLineList = (Lists() / "farm.wlc").string();
+    form.FormActivate();
+    dialogs->ChooseSave(Q(typed));
+    if (fails) dialogs->ExpectError();
+    test::MenuEntry(form, "SaveAs1")->trigger();
+    form.close();
+    EXPECT_TRUE(dialogs->AllAnswered());
+  }
+  ClearWordLists();
+  ScriptedDialogsScope dialogs;
+  TMainForm next;
+  next.FormActivate();
+  return {test::Pane(next, "StatusWL")->text(), WLWordCount};
+}
+
+struct SaveAsCase {
+  const char* name;
+  fs::path typed;
+  const char* written;  // nothing when the save fails
+  const char* nextStartShows;
+};
+
+TEST(NextStartListTest, OnlyAWrittenListFileIsOpenedAtTheNextStart) {
+  const SaveAsCase cases[] = {
+      {"HTML table", Lists() / "farm table.htm", "farm table.htm", "farm.wlc"},
+      {"older format", Lists() / "old farm.wl", "old farm.WL", "old farm.wl"},
+      {"current format", Lists() / "new farm", "new farm.wlc", "new farm.wlc"},
+      {"a folder that is gone", Lists() / "gone/farm.wlc", nullptr, "farm.wlc"},
+  };
+  for (const SaveAsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NextStart next = NextStartAfterSaveAs(c.typed, c.written == nullptr);
+    if (c.written != nullptr) {
+      EXPECT_TRUE(fs::exists(Lists() / c.written));
+    }
+    EXPECT_EQ(next.listShown, c.nextStartShows);
+    EXPECT_EQ(next.words, 8);
+  }
+}
+
+}  // namespace
+}  // namespace lexivane::test
