@@ -64,7 +64,10 @@ bool IsPdfPage(const QPaintDevice& device) {
 constexpr int kFineDpi = 7200;
 
 QFont FineFont(QFont font, int points) {
-  font.setPixelSize(std::max(1, points * (kFineDpi / 72)));
+  // A settings file may ask for any size; a font cannot have every one.
+  constexpr long long kLargestPixels = 1 << 24;
+  const long long pixels = static_cast<long long>(points) * (kFineDpi / 72);
+  font.setPixelSize(static_cast<int>(std::clamp(pixels, 1LL, kLargestPixels)));
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
