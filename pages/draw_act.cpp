@@ -15,13 +15,14 @@ int ActPenFactor = 1;
 
 namespace {
 int ActSurfaceFontSize = 0;
+QFontMetricsF ActTextMetrics{QFont()};
 }  // namespace
 
 DrawModuleState& ActModule() {
   static DrawModuleState state{ActCanvas,         ActCanvasPpiX,   ActCanvasPpiY, ActPrintMode,
                                ActPageNo,         ActPageCounter,  ActCurY,       ActLineHeight,
                                ActHeadSpace,      ActBodySpace,    ActColWidth,   ActWrapRest,
-                               ActWrapLine,       ActSurfaceFontSize, &ActScriptShift,
+                               ActWrapLine,       ActSurfaceFontSize, ActTextMetrics, &ActScriptShift,
                                &ActLineWidth,     &ActPenFactor};
   return state;
 }

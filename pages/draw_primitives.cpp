@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
@@ -51,21 +52,78 @@ int FontDpi(const QPaintDevice& device) {
 
 int PointsToPixels(int points, int dpi) { return std::max(1, MulDiv(points, dpi, 72)); }
 
-QFont MakeFont(std::string_view name, unsigned style, int pixels) {
+// A page that becomes PDF, the printer's or an export's.
+bool IsPdfPage(const QPaintDevice& device) {
+  const QPaintEngine* engine = device.paintEngine();
+  return engine != nullptr && engine->type() == QPaintEngine::Pdf;
+}
+
+// Fonts come in whole pixels, which at a page's resolution are not whole
+// points. Text is measured, and set on a PDF page, at this fine resolution
+// and scaled down, so it has its exact size on every page.
+constexpr int kFineDpi = 7200;
+
+QFont FineFont(QFont font, int points) {
+  // A settings file may ask for any size; a font cannot have every one.
+  constexpr long long kLargestPixels = 1 << 24;
+  const long long pixels = static_cast<long long>(points) * (kFineDpi / 72);
+  font.setPixelSize(static_cast<int>(std::clamp(pixels, 1LL, kLargestPixels)));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+void SizeFont(QFont& font, int points, const QPaintDevice& device) {
+  if (IsPdfPage(device)) {
+    font = FineFont(font, points);
+  } else {
+    font.setPixelSize(PointsToPixels(points, FontDpi(device)));
+  }
+}
+
+QFont MakeFont(std::string_view name, unsigned style) {
   QFont font(ToQString(name));
   font.setBold((style & fsBold) != 0);
   font.setItalic((style & fsItalic) != 0);
-  font.setPixelSize(pixels);
   font.setKerning(false);  // a text measures as the sum of its parts
+  return font;
+}
+
+QFont MakeFont(std::string_view name, unsigned style, int pixels) {
+  QFont font = MakeFont(name, style);
+  font.setPixelSize(pixels);
   return font;
 }
 
 void SetSurfaceFontSize(DrawModuleState& m, int points) {
   QPainter& canvas = Canvas(m);
   QFont font = canvas.font();
-  font.setPixelSize(PointsToPixels(points, FontDpi(*canvas.device())));
+  SizeFont(font, points, *canvas.device());
   canvas.setFont(font);
   m.surfaceFontSize = points;
+}
+
+double FineToDevice(const QPaintDevice& device) {
+  return static_cast<double>(device.logicalDpiY()) / kFineDpi;
+}
+
+// The distance from a text's top to its baseline on the canvas.
+qreal Ascent(const QPainter& canvas) {
+  const QPaintDevice& device = *canvas.device();
+  if (IsPdfPage(device)) return QFontMetricsF(canvas.font()).ascent() * FineToDevice(device);
+  return canvas.fontMetrics().ascent();
+}
+
+void DrawTextOn(QPainter& canvas, QPointF baseline, const QString& text) {
+  const QPaintDevice& device = *canvas.device();
+  if (!IsPdfPage(device)) {
+    canvas.drawText(baseline, text);
+    return;
+  }
+  canvas.save();
+  canvas.translate(baseline);
+  canvas.scale(static_cast<double>(device.logicalDpiX()) / kFineDpi, FineToDevice(device));
+  canvas.drawText(QPointF(0, 0), text);
+  canvas.restore();
 }
 
 void SetPenColor(QPainter& canvas, const QColor& color) {
@@ -88,6 +146,7 @@ void SetModuleFont(DrawModuleState& m, std::string_view name, unsigned style, in
   m.lineHeight = static_cast<double>(printerPixels) / dpiY + kLineHeightExtra;
   m.headSpace = HeadSpacing != 0 ? m.lineHeight : m.lineHeight / 2;
   m.bodySpace = BodySpacing != 0 ? m.lineHeight : m.lineHeight / 2;
+  m.textMetrics = QFontMetricsF(FineFont(MakeFont(name, style), size));
 
   int surfaceSize = size;
   if (m.printMode != kPrinterPage) {
@@ -95,7 +154,9 @@ void SetModuleFont(DrawModuleState& m, std::string_view name, unsigned style, in
                            RoundHalfEven(static_cast<double>(size) * m.ppiY / ScreenPixPerInch()));
   }
   QPainter& canvas = Canvas(m);
-  canvas.setFont(MakeFont(name, style, PointsToPixels(surfaceSize, FontDpi(*canvas.device()))));
+  QFont font = MakeFont(name, style);
+  SizeFont(font, surfaceSize, *canvas.device());
+  canvas.setFont(font);
   m.surfaceFontSize = surfaceSize;
   if (m.lineWidth != nullptr) {
     *m.penFactor = 1;
@@ -107,8 +168,7 @@ void SetModuleFont(DrawModuleState& m, std::string_view name, unsigned style, in
 
 double ModuleTextWidth(const DrawModuleState& m, std::string_view text) {
   if (text.empty()) return 0.0;
-  const int pixels = Canvas(m).fontMetrics().horizontalAdvance(ToQString(text));
-  return static_cast<double>(pixels) / m.ppiX;
+  return m.textMetrics.horizontalAdvance(ToQString(text)) / kFineDpi;
 }
 
 double ModuleMarkupTextWidth(const DrawModuleState& m, std::string_view text) {
@@ -120,9 +180,8 @@ void DrawModuleTextAt(DrawModuleState& m, std::string_view text, double x, doubl
     QPainter& canvas = Canvas(m);
     SetPenColor(canvas, InkColor());
     // The position is the text's top-left corner; Qt draws at the baseline.
-    const QPoint baseline(InchesToPixels(x, m.ppiX),
-                          InchesToPixels(y, m.ppiY) + canvas.fontMetrics().ascent());
-    canvas.drawText(baseline, ToQString(text));
+    const QPointF baseline(InchesToPixels(x, m.ppiX), InchesToPixels(y, m.ppiY) + Ascent(canvas));
+    DrawTextOn(canvas, baseline, ToQString(text));
     SetPenColor(canvas, Qt::black);
   }
   NextTextRed = 0;

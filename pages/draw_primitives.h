@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetricsF>
+
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,9 @@ struct DrawModuleState {
   std::string& wrapRest;
   std::string& wrapLine;
   int& surfaceFontSize;       // points of the font on the surface
+  // The font at its exact size: text measures alike on the preview, the
+  // printer and every export, so lines break alike on each.
+  QFontMetricsF& textMetrics;
   double* scriptShift;        // puzzle module only
   const int* lineWidth;       // puzzle module only: pen width in pixels
   int* penFactor;             // puzzle module only

@@ -11,13 +11,14 @@ std::string WLWrapLine;
 
 namespace {
 int WLSurfaceFontSize = 0;
+QFontMetricsF WLTextMetrics{QFont()};
 }  // namespace
 
 DrawModuleState& WLModule() {
   static DrawModuleState state{WLCanvas,     WLCanvasPpiX,      WLCanvasPpiY, WLPrintMode,
                                WLPageNo,     WLPageCounter,     WLCurY,       WLLineHeight,
                                WLHeadSpace,  WLBodySpace,       ClueWidth,    WLWrapRest,
-                               WLWrapLine,   WLSurfaceFontSize, nullptr,      nullptr,
+                               WLWrapLine,   WLSurfaceFontSize, WLTextMetrics, nullptr,      nullptr,
                                nullptr};
   return state;
 }

@@ -75,11 +75,6 @@ int InchesToPixels(double inches, int pixelsPerInch) {
   return RoundHalfEven(inches * pixelsPerInch);
 }
 
-int PrinterPagePixPerInch(int printablePixels, double paperInches) {
-  if (!(paperInches > 0.0)) return 0;
-  return RoundHalfEven(printablePixels / paperInches);
-}
-
 int ScreenPixPerInch() {
   constexpr int kFallbackDpi = 96;  // no screen, e.g. before the application starts
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -54,10 +54,6 @@ int RoundHalfEven(double value);
 // Inches to pixels on a surface of `pixelsPerInch`.
 int InchesToPixels(double inches, int pixelsPerInch);
 
-// Pixels per inch of a printer page: its printable pixels spread over the
-// paper's inches, so the layout's inch is a little short of a real one.
-int PrinterPagePixPerInch(int printablePixels, double paperInches);
-
 // The primary screen's logical pixels per inch: the resolution of the main
 // window and of every screen-compatible surface.
 int ScreenPixPerInch();

@@ -1,5 +1,6 @@
 #include "pages/printer.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
@@ -23,7 +24,7 @@ std::unique_ptr<QPrinter> StartPrinter() {
   }
   auto printer = std::make_unique<QPrinter>(queue);
   // Qt keeps its own A4 on any queue that knows A4; the teacher's queue may
-  // be set to Letter. Its margins come with the paper.
+  // be set to Letter.
   const QPageSize paper = queue.defaultPageSize();
   if (paper.isValid()) printer->setPageSize(paper);
   return printer;
@@ -43,6 +44,10 @@ QPrinter& Printer() {
     // grid line shows plainly on paper and the tripled sudoku lines come
     // out as thick as on the screen.
     programPrinter->setResolution(kPrintDotsPerInch);
+    // Qt's default margins would add to the teacher's: the printer's own
+    // margins are what it cannot print, no more.
+    const QPageLayout layout = programPrinter->pageLayout();
+    programPrinter->setPageMargins(layout.minimumMargins(), layout.units());
   }
   return *programPrinter;
 }

@@ -9,7 +9,6 @@
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/job_gate.h"
 #include "mainwindow/common/spooler.h"
-#include "pages/page_model.h"
 #include "pages/printer.h"
 #include "pages/qt_path.h"
 #include "platform/errors.h"
@@ -117,6 +116,12 @@ QPainter& PrintJob::NextPage() {
     throw AppError("The printer could not start a new page.");
   }
   pageUsed_ = true;
+  // The printer draws from the corner of what it can print; the layout
+  // measures from the paper's.
+  const QPointF printable = printer_->pageRect(QPrinter::DevicePixel).topLeft() -
+                            printer_->paperRect(QPrinter::DevicePixel).topLeft();
+  painter_.resetTransform();
+  painter_.translate(-printable);
   return painter_;
 }
 
@@ -132,15 +137,7 @@ QPainter& PrintJob::Canvas() {
   return measurePainter_;
 }
 
-int PrintJob::PageWidthPx() const {
-  return printer_->pageRect(QPrinter::DevicePixel).toRect().width();
-}
-
-int PrintJob::PageHeightPx() const {
-  return printer_->pageRect(QPrinter::DevicePixel).toRect().height();
-}
-
-int PrintJob::PixPerInchX() const { return PrinterPagePixPerInch(PageWidthPx(), PageWidthIn); }
-int PrintJob::PixPerInchY() const { return PrinterPagePixPerInch(PageHeightPx(), PageHeightIn); }
+int PrintJob::PixPerInchX() const { return printer_->logicalDpiX(); }
+int PrintJob::PixPerInchY() const { return printer_->logicalDpiY(); }
 
 }  // namespace lexivane

@@ -42,16 +42,14 @@ class PrintJob {
   ~PrintJob();
 
   // The canvas of a fresh page: the first page of the job, or a new one
-  // after a page that was drawn on.
+  // after a page that was drawn on. Its origin is the paper's corner.
   QPainter& NextPage();
   // A canvas with the printer page's measures, for a pass that inks
   // nothing; it sends nothing to the printer.
   QPainter& Canvas();
 
-  // The printable area in printer pixels, and the pixels per layout inch
-  // that spread it over the paper.
-  int PageWidthPx() const;
-  int PageHeightPx() const;
+  // The printer's own pixels per inch: a layout inch is an inch on paper,
+  // as on every export.
   int PixPerInchX() const;
   int PixPerInchY() const;
 

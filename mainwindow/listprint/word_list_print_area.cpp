@@ -24,6 +24,8 @@
 #include "pages/qt_text.h"
 #include "pages/word_list_page.h"
 
+#include <algorithm>
+
 namespace lexivane {
 namespace {
 
@@ -100,6 +102,12 @@ void WordListPrintArea::DrawPreviewPage() {
   parts_.WLCanvas.WLPaintBox->update();
 }
 
+void WordListPrintArea::ShowPreviewPage(int page) {
+  WLPrintMode = kPreviewPage;
+  WLPageNo = std::clamp(page, 1, std::max(WLPageCount, 1));
+  DrawPreviewPage();
+}
+
 void WordListPrintArea::PaginateWordList() {
   WLPrintMode = kCountPages;
   WLPageNo = 0;
@@ -152,8 +160,28 @@ void WordListPrintArea::WLPrintPgEnter() {
 }
 
 void WordListPrintArea::WLPrintBtnClick() {
-  // The setup dialog, now or since the last job, may have changed the paper.
-  if (!PrintWordListPages(parts_.window->windowTitle(), [this] { PaginateWordList(); })) return;
+  // The pages are counted again before a job, which blanks the preview; a
+  // job that does not finish shows the page that was shown.
+  const int shown = WLPageNo;
+  bool counted = false;
+  const auto showAgain = [this, shown, &counted] {
+    if (counted) ShowPreviewPage(shown);
+  };
+  bool printed = false;
+  try {
+    // The setup dialog, now or since the last job, may have changed the paper.
+    printed = PrintWordListPages(parts_.window->windowTitle(), [this, &counted] {
+      counted = true;
+      PaginateWordList();
+    });
+  } catch (...) {
+    showAgain();
+    throw;
+  }
+  if (!printed) {
+    showAgain();
+    return;
+  }
   StopRequested = 0;
   calls_->ApplyPageGeometry();
   WLPageNo = 1;

@@ -68,6 +68,8 @@ class WordListPrintArea {
   void FillFontControls();
   // Draws page WLPageNo into the preview in mode WLPrintMode.
   void DrawPreviewPage();
+  // Shows `page` again, or the last page when the count went below it.
+  void ShowPreviewPage(int page);
 
   WordListPrintWindowParts parts_;
   std::unique_ptr<AreaCalls> calls_;

@@ -16,6 +16,7 @@
 #include "mainwindow/wordlist/word_list_area.h"
 #include "mainwindow/listprint/word_list_print_area.h"
 #include "tests/mainwindow/output/output_fixture.h"
+#include "tests/mainwindow/output/pdf_words.h"
 #include "tests/support/window_parts.h"
 
 namespace lexivane::test {
@@ -163,6 +164,31 @@ TEST_F(SpoolerCheck, PrintedWordListArrivesWholeOnTheQueuesPaper) {
   QStringList clues;
   for (int i = 1; i <= 60; ++i) clues << QString("Clue %1 of the list").arg(i);
   EXPECT_TRUE(InOrder(PdfPageTexts(LastSpooledDocument()).join('\n'), clues));
+}
+
+// What the spooler was given sets every word where the Save export does.
+TEST_F(SpoolerCheck, PrintedCrosswordSetsEveryWordWhereTheExportSetsIt) {
+  CWCFontSize = 11;
+  ShowWordPuzzle(kActCrossword, LongClueAnimals());
+  dialogs_->ChooseSave(Path("places.pdf"));
+  form_.Puz->ProgSaveActBtn->click();
+  const QStringList written = QDir(dir_.path()).entryList({"places*.pdf"});
+  ASSERT_EQ(written.size(), 1);
+  const QStringList before = Arrived();
+  form_.Puz->ProgPrnSingleBtn->click();
+  ASSERT_FALSE(WaitForNewFile(before).isEmpty());
+  ExpectSameWordPlaces(Path(written[0]), LastSpooledDocument());
+}
+
+TEST_F(SpoolerCheck, PrintedWordListSetsEveryWordWhereAnExportWould) {
+  WLFontSize = 11;
+  LoadWords(60);
+  test::MenuEntry(form_, "PrintWordList1")->trigger();
+  const QStringList before = Arrived();
+  form_.WLPrint->Bar.WLPrintBtn->click();
+  ASSERT_FALSE(WaitForNewFile(before).isEmpty());
+  WriteWordListAsExport(Path("list-export.pdf"));
+  ExpectSameWordPlaces(Path("list-export.pdf"), LastSpooledDocument());
 }
 
 TEST_F(SpoolerCheck, RefusedJobGivesItsMessage) {

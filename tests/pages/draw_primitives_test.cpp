@@ -1,7 +1,9 @@
 #include "pages/draw_act.h"
 #include "pages/draw_wl.h"
 
+#include <QBuffer>
 #include <QFontInfo>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 #include "pages/activity_blocks.h"
@@ -39,9 +41,9 @@ TEST_F(DrawPrimitivesTest, ArialHasArialsMetrics) {
   ActPrintMode = kPrinterPage;
   SetActFont("Arial", fsRegular, 12);
   EXPECT_EQ(QFontInfo(ActCanvas->font()).family(), "Liberation Sans");
-  // At 12 pt on a 96-dpi device "M" is 0.833 em of 16 px; a line of the
+  // At 12 pt "M" is 0.833 em of 1/6 in, on any surface; a line of the
   // printer's 100-px font is 0.905 + 0.212 em high.
-  EXPECT_NEAR(ActTextWidth("M") * 600, 0.833 * 16, 1.0);
+  EXPECT_NEAR(ActTextWidth("M"), 0.833 * 12 / 72, 0.001);
   EXPECT_NEAR(ActLineHeight, 1.117 * 100 / 600 + 0.02, 1.0 / 600);
 }
 
@@ -56,6 +58,62 @@ TEST_F(DrawPrimitivesTest, LineHeightComesFromThePrinterWhateverTheSurface) {
     heights.push_back(ActLineHeight);
   }
   for (double h : heights) EXPECT_DOUBLE_EQ(h, heights.front());
+}
+
+// A surface the word list module draws on: a preview bitmap, or a PDF page
+// as the printer's and the export's are.
+struct Surface {
+  int mode;
+  int ppi;
+  bool pdf;
+};
+
+// The lines `clue` wraps into in a 5-inch column on `surface`, and its width.
+std::pair<std::vector<std::string>, double> WrapOn(const Surface& surface, const std::string& clue,
+                                                   int points) {
+  QImage image(RoundHalfEven(8.5 * surface.ppi), 11 * surface.ppi, QImage::Format_RGB32);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setResolution(surface.ppi);
+  QPainter painter;
+  if (surface.pdf) {
+    painter.begin(&writer);
+  } else {
+    painter.begin(&image);
+  }
+  test::BindModules(painter, surface.ppi);
+  WLPrintMode = surface.mode;
+  SetWLFont("Arial", fsRegular, points);
+  ClueWidth = 5.0;
+  WLWrapRest = clue;
+  std::vector<std::string> lines;
+  while (!WLWrapRest.empty()) {
+    WrapWLLine();
+    lines.push_back(WLWrapLine);
+  }
+  return {lines, WLTextWidth(clue)};
+}
+
+// Text measures alike on the preview, the printer and an export, so a clue
+// breaks into the same lines wherever it is drawn.
+TEST_F(DrawPrimitivesTest, AClueWrapsIntoTheSameLinesOnEverySurface) {
+  const std::string clue =
+      "An animal that lives in the cold waters of the far north, hunting seals from the "
+      "edge of the ice and swimming for many miles.";
+  ASSERT_EQ(clue.size(), 125u);
+  const std::vector<Surface> surfaces = {{kPreviewPage, 48, false}, {kPreviewPage, 61, false},
+                                         {kPreviewPage, 96, false}, {kPrinterPage, 96, true},
+                                         {kPrinterPage, 300, true}, {kPrinterPage, 600, true}};
+  for (int points : {9, 10, 11, 12, 13, 14, 16, 18}) {
+    const auto [lines, width] = WrapOn({kPrinterPage, 300, true}, clue, points);
+    EXPECT_GT(lines.size(), 1u);
+    for (const Surface& surface : surfaces) {
+      const auto [linesThere, widthThere] = WrapOn(surface, clue, points);
+      EXPECT_DOUBLE_EQ(widthThere, width) << points << " pt at " << surface.ppi;
+      EXPECT_EQ(linesThere, lines) << points << " pt at " << surface.ppi;
+    }
+  }
 }
 
 TEST_F(DrawPrimitivesTest, HeadAndBodySpacesAreWholeOrHalfLines) {
@@ -205,8 +263,8 @@ TEST_F(DrawPrimitivesTest, SubscriptSegmentIsSmallerLowerAndKeepsTheWidth) {
 
   EXPECT_EQ(texts[2].at.y(), texts[0].at.y()) << "the tail is back on the line";
   EXPECT_EQ(texts[0].at.x(), 96);
-  EXPECT_EQ(texts[1].at.x(), 96 + ActTextWidth("H") * 96);
-  EXPECT_EQ(texts[2].at.x(), 96 + (ActTextWidth("H") + ActTextWidth("2")) * 96);
+  EXPECT_EQ(texts[1].at.x(), InchesToPixels(1.0 + ActTextWidth("H"), 96));
+  EXPECT_EQ(texts[2].at.x(), InchesToPixels(1.0 + ActTextWidth("H") + ActTextWidth("2"), 96));
 
   // The small segment's top is 0.06 in (5.76 px at 96) below the line's top.
   EXPECT_EQ(TopOf(texts[0]), 2.0 * 96);

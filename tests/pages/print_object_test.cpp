@@ -1,5 +1,6 @@
 #include "pages/print_object.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -44,16 +45,6 @@ TEST(PrintObjectTest, MeasuresPaperOffsetsAndGapsOfEachSide) {
   EXPECT_FLOAT_EQ(print.BottomOffsetInches(), 0.75f);
 }
 
-TEST(PrintObjectTest, PrinterPageSpreadsPrintableWidthOverThePaper) {
-  // 8.0 in printable on 8.5 in paper at 600 dpi: 4800 / 8.5 = 564.7.
-  QPrinter& printer = LetterPrinterWithMargins(QMarginsF(0.25, 0.25, 0.25, 0.25));
-  TPrintObject print;
-  print.MeasurePrinter(printer);
-  EXPECT_EQ(printer.width(), 4800);
-  EXPECT_EQ(PrinterPagePixPerInch(printer.width(), print.PageWidthInches()), 565);
-  EXPECT_EQ(PrinterPagePixPerInch(printer.height(), print.PageHeightInches()), 573);
-}
-
 TEST(PrintObjectTest, ProgramPrinterCanBeMeasuredWithoutAnyInstalledPrinter) {
   TPrintObject print;
   print.MeasurePrinter();
@@ -61,6 +52,12 @@ TEST(PrintObjectTest, ProgramPrinterCanBeMeasuredWithoutAnyInstalledPrinter) {
   EXPECT_GT(print.PageWidthInches(), 1.0f);
   EXPECT_GE(print.LeftOffsetInches(), 0.0f);
   EXPECT_GE(print.RightOffsetInches(), 0.0f);
+}
+
+// Qt's own default margins would come on top of the teacher's.
+TEST(PrintObjectTest, ProgramPrinterHasNoMarginsBeyondWhatItCannotPrint) {
+  const QPageLayout layout = Printer().pageLayout();
+  EXPECT_EQ(layout.margins(), layout.minimumMargins());
 }
 
 // Pens are counted in printer pixels: a one-pixel grid line has to show on
@@ -126,7 +123,6 @@ TEST(PageModelTest, RoundsHalvesToTheEvenNeighbour) {
   for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundHalfEven(value), rounded) << value;
   EXPECT_EQ(InchesToPixels(0.25, 50), 12);  // 12.5
   EXPECT_EQ(InchesToPixels(0.75, 50), 38);  // 37.5
-  EXPECT_EQ(PrinterPagePixPerInch(4800, 0.0), 0);
 }
 
 // A zero resolution turns text widths infinite and positions undefined, and

@@ -276,9 +276,10 @@ TEST_F(WordListPageTest, ThreeDigitNumbersStayClearOfTheirWords) {
     const Placed* word = Find(texts, "last");
     ASSERT_TRUE(number && word) << c.items;
     EXPECT_LE(number->x + WLTextWidth(Trim(c.last)), word->x) << c.items;
-    // Below 100 items the column is that of "99. ", so single digits line up.
+    // Below 100 items the column is that of "99. ", so single digits line up
+    // (to the pixel each position is rounded to).
     if (c.items < 100) {
-      EXPECT_NEAR(word->x - number->x, WLTextWidth("99. "), 1e-9);
+      EXPECT_NEAR(word->x - number->x, WLTextWidth("99. "), 1.0 / kPpi);
     }
   }
 }
@@ -428,8 +429,9 @@ TEST_F(WordListPageTest, PrintedPagesHoldEveryItemWholeAndOnce) {
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
     QPainter painter(&writer);
-    const int ppiX = PrinterPagePixPerInch(writer.width(), PageWidthIn);
-    const int ppiY = PrinterPagePixPerInch(writer.height(), PageHeightIn);
+    painter.translate(-0.25 * 600, -0.25 * 600);  // the layout's origin is the paper's corner
+    const int ppiX = 600;
+    const int ppiY = 600;
     for (int p = 1; p <= kSheets; ++p) {
       if (p > 1) writer.newPage();
       WLPrintMode = kPrinterPage;

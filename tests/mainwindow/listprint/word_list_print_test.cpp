@@ -9,8 +9,11 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "mainwindow/wordlist/word_list_area.h"
 #include "tests/mainwindow/output/output_fixture.h"
+#include "tests/mainwindow/output/pdf_words.h"
 #include "tests/support/scripted_spooler.h"
 #include "tests/support/window_parts.h"
 
@@ -61,6 +64,19 @@ TEST_P(WordListPaperTest, EveryItemOfA45ItemListIsPrintedInOrder) {
   EXPECT_EQ(WLPrintMode, kPreviewPage);
 }
 
+// The printed list is laid out as an export lays it out, edges the printer
+// cannot print on or not.
+TEST_P(WordListPaperTest, PrintedPagesSetEveryWordWhereAnExportWould) {
+  UsePdfPrinter(GetParam());
+  WLFontSize = 11;
+  LoadWords(45);
+  ShowPrintPage();
+  const QString printed = Path("list.pdf");
+  PrintTo(Bar().WLPrintBtn, printed);
+  WriteWordListAsExport(Path("export.pdf"));
+  ExpectSameWordPlaces(Path("export.pdf"), printed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Papers, WordListPaperTest,
                          ::testing::Values(QPageSize::A4, QPageSize::Letter));
 
@@ -100,6 +116,52 @@ TEST_F(WordListPrintTest, AJobTheSpoolerRefusedGivesOneErrorBox) {
             QStringList{"The printer refused the print job; nothing was printed. The print "
                         "service said: Destination is not accepting jobs."});
 }
+
+// A word list print that does not finish, and whether it gives an error box.
+struct UnfinishedCase {
+  const char* name;
+  std::optional<SpoolerVerdict> before;  // the spooler's answer as the job begins
+  std::optional<SpoolerVerdict> after;   // and once it was sent
+  bool fileNamed;                        // false: the PDF file's name is cancelled
+};
+
+void PrintTo(const UnfinishedCase& c, std::ostream* out) { *out << c.name; }
+
+class UnfinishedListPrintTest : public WordListPrintTest,
+                                public ::testing::WithParamInterface<UnfinishedCase> {};
+
+TEST_P(UnfinishedListPrintTest, ThePreviewShowsThePageItShowed) {
+  const UnfinishedCase c = GetParam();
+  LoadWords(45);
+  ShowPrintPage();
+  ASSERT_GT(WLPageCount, 2);
+  Bar().WLNextPageBtn->click();
+  const QImage shown = form_.WLBitmap.copy();
+  ScriptedSpoolerScope spooler;
+  if (c.before) spooler->before.push_back(*c.before);
+  if (c.after) spooler->after.push_back(*c.after);
+  if (c.fileNamed || !c.before) dialogs_->ChooseSave(c.fileNamed ? Path("list.pdf") : QString());
+  if (c.before || c.after) dialogs_->ExpectError();
+  Bar().WLPrintBtn->click();
+  EXPECT_EQ(WLPageNo, 2);
+  EXPECT_EQ(WLPrintMode, kPreviewPage);
+  EXPECT_TRUE(form_.WLBitmap == shown) << "the preview shows page 2 as it did";
+  Bar().WLPrevPageBtn->click();
+  EXPECT_EQ(dialogs_->beeps, 0);
+  EXPECT_EQ(WLPageNo, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, UnfinishedListPrintTest,
+    ::testing::Values(
+        UnfinishedCase{"FileNameCancelled", std::nullopt, std::nullopt, false},
+        UnfinishedCase{"Refused", SpoolerVerdict{SpoolerAnswer::Refused, "not accepting"},
+                       std::nullopt, false},
+        UnfinishedCase{"QueueRemoved", SpoolerVerdict{SpoolerAnswer::PrinterGone, {}},
+                       std::nullopt, false},
+        UnfinishedCase{"RefusedOnceSent", std::nullopt,
+                       SpoolerVerdict{SpoolerAnswer::Refused, "not accepting"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordListPrintTest, PagingBeepsAtEitherEndAndOnePageDisablesIt) {
   LoadWords(45);

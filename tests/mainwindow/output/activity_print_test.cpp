@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "tests/mainwindow/output/output_fixture.h"
+#include "tests/mainwindow/output/pdf_words.h"
 #include "tests/support/scripted_spooler.h"
 
 namespace lexivane::test {
@@ -219,6 +220,20 @@ TEST_P(LongListPrintTest, EveryClueOfA150ClueCrosswordIsPrintedInOrder) {
   QStringList clues;
   for (int i = 5; i <= 150; ++i) clues << QString("Clue %1 which").arg(i);
   EXPECT_TRUE(InOrder(text, clues));
+}
+
+// The printed page is the exported page: every word in the same place, on
+// a printer with edges it cannot print on as on any other.
+TEST_P(LongListPrintTest, PrintedPagesSetEveryWordWhereTheExportSetsIt) {
+  UsePdfPrinter(GetParam().paper);
+  CWCFontSize = 11;
+  ShowLongClueList(100);
+  ASSERT_GT(ActPageCount, 1);
+  dialogs_->ChooseSave(Path("export.pdf"));
+  Ui().ProgSaveActBtn->click();
+  const QString printed = Path("printed.pdf");
+  PrintTo(Ui().ProgPrnSingleBtn, printed);
+  ExpectSameWordPlaces(Path("export-CP.pdf"), printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, LongListPrintTest,
