@@ -12,10 +12,14 @@ int runningJobs = 0;
 RunningJob::RunningJob() { ++runningJobs; }
 RunningJob::~RunningJob() { --runningJobs; }
 
+const char kJobRunning[] = "A print job is already running.";
+
+bool JobRunning() { return runningJobs != 0; }
+
 void PassJobGate(const std::function<void()>& putBack) {
-  if (runningJobs == 0) return;
+  if (!JobRunning()) return;
   if (putBack) putBack();
-  throw AppError("A print job is already running.");
+  throw AppError(kJobRunning);
 }
 
 }  // namespace lexivane

@@ -18,6 +18,12 @@ class RunningJob {
   RunningJob& operator=(const RunningJob&) = delete;
 };
 
+// What a command a running job refuses is told.
+extern const char kJobRunning[];
+
+// Whether a print or export job is running now.
+bool JobRunning();
+
 // The one gate of the commands a running job refuses: a job lets window
 // messages run between its pages, and a command that changed the puzzle
 // there would print or save pages of another puzzle. While a job runs,

@@ -18,6 +18,7 @@
 #include "engine/sudoku_maker.h"
 #include "mainwindow/common/busy_cursor.h"
 #include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/common/shown_puzzle.h"
 #include "mainwindow/widgets/paint_box.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/puzzle/puzzle_host.h"
@@ -117,6 +118,12 @@ void PuzzleArea::BuildWordPuzzleActivity() {
   ui_->CwpNextBtn->setEnabled(true);
   PresentPuzzleCandidate();
   host_->UpdateStatusBar();
+  if (PuzCandCount == 0) {
+    // Nothing to page through, print or save: say why.
+    PuzCandIndex = 0;
+    ShowCandidateCount();
+    Dialogs().Notice(kNoWordFits);
+  }
 }
 
 void PuzzleArea::PresentPuzzleCandidate() {

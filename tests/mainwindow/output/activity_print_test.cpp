@@ -50,6 +50,20 @@ TEST_F(ActivityPrintTest, BothCopiesOfATwoPageCrosswordPrintStudentPagesThenTeac
   EXPECT_EQ(ActPrintMode, kPreviewPage);
 }
 
+// The queue shows what a job prints, whatever the caption says by then.
+TEST_F(ActivityPrintTest, JobIsNamedByTheListAndThePuzzleKind) {
+  WLName1 = "farm";
+  ShowWordPuzzle(kActKrissKrossWords, kAnimalWords);
+  form_.setWindowTitle("LEXIVANE - Sudoku");
+  PrintTo(Ui().ProgPrnSingleBtn, Path("kk.pdf"));
+  EXPECT_EQ(PdfTitle(Path("kk.pdf")), "farm - Kriss Kross - Words");
+
+  ShowSudoku();
+  PrintTo(Ui().ProgPrnSingleBtn, Path("sudoku.pdf"));
+  EXPECT_EQ(PdfTitle(Path("sudoku.pdf")), "Sudoku");
+  EXPECT_TRUE(Printer().docName().isEmpty());
+}
+
 TEST_F(ActivityPrintTest, AbortDuringPageOneLeavesPageTwoOut) {
   ShowTwoPageCrossword();
   const QString file = Path("one.pdf");
