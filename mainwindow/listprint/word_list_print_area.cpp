@@ -75,6 +75,8 @@ void WordListPrintArea::ConnectControls() {
   // it as a font would rebuild the list of every installed font.
   QObject::connect(parts_.ProgFontName, &QFontComboBox::currentFontChanged, parts_.window,
                    [this](const QFont& font) {
+                     // A running job refuses the puzzle's font and puts it back.
+                     if (JobRunning()) return;
                      const QScopedValueRollback following(followingPuzzleFont_, true);
                      const int index = Bar.ListFontName->findText(font.family());
                      if (index >= 0)

@@ -108,11 +108,18 @@ void PuzzleArea::ConnectOptionHandlers() {
   QObject* const window = parts_.window;
   PuzzlePageUi& page = Page();
   auto refresh = [host = host_.get()] { host->RefreshActivityPreview(); };
-  ConnectCommand(page.ProgFontName, &QFontComboBox::currentFontChanged, window,
-                 [font = page.ProgFontName, refresh] {
-                   WLFontName = ChosenFontName(font->currentFont().family());
-                   refresh();
-                 });
+  // The word list's pages use this font too.
+  ConnectRefusedDuringJob(
+      page.ProgFontName, &QFontComboBox::currentFontChanged, window,
+      [font = page.ProgFontName, refresh] {
+        WLFontName = ChosenFontName(font->currentFont().family());
+        refresh();
+      },
+      [font = page.ProgFontName] {
+        // The box shows the family the setting's font resolves to.
+        const QSignalBlocker quiet(font);
+        font->setCurrentFont(QFont(QFontInfo(QFont(ToQString(WLFontName))).family()));
+      });
   OnCheck(page.PActBoldCBox, window, [box = page.PActBoldCBox, refresh] {
     WLFontBold = Flag(box);
     refresh();

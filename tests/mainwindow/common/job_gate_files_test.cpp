@@ -116,7 +116,7 @@ TEST_P(FileCommandGateTest, CommandAtTheJobsFirstPointIsRefusedAndTheJobPrintsWh
 
   EXPECT_EQ(dialogs_->Texts(Kind::Error), QStringList{"A print job is already running."});
   EXPECT_EQ(fired, alone);
-  EXPECT_EQ(State(), state);
+  EXPECT_EQ(State().join('\n').toStdString(), state.join('\n').toStdString());
 }
 
 const FiredCommand kFiredCommands[] = {
@@ -132,6 +132,8 @@ const FiredCommand kFiredCommands[] = {
     {"Preferences", Job::CrosswordForms, [](TMainForm& f) { Menu(f, "Preferences1"); }},
     {"Instructions", Job::CrosswordForms, [](TMainForm& f) { Menu(f, "Instructions1"); }},
     {"EditWordListButton", Job::CrosswordForms, [](TMainForm& f) { f.Puz->EditWLBtn2->click(); }},
+    {"PuzzleFont", Job::CrosswordForms,
+     [](TMainForm& f) { f.Puz->ProgFontName->setCurrentFont(QFont("DejaVu Serif")); }},
     {"PreviewWidth", Job::CrosswordForms, [](TMainForm& f) { f.Puz->ProgPreviewBtn->click(); }},
     {"PuzzlePrinterSetUp", Job::CrosswordForms, [](TMainForm& f) { f.Puz->ProgPrnSetBtn->click(); }},
     {"New", Job::WordList, [](TMainForm& f) { List(f).NewWLBtn->click(); }},
