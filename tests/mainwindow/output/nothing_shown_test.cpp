@@ -112,7 +112,9 @@ TEST_F(NoWordFitsTest, BuildSaysSoAndNothingIsWritten) {
   for (const OutputCommand& command : kOutputCommands) {
     dialogs_->ExpectNotice();
     command.fire(form_);
-    EXPECT_EQ(dialogs_->Texts(Kind::Notice).last(), kNoWordFits) << command.name;
+    const QStringList notices = dialogs_->Texts(Kind::Notice);
+    ASSERT_FALSE(notices.isEmpty()) << command.name;
+    EXPECT_EQ(notices.last(), kNoWordFits) << command.name;
   }
   EXPECT_TRUE(Files().isEmpty());
 }
