@@ -75,6 +75,7 @@ void PuzzleArea::RunWordPuzzleCommand(int activity) {
     ActPageReady = 0;
     LoadActivityOptions();
     BuildWordPuzzleActivity();
+    SayWhenNoWordFits();
   }
   PrevActivity = activity;
 }
@@ -119,11 +120,15 @@ void PuzzleArea::BuildWordPuzzleActivity() {
   PresentPuzzleCandidate();
   host_->UpdateStatusBar();
   if (PuzCandCount == 0) {
-    // Nothing to page through, print or save: say why.
+    // Nothing to page through, print or save.
     PuzCandIndex = 0;
     ShowCandidateCount();
-    Dialogs().Notice(kNoWordFits);
   }
+}
+
+// Said after a puzzle command, not at every size a resizing passes through.
+void PuzzleArea::SayWhenNoWordFits() {
+  if (ActError == 1 && PuzCandCount == 0) Dialogs().Notice(kNoWordFits);
 }
 
 void PuzzleArea::PresentPuzzleCandidate() {
@@ -176,6 +181,7 @@ void PuzzleArea::ProgNewActBtnClick() {
     LoadActivityOptions();
     for (int i = 0; i < 3; ++i) RotateWordLists();
     BuildWordPuzzleActivity();
+    SayWhenNoWordFits();
   } else if (CurActivity == kActSudoku) {
     BuildSudokuActivity();
     host_->RefreshActivityPreview();
