@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QApplication>
 #include <QFontComboBox>
 #include <QLineEdit>
@@ -77,6 +80,22 @@ class FileCommandGateTest : public OutputTest, public ::testing::WithParamInterf
     return PdfPageTexts(file);
   }
 
+  // What the puzzle page's option controls show.
+  QString Controls() {
+    PuzzlePageUi& page = *form_.Puz;
+    PuzzleOptionsUi& ui = form_.Puzzle->Options();
+    return QString("controls %1 %2 %3 %4 %5 %6 %7 %8 %9")
+        .arg(page.ProgLMargin->value())
+        .arg(page.ProgFontSize->value())
+        .arg(page.PActBoldCBox->isChecked())
+        .arg(ui.PuzGridFontSize->value())
+        .arg(ui.CWPClueSpinner->value())
+        .arg(ui.PuzBGStyleCMB->currentIndex())
+        .arg(ui.PuzColGutter->value())
+        .arg(ui.HelpLetterEdit->text())
+        .arg(ui.PuzRectangleCBox->isChecked());
+  }
+
   // The list, the puzzle and the pages shown; a refused command changes none.
   QStringList State() {
     QStringList words;
@@ -96,6 +115,18 @@ class FileCommandGateTest : public OutputTest, public ::testing::WithParamInterf
             form_.Puz->ProgFontName->currentFont().family() + " " +
             QString::number(ListBar(form_).WLFontSize->value()),
         QString("list pages %1, page %2").arg(WLPageCount).arg(WLPageNo),
+        QString("margin %1, sizes %2 %3, bold %4, clue columns %5, shading %6, gutter %7, "
+                "letter %8, rectangle %9")
+            .arg(LeftMargin)
+            .arg(CWCFontSize)
+            .arg(CWPFontSize)
+            .arg(WLFontBold)
+            .arg(CWPClueCol)
+            .arg(CWPShading)
+            .arg(Gutter)
+            .arg(QString::fromStdString(CWPLetter))
+            .arg(CWPGrid),
+        Controls(),
         test::Pages(form_, "MainPageControl")->currentWidget()->objectName() + " " +
             test::Pages(form_, "WLEditControl")->currentWidget()->objectName(),
         form_.windowTitle(),
@@ -134,6 +165,21 @@ const FiredCommand kFiredCommands[] = {
     {"EditWordListButton", Job::CrosswordForms, [](TMainForm& f) { f.Puz->EditWLBtn2->click(); }},
     {"PuzzleFont", Job::CrosswordForms,
      [](TMainForm& f) { f.Puz->ProgFontName->setCurrentFont(QFont("DejaVu Serif")); }},
+    {"Margin", Job::CrosswordForms, [](TMainForm& f) { f.Puz->ProgLMargin->stepBy(3); }},
+    {"ClueFontSize", Job::CrosswordForms, [](TMainForm& f) { f.Puz->ProgFontSize->stepBy(4); }},
+    {"BoldFont", Job::CrosswordForms, [](TMainForm& f) { f.Puz->PActBoldCBox->click(); }},
+    {"GridFontSize", Job::CrosswordForms,
+     [](TMainForm& f) { f.Puzzle->Options().PuzGridFontSize->stepBy(-4); }},
+    {"ClueColumns", Job::CrosswordForms,
+     [](TMainForm& f) { f.Puzzle->Options().CWPClueSpinner->stepBy(-1); }},
+    {"Shading", Job::CrosswordForms,
+     [](TMainForm& f) { f.Puzzle->Options().PuzBGStyleCMB->setCurrentIndex(0); }},
+    {"Gutter", Job::CrosswordForms,
+     [](TMainForm& f) { f.Puzzle->Options().PuzColGutter->stepBy(5); }},
+    {"HelpLetter", Job::CrosswordForms,
+     [](TMainForm& f) { f.Puzzle->Options().HelpLetterEdit->setText("A"); }},
+    {"RectangleGrid", Job::CrosswordForms,
+     [](TMainForm& f) { f.Puzzle->Options().PuzRectangleCBox->click(); }},
     {"PreviewWidth", Job::CrosswordForms, [](TMainForm& f) { f.Puz->ProgPreviewBtn->click(); }},
     {"PuzzlePrinterSetUp", Job::CrosswordForms, [](TMainForm& f) { f.Puz->ProgPrnSetBtn->click(); }},
     {"New", Job::WordList, [](TMainForm& f) { List(f).NewWLBtn->click(); }},
