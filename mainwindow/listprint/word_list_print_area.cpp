@@ -76,7 +76,7 @@ void WordListPrintArea::ConnectControls() {
   QObject::connect(parts_.ProgFontName, &QFontComboBox::currentFontChanged, parts_.window,
                    [this](const QFont& font) {
                      // A running job refuses the puzzle's font and puts it back.
-                     if (JobRunning()) return;
+                     if (JobRefusesCommands()) return;
                      const QScopedValueRollback following(followingPuzzleFont_, true);
                      const int index = Bar.ListFontName->findText(font.family());
                      if (index >= 0)

@@ -131,7 +131,7 @@ void WordListArea::BuildTable() {
   WLTableEditor->SetCommit([this, refuse = ErrorBoxLater(parts_.window)](
                                const QModelIndex& index, const QString& text) {
     // A running job prints the list as it was; the cell keeps its text.
-    if (JobRunning()) {
+    if (JobRefusesCommands()) {
       refuse(kJobRunning);
       return;
     }
