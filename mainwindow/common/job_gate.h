@@ -18,11 +18,23 @@ class RunningJob {
   RunningJob& operator=(const RunningJob&) = delete;
 };
 
+// What a command a running job refuses is told.
+extern const char kJobRunning[];
+
+// Lets pending window messages run in the middle of a job, so Abort can be
+// pressed. The teacher's other commands come in here too.
+void LetMessagesRunDuringJob();
+
+// Whether a command coming in now is refused: a job waits at one of its
+// points where window messages run. (The job's own changes to the controls
+// go through.)
+bool JobRefusesCommands();
+
 // The one gate of the commands a running job refuses: a job lets window
-// messages run between its pages, and a command that changed the puzzle
-// there would print or save pages of another puzzle. While a job runs,
-// `putBack` shows the command's control as it was, and an error ends the
-// command as it ends a second Print.
+// messages run between its pages, and a command that changed the list, the
+// puzzle or the page there would print or save pages of another. When it
+// refuses, `putBack` shows the command's control as it was, and an error
+// ends the command as it ends a second Print.
 void PassJobGate(const std::function<void()>& putBack = {});
 
 // ConnectCommand for a command that a running job refuses.

@@ -16,6 +16,8 @@
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/widgets/font_choice.h"
 #include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/common/job_gate.h"
+#include "mainwindow/common/job_titles.h"
 #include "mainwindow/widgets/paint_box.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "mainwindow/listprint/word_list_printing.h"
@@ -56,19 +58,27 @@ void WordListPrintArea::ConnectControls() {
   const auto click = [this](auto* sender, auto signal, void (WordListPrintArea::*handler)()) {
     ConnectCommand(sender, signal, parts_.window, [this, handler] { (this->*handler)(); });
   };
+  // What changes the list or its pages waits for the running job's end.
+  const auto refused = [this](auto* sender, auto signal, void (WordListPrintArea::*handler)(),
+                              std::function<void()> putBack = {}) {
+    ConnectRefusedDuringJob(sender, signal, parts_.window, [this, handler] { (this->*handler)(); },
+                            std::move(putBack));
+  };
   click(Bar.WLPrintBtn, &QToolButton::clicked, &WordListPrintArea::WLPrintBtnClick);
   click(Bar.WLCancelPrnBtn, &QToolButton::clicked, &WordListPrintArea::WLCancelPrnBtnClick);
-  click(Bar.WLPreviewBtn, &QToolButton::clicked, &WordListPrintArea::WLPreviewBtnClick);
-  click(Bar.WLPrevPageBtn, &QToolButton::clicked, &WordListPrintArea::WLPrevPageBtnClick);
-  click(Bar.WLNextPageBtn, &QToolButton::clicked, &WordListPrintArea::WLNextPageBtnClick);
-  click(Bar.EditWLBtn, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
-  click(Bar.ListFontName, &QFontComboBox::currentFontChanged,
-        &WordListPrintArea::ListFontNameChange);
+  refused(Bar.WLPreviewBtn, &QToolButton::clicked, &WordListPrintArea::WLPreviewBtnClick);
+  refused(Bar.WLPrevPageBtn, &QToolButton::clicked, &WordListPrintArea::WLPrevPageBtnClick);
+  refused(Bar.WLNextPageBtn, &QToolButton::clicked, &WordListPrintArea::WLNextPageBtnClick);
+  refused(Bar.EditWLBtn, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
+  refused(Bar.ListFontName, &QFontComboBox::currentFontChanged,
+          &WordListPrintArea::ListFontNameChange, [this] { FillFontControls(); });
   // One font setting, shown in both boxes; this page draws itself again
   // whenever it is shown. The family is picked from the box's list: setting
   // it as a font would rebuild the list of every installed font.
   QObject::connect(parts_.ProgFontName, &QFontComboBox::currentFontChanged, parts_.window,
                    [this](const QFont& font) {
+                     // A running job refuses the puzzle's font and puts it back.
+                     if (JobRefusesCommands()) return;
                      const QScopedValueRollback following(followingPuzzleFont_, true);
                      const int index = Bar.ListFontName->findText(font.family());
                      if (index >= 0)
@@ -76,12 +86,13 @@ void WordListPrintArea::ConnectControls() {
                      else
                        Bar.ListFontName->setCurrentFont(font);
                    });
-  click(Bar.WLFontSize, &QSpinBox::valueChanged, &WordListPrintArea::WLFontSizeChange);
-  click(parts_.EditWLBtn2, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
-  click(parts_.PrintWordList1, &QAction::triggered, &WordListPrintArea::PrintWLBtnClick);
-  click(parts_.PrinterSetUp1, &QAction::triggered, &WordListPrintArea::PrintWLSetUpBtnClick);
-  click(parts_.PrintWLBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLBtnClick);
-  click(parts_.PrintWLSetUpBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLSetUpBtnClick);
+  refused(Bar.WLFontSize, &QSpinBox::valueChanged, &WordListPrintArea::WLFontSizeChange,
+          [this] { FillFontControls(); });
+  refused(parts_.EditWLBtn2, &QToolButton::clicked, &WordListPrintArea::EditWLBtnClick);
+  refused(parts_.PrintWordList1, &QAction::triggered, &WordListPrintArea::PrintWLBtnClick);
+  refused(parts_.PrinterSetUp1, &QAction::triggered, &WordListPrintArea::PrintWLSetUpBtnClick);
+  refused(parts_.PrintWLBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLBtnClick);
+  refused(parts_.PrintWLSetUpBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLSetUpBtnClick);
   // The help of the puzzle page's kind, as its own help button gives it.
   QObject::connect(Bar.RzToolbarButton24, &QToolButton::clicked, parts_.ProgHelpBtn,
                    &QToolButton::click);
@@ -170,7 +181,7 @@ void WordListPrintArea::WLPrintBtnClick() {
   bool printed = false;
   try {
     // The setup dialog, now or since the last job, may have changed the paper.
-    printed = PrintWordListPages(parts_.window->windowTitle(), [this, &counted] {
+    printed = PrintWordListPages(WordListJobTitle(), [this, &counted] {
       counted = true;
       PaginateWordList();
     });

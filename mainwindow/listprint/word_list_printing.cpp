@@ -1,9 +1,9 @@
 #include "mainwindow/listprint/word_list_printing.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 #include "data/globals.h"
+#include "mainwindow/common/job_gate.h"
 #include "mainwindow/common/print_job.h"
 #include "pages/page_model.h"
 #include "pages/word_list_page.h"
@@ -42,7 +42,7 @@ bool PrintWordListPages(const QString& title, const std::function<void()>& measu
   const int ppiY = job.PixPerInchY();
   const int pages = WordListTargetPageCount(job.Canvas(), ppiX, ppiY);
   for (int p = 1; p <= pages; ++p) {
-    QCoreApplication::processEvents();
+    LetMessagesRunDuringJob();
     if (StopRequested == 1) break;
     DrawTargetPage(job.NextPage(), p, ppiX, ppiY);
   }

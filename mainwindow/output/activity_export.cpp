@@ -1,6 +1,7 @@
 #include "mainwindow/output/activity_export.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -11,15 +12,21 @@
 #include "mainwindow/output/activity_page_steps.h"
 #include "mainwindow/output/export_names.h"
 #include "mainwindow/common/job_gate.h"
+#include "mainwindow/common/replace_question.h"
 #include "mainwindow/output/picture_file.h"
 #include "pages/page_model.h"
+#include "pages/qt_path.h"
 #include "plaintext/text_export.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/text.h"
 
+#include <set>
+
 namespace lexivane {
 namespace {
+
+bool HasTextRendering() { return CurActivity >= kActKrissKrossClues && CurActivity <= kActSudoku; }
 
 // One PDF document in memory, a page of the layout's own paper at the
 // screen's resolution for each page drawn; written out when finished.
@@ -78,6 +85,9 @@ class PdfSink : public PageSink {
   bool pageUsed_ = false;
 };
 
+// The teacher would not have an existing picture replaced.
+struct ReplaceDeclined {};
+
 class PictureSink : public PageSink {
  public:
   // Made before the loop, while WhichForm still tells whether both copies go.
@@ -89,6 +99,7 @@ class PictureSink : public PageSink {
   void Page(int form, int page, int pageCount) override {
     const std::string path =
         PictureFileName(target_, {WhichForm, bothCopies_, form, forms_, page, pageCount});
+    MayWrite(path);
     if (target_.kind == ExportKind::Jpeg) {
       SaveActivityAsJpeg(bitmap_, path);
     } else {
@@ -96,11 +107,34 @@ class PictureSink : public PageSink {
     }
   }
 
+  // Removes the pictures this export made where none were before.
+  void RemoveNewFiles() const {
+    for (const std::string& path : created_) QFile::remove(PathToQString(path));
+  }
+
  private:
+  // The names are known only as the pages are drawn, so the question comes
+  // at the first picture that would replace a file; its answer holds for
+  // the rest of the export.
+  void MayWrite(const std::string& path) {
+    if (written_.count(path) != 0) return;
+    written_.insert(path);
+    if (!FileExists(path)) {
+      created_.push_back(path);
+      return;
+    }
+    if (asked_) return;
+    asked_ = true;
+    if (!MayReplaceFile(path)) throw ReplaceDeclined{};
+  }
+
   const QImage& bitmap_;
   const ExportTarget& target_;
   int forms_;
   bool bothCopies_;
+  bool asked_ = false;
+  std::set<std::string> written_;
+  std::vector<std::string> created_;
 };
 
 // A sudoku written to PDF keeps the screen's line widths.
@@ -110,38 +144,51 @@ class PdfExportingFlag {
   ~PdfExportingFlag() { PdfExporting = 0; }
 };
 
-void ExportPdf(const ActivityLoopEnv& env, const ExportTarget& target) {
-  PdfSink sink(PdfFileName(target));
+bool ExportPdf(const ActivityLoopEnv& env, const ExportTarget& target) {
+  const std::string path = PdfFileName(target);
+  if (!MayReplaceFile(path)) return false;
+  PdfSink sink(path);
   {
     PdfExportingFlag flag;
     RunActivityForms(env, sink, LoopPoints(false));
   }
   sink.Write();
+  return true;
 }
 
-void ExportPictures(const ActivityLoopEnv& env, const ExportTarget& target) {
+bool ExportPictures(const ActivityLoopEnv& env, const ExportTarget& target) {
   PictureSink sink(env.parts.ActBitmap, target, ActivityFormCount(env.host));
-  RunActivityForms(env, sink, LoopPoints(false));
+  try {
+    RunActivityForms(env, sink, LoopPoints(false));
+  } catch (const ReplaceDeclined&) {
+    sink.RemoveNewFiles();
+    return false;
+  }
+  return true;
 }
 
-bool HasTextRendering() { return CurActivity >= kActKrissKrossClues && CurActivity <= kActSudoku; }
+bool ExportText(const ExportTarget& target) {
+  if (!HasTextRendering()) return true;
+  const std::string path = TextFileName(target);
+  if (!MayReplaceFile(path)) return false;
+  WriteFileAtomically(path, ActivityTextBytes());
+  return true;
+}
 
 }  // namespace
 
-void ExportActivity(const ActivityLoopEnv& env, const ExportTarget& target) {
+bool ExportActivity(const ActivityLoopEnv& env, const ExportTarget& target) {
   const RunningJob running;
   switch (target.kind) {
     case ExportKind::Pdf:
-      ExportPdf(env, target);
-      break;
+      return ExportPdf(env, target);
     case ExportKind::Bitmap:
     case ExportKind::Jpeg:
-      ExportPictures(env, target);
-      break;
+      return ExportPictures(env, target);
     case ExportKind::Text:
-      if (HasTextRendering()) WriteFileAtomically(TextFileName(target), ActivityTextBytes());
-      break;
+      return ExportText(target);
   }
+  return true;
 }
 
 bool SaveActivityAsJpeg(const QImage& bitmap, const std::string& fileName) {

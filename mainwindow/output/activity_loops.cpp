@@ -1,12 +1,11 @@
 #include "mainwindow/output/activity_loops.h"
 
-#include <QCoreApplication>
-
 #include "data/globals.h"
 #include "data/settings.h"
 #include "engine/layout.h"
 #include "engine/puzzle_grid.h"
 #include "mainwindow/common/area_calls.h"
+#include "mainwindow/common/job_gate.h"
 #include "mainwindow/common/print_job.h"
 #include "mainwindow/output/activity_output.h"
 #include "mainwindow/output/activity_page_steps.h"
@@ -152,12 +151,12 @@ bool SudokuForm(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints& po
 
 bool LoopPoints::StopHere() const {
   if (!active_) return false;
-  QCoreApplication::processEvents();
+  LetMessagesRunDuringJob();
   return StopRequested == 1;
 }
 
 void LoopPoints::Pump() const {
-  if (active_) QCoreApplication::processEvents();
+  if (active_) LetMessagesRunDuringJob();
 }
 
 void PrintShownActivity(const ActivityLoopEnv& env, PrintJob& job) {

@@ -19,6 +19,8 @@
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/output/export_names.h"
 #include "mainwindow/common/job_gate.h"
+#include "mainwindow/common/job_titles.h"
+#include "mainwindow/common/shown_puzzle.h"
 #include "mainwindow/common/print_job.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "pages/page_model.h"
@@ -60,19 +62,24 @@ void ActivityOutput::ConnectControls() {
   const auto connect = [this](QToolButton* button, void (ActivityOutput::*handler)()) {
     ConnectCommand(button, &QToolButton::clicked, &parts_.window, [this, handler] { (this->*handler)(); });
   };
-  connect(ui.ProgPrnSetBtn, &ActivityOutput::ProgPrnSetBtnClick);
+  const auto refused = [this](QToolButton* button, void (ActivityOutput::*handler)()) {
+    ConnectRefusedDuringJob(button, &QToolButton::clicked, &parts_.window,
+                            [this, handler] { (this->*handler)(); });
+  };
+  refused(ui.ProgPrnSetBtn, &ActivityOutput::ProgPrnSetBtnClick);
   connect(ui.ProgPrnSingleBtn, &ActivityOutput::ProgPrnSingleBtnClick);
   connect(ui.ProgPrnAbortBtn, &ActivityOutput::ProgPrnAbortBtnClick);
-  connect(ui.ProgPreviewBtn, &ActivityOutput::ProgPreviewBtnClick);
+  refused(ui.ProgPreviewBtn, &ActivityOutput::ProgPreviewBtnClick);
   connect(ui.ProgCopyBmpBtn, &ActivityOutput::ProgCopyBmpBtnClick);
   connect(ui.ProgCopyTxtBtn, &ActivityOutput::ProgCopyTxtBtnClick);
   connect(ui.PrnActSaveSetBtn, &ActivityOutput::PrnActSaveSetBtnClick);
   connect(ui.ProgPrnMultiBtn, &ActivityOutput::ProgPrnMultiBtnClick);
-  ConnectRefusedDuringJob(ui.ProgSaveActBtn, &QToolButton::clicked, &parts_.window,
-                          [this] { ProgSaveActBtnClick(); });
+  refused(ui.ProgSaveActBtn, &ActivityOutput::ProgSaveActBtnClick);
 }
 
 void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
+  PassJobGate();
+  if (!RefuseUnlessPuzzleShown()) return;
   bool dialogShown = false;
   if (!ReviewPrinterSetup(dialogShown)) return;
   // The setup dialog, now or since the last job, may have changed the paper;
@@ -81,7 +88,7 @@ void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
   StopRequested = 0;
   {
     PrintJob job;
-    if (!job.Begin(parts_.window.windowTitle(), dialogShown)) return;
+    if (!job.Begin(PuzzleJobTitle(), dialogShown)) return;
     loop(job);
     job.End();
   }
@@ -127,32 +134,34 @@ QString ActivityOutput::SuggestedSavePath() const {
 }
 
 void ActivityOutput::ProgSaveActBtnClick() {
-  const QString chosen = Dialogs().SaveFileName(kSaveTitle, SuggestedSavePath(), kSaveFilter);
-  if (chosen.isEmpty()) return;
-  lastSaveName_ = QFileInfo(chosen).fileName();
-  const std::optional<ExportTarget> target = ExportTargetOf(PathFromQString(chosen));
-  if (!target) {
-    Dialogs().Notice("Unrecognized file type extension.");
-    return;
+  if (!RefuseUnlessPuzzleShown()) return;
+  QString suggested = SuggestedSavePath();
+  for (;;) {
+    // The export writes names of its own making, so it asks about those.
+    const QString chosen = Dialogs().SaveFileNameUnconfirmed(kSaveTitle, suggested, kSaveFilter);
+    if (chosen.isEmpty()) return;
+    lastSaveName_ = QFileInfo(chosen).fileName();
+    const std::optional<ExportTarget> target = ExportTargetOf(PathFromQString(chosen));
+    if (!target) {
+      Dialogs().Notice("Unrecognized file type extension.");
+      return;
+    }
+    if (ExportActivity({parts_, *host_, *calls_}, *target)) return;
+    suggested = chosen;
   }
-  ExportActivity({parts_, *host_, *calls_}, *target);
 }
 
 bool ActivityOutput::SaveActivityAsJpeg(const std::string& fileName) {
   return lexivane::SaveActivityAsJpeg(parts_.ActBitmap, fileName);
 }
 
-bool ActivityOutput::PuzzleShown() const {
-  return PuzPlacedCount != 0 || CurActivity == kActSudoku;
-}
-
 void ActivityOutput::ProgCopyBmpBtnClick() {
-  if (!PuzzleShown()) return;
+  if (!RefuseUnlessPuzzleShown()) return;
   QGuiApplication::clipboard()->setImage(parts_.ActBitmap);
 }
 
 void ActivityOutput::ProgCopyTxtBtnClick() {
-  if (!PuzzleShown() || CurActivity < kActKrissKrossClues || CurActivity > kActSudoku) return;
+  if (!RefuseUnlessPuzzleShown()) return;
   ActTextExport();
   QPlainTextEdit& memo = parts_.ClipboardMemo;
   memo.clear();

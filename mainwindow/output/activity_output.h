@@ -52,7 +52,6 @@ class ActivityOutput {
   // The job frame of both print commands around `loop`.
   void RunPrintJob(const std::function<void(PrintJob&)>& loop);
   QString SuggestedSavePath() const;
-  bool PuzzleShown() const;
 
   OutputWindowParts parts_;
   std::unique_ptr<OutputHost> host_;

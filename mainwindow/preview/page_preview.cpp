@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -16,6 +17,7 @@
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
 #include "mainwindow/common/command_runner.h"
+#include "mainwindow/common/job_gate.h"
 #include "mainwindow/preview/preview_geometry.h"
 #include "mainwindow/preview/preview_host.h"
 #include "mainwindow/widgets/paint_box.h"
@@ -76,14 +78,20 @@ void StoreMargin(float& margin, const QDoubleSpinBox& control) {
 PagePreview::PagePreview(const PreviewWindowParts& parts, std::unique_ptr<PreviewHost> host)
     : parts_(parts), host_(std::move(host)) {
   PuzzlePageUi& ui = parts_.Puz;
-  const auto connectMargin = [this](QDoubleSpinBox* control, void (PagePreview::*handler)()) {
-    ConnectCommand(control, &QDoubleSpinBox::valueChanged, this,
-                   [this, handler] { (this->*handler)(); });
+  // A running job keeps the margins it began with.
+  const auto connectMargin = [this](QDoubleSpinBox* control, void (PagePreview::*handler)(),
+                                    const float& margin) {
+    ConnectRefusedDuringJob(
+        control, &QDoubleSpinBox::valueChanged, this, [this, handler] { (this->*handler)(); },
+        [control, &margin] {
+          const QSignalBlocker quiet(control);
+          control->setValue(margin);
+        });
   };
-  connectMargin(ui.ProgLMargin, &PagePreview::ProgLMarginChange);
-  connectMargin(ui.ProgRMargin, &PagePreview::ProgRMarginChange);
-  connectMargin(ui.ProgTMargin, &PagePreview::ProgTMarginChange);
-  connectMargin(ui.ProgBMargin, &PagePreview::ProgBMarginChange);
+  connectMargin(ui.ProgLMargin, &PagePreview::ProgLMarginChange, LeftMargin);
+  connectMargin(ui.ProgRMargin, &PagePreview::ProgRMarginChange, RightMargin);
+  connectMargin(ui.ProgTMargin, &PagePreview::ProgTMarginChange, TopMargin);
+  connectMargin(ui.ProgBMargin, &PagePreview::ProgBMarginChange, BottomMargin);
   ui.PActPaintBox->SetPaintHandler([this](QPainter& painter) { PActPaintBoxPaint(painter); });
   parts_.WLCanvas.WLPaintBox->SetPaintHandler(
       [this](QPainter& painter) { WLPaintBoxPaint(painter); });

@@ -74,6 +74,8 @@ class PuzzleArea {
   PuzzleOptionsUi& Options() { return *ui_; }
 
  private:
+  // A notice when the build placed no word of the list.
+  void SayWhenNoWordFits();
   PuzzlePageUi& Page();
   void ConnectCommands();
   void ConnectOptionHandlers();

@@ -18,6 +18,7 @@
 #include "engine/sudoku_maker.h"
 #include "mainwindow/common/busy_cursor.h"
 #include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/common/shown_puzzle.h"
 #include "mainwindow/widgets/paint_box.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/puzzle/puzzle_host.h"
@@ -74,6 +75,7 @@ void PuzzleArea::RunWordPuzzleCommand(int activity) {
     ActPageReady = 0;
     LoadActivityOptions();
     BuildWordPuzzleActivity();
+    SayWhenNoWordFits();
   }
   PrevActivity = activity;
 }
@@ -117,6 +119,16 @@ void PuzzleArea::BuildWordPuzzleActivity() {
   ui_->CwpNextBtn->setEnabled(true);
   PresentPuzzleCandidate();
   host_->UpdateStatusBar();
+  if (PuzCandCount == 0) {
+    // Nothing to page through, print or save.
+    PuzCandIndex = 0;
+    ShowCandidateCount();
+  }
+}
+
+// Said after a puzzle command, not at every size a resizing passes through.
+void PuzzleArea::SayWhenNoWordFits() {
+  if (ActError == 1 && PuzCandCount == 0) Dialogs().Notice(kNoWordFits);
 }
 
 void PuzzleArea::PresentPuzzleCandidate() {
@@ -169,6 +181,7 @@ void PuzzleArea::ProgNewActBtnClick() {
     LoadActivityOptions();
     for (int i = 0; i < 3; ++i) RotateWordLists();
     BuildWordPuzzleActivity();
+    SayWhenNoWordFits();
   } else if (CurActivity == kActSudoku) {
     BuildSudokuActivity();
     host_->RefreshActivityPreview();

@@ -34,42 +34,39 @@
 namespace lexivane {
 namespace {
 
+// A running job draws its pages with the options it began with: a change
+// is refused, and the control shows the option again.
 template <typename Handler>
-void OnSpin(QSpinBox* edit, QObject* context, Handler handler) {
-  ConnectCommand(edit, &QSpinBox::valueChanged, context, handler);
+void OnSpin(QSpinBox* edit, QObject* context, const int& shown, Handler handler) {
+  ConnectRefusedDuringJob(edit, &QSpinBox::valueChanged, context, handler, [edit, &shown] {
+    const QSignalBlocker quiet(edit);
+    edit->setValue(shown);
+  });
 }
 
 template <typename Handler>
-void OnCheck(QAbstractButton* box, QObject* context, Handler handler) {
-  ConnectCommand(box, &QAbstractButton::toggled, context, handler);
+void OnCheck(QAbstractButton* box, QObject* context, const int& shown, Handler handler) {
+  ConnectRefusedDuringJob(box, &QAbstractButton::toggled, context, handler, [box, &shown] {
+    const QSignalBlocker quiet(box);
+    box->setChecked(shown == 1);
+  });
 }
 
 int Flag(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
 
 // A spin edit or check box that stores its setting, then runs `then`.
 void StoreSpin(QSpinBox* edit, QObject* context, int& setting, std::function<void()> then) {
-  OnSpin(edit, context, [edit, &setting, then] {
+  OnSpin(edit, context, setting, [edit, &setting, then] {
     setting = edit->value();
     if (then) then();
   });
 }
 
 void StoreCheck(QCheckBox* box, QObject* context, int& setting, std::function<void()> then) {
-  OnCheck(box, context, [box, &setting, then] {
+  OnCheck(box, context, setting, [box, &setting, then] {
     setting = Flag(box);
     then();
   });
-}
-
-// A spin edit whose change a running job refuses: it shows `setting` again.
-template <typename Handler>
-void OnSpinRefusedDuringJob(QSpinBox* edit, QObject* context, const int& setting,
-                            Handler handler) {
-  ConnectRefusedDuringJob(edit, &QSpinBox::valueChanged, context, handler,
-                          [edit, &setting] {
-                            const QSignalBlocker quiet(edit);
-                            edit->setValue(setting);
-                          });
 }
 
 // Radio buttons whose handler gets the choice (from 1) of the button that
@@ -108,16 +105,23 @@ void PuzzleArea::ConnectOptionHandlers() {
   QObject* const window = parts_.window;
   PuzzlePageUi& page = Page();
   auto refresh = [host = host_.get()] { host->RefreshActivityPreview(); };
-  ConnectCommand(page.ProgFontName, &QFontComboBox::currentFontChanged, window,
-                 [font = page.ProgFontName, refresh] {
-                   WLFontName = ChosenFontName(font->currentFont().family());
-                   refresh();
-                 });
-  OnCheck(page.PActBoldCBox, window, [box = page.PActBoldCBox, refresh] {
+  // The word list's pages use this font too.
+  ConnectRefusedDuringJob(
+      page.ProgFontName, &QFontComboBox::currentFontChanged, window,
+      [font = page.ProgFontName, refresh] {
+        WLFontName = ChosenFontName(font->currentFont().family());
+        refresh();
+      },
+      [font = page.ProgFontName] {
+        // The box shows the family the setting's font resolves to.
+        const QSignalBlocker quiet(font);
+        font->setCurrentFont(QFont(QFontInfo(QFont(ToQString(WLFontName))).family()));
+      });
+  OnCheck(page.PActBoldCBox, window, WLFontBold, [box = page.PActBoldCBox, refresh] {
     WLFontBold = Flag(box);
     refresh();
   });
-  OnSpin(page.ProgFontSize, window, [edit = page.ProgFontSize, refresh] {
+  OnSpin(page.ProgFontSize, window, CWCFontSize, [edit = page.ProgFontSize, refresh] {
     if (CurActivity >= kActKrissKrossClues && CurActivity <= kActSudoku)
       CWCFontSize = edit->value();
     refresh();
@@ -138,30 +142,45 @@ void PuzzleArea::ConnectPuzOptionHandlers() {
                              refresh();
                            });
   StoreSpin(ui.PuzNumSpinner, window, CWPForms, nullptr);
-  ConnectCommand(ui.PuzBGStyleCMB, &QComboBox::currentIndexChanged, window,
-                 [box = ui.PuzBGStyleCMB, refresh] {
-                   CWPShading = box->currentIndex();
-                   refresh();
-                 });
+  ConnectRefusedDuringJob(
+      ui.PuzBGStyleCMB, &QComboBox::currentIndexChanged, window,
+      [box = ui.PuzBGStyleCMB, refresh] {
+        CWPShading = box->currentIndex();
+        refresh();
+      },
+      [box = ui.PuzBGStyleCMB] {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(CWPShading);
+      });
   StoreSpin(ui.PuzGridFontSize, window, CWPFontSize, refresh);
-  ConnectCommand(ui.PuzColGutter, &QDoubleSpinBox::valueChanged, window,
-                 [edit = ui.PuzColGutter, refresh] {
-                   Gutter = static_cast<float>(edit->value());
-                   refresh();
-                 });
+  ConnectRefusedDuringJob(
+      ui.PuzColGutter, &QDoubleSpinBox::valueChanged, window,
+      [edit = ui.PuzColGutter, refresh] {
+        Gutter = static_cast<float>(edit->value());
+        refresh();
+      },
+      [edit = ui.PuzColGutter] {
+        const QSignalBlocker quiet(edit);
+        edit->setValue(Gutter);
+      });
   StoreSpin(ui.CWPClueSpinner, window, CWPClueCol, refresh);
-  ConnectCommand(ui.HelpLetterEdit, &QLineEdit::textChanged, window,
-                 [edit = ui.HelpLetterEdit, refresh] {
-                   try {
-                     CWPLetter = FromQString(edit->text());
-                   } catch (const AppError&) {
-                     // The box shows the letter the puzzle uses.
-                     const QSignalBlocker quiet(edit);
-                     edit->setText(ToQString(CWPLetter));
-                     throw;
-                   }
-                   refresh();
-                 });
+  // The box shows the letter the puzzle uses when a change is refused.
+  auto showLetter = [edit = ui.HelpLetterEdit] {
+    const QSignalBlocker quiet(edit);
+    edit->setText(ToQString(CWPLetter));
+  };
+  ConnectRefusedDuringJob(
+      ui.HelpLetterEdit, &QLineEdit::textChanged, window,
+      [edit = ui.HelpLetterEdit, refresh, showLetter] {
+        try {
+          CWPLetter = FromQString(edit->text());
+        } catch (const AppError&) {
+          showLetter();
+          throw;
+        }
+        refresh();
+      },
+      showLetter);
   ConnectRefusedDuringJob(
       ui.PuzOptimizeCBox, &QAbstractButton::toggled, window,
       [this, box = ui.PuzOptimizeCBox] {
@@ -178,11 +197,11 @@ void PuzzleArea::ConnectPuzOptionHandlers() {
   StoreCheck(ui.PuzRemDirCBox, window, CWPRemDir, refresh);
   StoreCheck(ui.PuzRectangleCBox, window, CWPGrid, refresh);
   StoreCheck(ui.PuzBodySpaceCBox, window, BodySpacing, refresh);
-  OnSpinRefusedDuringJob(ui.PuzTotalColumns, window, CWPTotalCols,
+  OnSpin(ui.PuzTotalColumns, window, CWPTotalCols,
                          [this, edit = ui.PuzTotalColumns] {
                            GridSizeChanged(CWPTotalCols, edit->value());
                          });
-  OnSpinRefusedDuringJob(ui.PuzTotalRows, window, CWPTotalRows, [this, edit = ui.PuzTotalRows] {
+  OnSpin(ui.PuzTotalRows, window, CWPTotalRows, [this, edit = ui.PuzTotalRows] {
     GridSizeChanged(CWPTotalRows, edit->value());
   });
   StoreSpin(ui.PuzLineWidthSpinner, window, CWPLine, refresh);
@@ -215,7 +234,7 @@ void PuzzleArea::ConnectSudokuOptionHandlers() {
   // Gated: while the options load, these store nothing.
   for (auto [box, setting] : {std::pair<QCheckBox*, int*>{ui.SudRemDirCBox, &CWPRemDir},
                               {ui.SudHelpGridCBox, &SudHelp}}) {
-    OnCheck(box, window, [box, setting, refresh] {
+    OnCheck(box, window, *setting, [box, setting, refresh] {
       if (ActPageReady == 0) return;
       *setting = Flag(box);
       refresh();

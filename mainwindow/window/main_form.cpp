@@ -21,6 +21,7 @@
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/hint_handler.h"
+#include "mainwindow/common/job_gate.h"
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/preview/preview_host.h"
 #include "mainwindow/puzzle/puzzle_area.h"
@@ -217,8 +218,11 @@ void TMainForm::BuildStatusBar() {
 }
 
 void TMainForm::ConnectOwnCommands() {
-  ConnectCommand(Preferences1, &QAction::triggered, this, [this] { Preferences1Click(); });
-  ConnectCommand(Instructions1, &QAction::triggered, this, [this] { Instructions1Click(); });
+  // Both leave the puzzle page and its activity, which a job is printing.
+  ConnectRefusedDuringJob(Preferences1, &QAction::triggered, this,
+                          [this] { Preferences1Click(); });
+  ConnectRefusedDuringJob(Instructions1, &QAction::triggered, this,
+                          [this] { Instructions1Click(); });
   ConnectCommand(About1, &QAction::triggered, this, [this] { About1Click(); });
   ConnectCommand(SaveAllSettings1, &QAction::triggered, this, [this] { SaveAllSettings1Click(); });
   ConnectCommand(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });

@@ -11,6 +11,7 @@
 
 #include "data/globals.h"
 #include "mainwindow/common/command_runner.h"
+#include "mainwindow/common/job_gate.h"
 #include "mainwindow/widgets/focus_exit.h"
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/common/help.h"
@@ -38,28 +39,37 @@ void WordListArea::ConnectCommands() {
   auto connect = [context](auto* sender, auto signal, auto handler) {
     ConnectCommand(sender, signal, context, handler);
   };
-  const std::pair<QToolButton*, void (WordListArea::*)()> buttons[] = {
+  // A print job lets window messages run between its pages; a command that
+  // changed the list or the page there would cut the job short.
+  auto refused = [context](auto* sender, auto signal, auto handler) {
+    ConnectRefusedDuringJob(sender, signal, context, handler);
+  };
+  using Handler = void (WordListArea::*)();
+  const std::pair<QToolButton*, Handler> changingButtons[] = {
       {NewWLBtn, &WordListArea::NewWLBtnClick},
       {OpenWLBtn, &WordListArea::OpenWLBtnClick},
       {SaveWLBtn, &WordListArea::SaveWLBtnClick},
-      {CopyBtn, &WordListArea::CopyBtnClick},
       {CutBtn, &WordListArea::CutBtnClick},
       {PasteBtn, &WordListArea::PasteBtnClick},
       {UnDoWLBtn, &WordListArea::UnDoWLBtnClick},
       {ReDoWLBtn, &WordListArea::ReDoWLBtnClick},
-      {SearchWLBtn, &WordListArea::SearchWLBtnClick},
       {ReplaceWLBtn, &WordListArea::ReplaceWLBtnClick},
       {SpellBtn, &WordListArea::SpellBtnClick},
       {DeleteWLBtn, &WordListArea::DeleteWLBtnClick},
       {ManipulateWLBtn, &WordListArea::ManipulateWLBtnClick},
       {ForeignWLBtn, &WordListArea::ForeignWLBtnClick},
       {MergeWLBtn, &WordListArea::MergeWLBtnClick},
-      {HelpWLBtn, &WordListArea::HelpWLBtnClick},
       {GoToActivitiesBtn, &WordListArea::GoToActivitiesBtnClick}};
-  for (const auto& [button, handler] : buttons)
+  for (const auto& [button, handler] : changingButtons)
+    refused(button, &QToolButton::clicked, [this, handler] { (this->*handler)(); });
+  const std::pair<QToolButton*, Handler> readingButtons[] = {
+      {CopyBtn, &WordListArea::CopyBtnClick},
+      {SearchWLBtn, &WordListArea::SearchWLBtnClick},
+      {HelpWLBtn, &WordListArea::HelpWLBtnClick}};
+  for (const auto& [button, handler] : readingButtons)
     connect(button, &QToolButton::clicked, [this, handler] { (this->*handler)(); });
 
-  const std::pair<QAction*, void (WordListArea::*)()> entries[] = {
+  const std::pair<QAction*, Handler> entries[] = {
       {parts_.NewWordList1, &WordListArea::NewWLBtnClick},
       {parts_.Open1, &WordListArea::OpenWLBtnClick},
       {parts_.Import1, &WordListArea::Import1Click},
@@ -68,17 +78,18 @@ void WordListArea::ConnectCommands() {
       {parts_.Close1, &WordListArea::Close1Click},
       {parts_.EditWordList1, &WordListArea::EditWordList1Click}};
   for (const auto& [entry, handler] : entries)
-    connect(entry, &QAction::triggered, [this, handler] { (this->*handler)(); });
+    refused(entry, &QAction::triggered, [this, handler] { (this->*handler)(); });
 
   // The Edit menu runs the grid's own clipboard commands while its page is
   // shown; a cell being edited keeps the usual text shortcuts.
-  const std::tuple<QAction*, void (WordListArea::*)(), QKeySequence::StandardKey> clipboard[] = {
-      {parts_.Copy1, &WordListArea::CopyBtnClick, QKeySequence::Copy},
-      {parts_.Cut1, &WordListArea::CutBtnClick, QKeySequence::Cut},
-      {parts_.Paste1, &WordListArea::PasteBtnClick, QKeySequence::Paste}};
-  for (const auto& [entry, handler, keys] : clipboard) {
+  const std::tuple<QAction*, Handler, QKeySequence::StandardKey, bool> clipboard[] = {
+      {parts_.Copy1, &WordListArea::CopyBtnClick, QKeySequence::Copy, false},
+      {parts_.Cut1, &WordListArea::CutBtnClick, QKeySequence::Cut, true},
+      {parts_.Paste1, &WordListArea::PasteBtnClick, QKeySequence::Paste, true}};
+  for (const auto& [entry, handler, keys, changes] : clipboard) {
     entry->setShortcut(keys);
-    connect(entry, &QAction::triggered, [this, handler] {
+    connect(entry, &QAction::triggered, [this, handler, changes] {
+      if (changes) PassJobGate();
       if (PageShown()) (this->*handler)();
     });
   }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/common/job_gate.h"
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/wordlist/grid_selection.h"
 #include "mainwindow/common/hints.h"
@@ -127,7 +128,13 @@ void WordListArea::BuildTable() {
   WLTable->setWordWrap(false);
   WLTableEditor = new GridCellDelegate(
       [](int col) { return col == 1 ? kMaxWordLength : col == 2 ? kMaxClueLength : 0; }, WLTable);
-  WLTableEditor->SetCommit([this](const QModelIndex& index, const QString& text) {
+  WLTableEditor->SetCommit([this, refuse = ErrorBoxLater(parts_.window)](
+                               const QModelIndex& index, const QString& text) {
+    // A running job prints the list as it was; the cell keeps its text.
+    if (JobRefusesCommands()) {
+      refuse(kJobRunning);
+      return;
+    }
     EditCell(index, text);
   });
   WLTableEditor->SetRefused(ErrorBoxLater(parts_.window));

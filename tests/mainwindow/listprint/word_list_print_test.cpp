@@ -80,6 +80,15 @@ TEST_P(WordListPaperTest, PrintedPagesSetEveryWordWhereAnExportWould) {
 INSTANTIATE_TEST_SUITE_P(Papers, WordListPaperTest,
                          ::testing::Values(QPageSize::A4, QPageSize::Letter));
 
+TEST_F(WordListPrintTest, JobIsNamedByTheList) {
+  WLName1 = "weather";
+  LoadWords(3);
+  ShowPrintPage();
+  form_.setWindowTitle("LEXIVANE - Sudoku");
+  PrintTo(Bar().WLPrintBtn, Path("list.pdf"));
+  EXPECT_EQ(PdfTitle(Path("list.pdf")), "weather - Word List");
+}
+
 TEST_F(WordListPrintTest, AbortStopsBeforeTheNextPage) {
   LoadWords(45);
   ShowPrintPage();

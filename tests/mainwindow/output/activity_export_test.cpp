@@ -102,6 +102,74 @@ TEST_F(ActivityExportTest, BothCopiesOfTwoFormsOfTwoPagesGiveEightPictures) {
   EXPECT_EQ(CWPStartCol, PuzCandCol[2]);
 }
 
+// The files a Save writes carry suffixes the typed name lacks; the question
+// before one is replaced names the file itself.
+struct ReplaceCase {
+  const char* typed;
+  const char* written;  // the first file the save writes
+  int whichForm;
+};
+
+class ReplaceQuestionTest : public ActivityExportTest,
+                            public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplaceQuestionTest, SavingOverAnEarlierExportAsksByTheWrittenName) {
+  const ReplaceCase& kind = GetParam();
+  ShowWordPuzzle(kActCrossword, FewAnimals());
+  WhichForm = kind.whichForm;
+  SaveAs(kind.typed);
+  const QStringList first = Files();
+  ASSERT_TRUE(first.contains(kind.written));
+  QFile written(Path(kind.written));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray earlier = written.readAll();
+  written.close();
+  ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+  written.write("earlier");
+  written.close();
+
+  // No keeps the earlier file and brings the dialog back; Cancel ends.
+  dialogs_->ChooseSave(Path(kind.typed));
+  dialogs_->AnswerNo();
+  dialogs_->ChooseSave({});
+  form_.Puz->ProgSaveActBtn->click();
+  EXPECT_EQ(dialogs_->Texts(Kind::Question),
+            QStringList{QString(kind.written) + " already exists.\nDo you want to replace it?"});
+  EXPECT_EQ(Files(), first);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), "earlier");
+  written.close();
+
+  dialogs_->ChooseSave(Path(kind.typed));
+  dialogs_->AnswerYes();
+  form_.Puz->ProgSaveActBtn->click();
+  EXPECT_EQ(Files(), first);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_NE(written.readAll(), "earlier");
+  EXPECT_FALSE(earlier.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReplaceQuestionTest,
+                         ::testing::Values(ReplaceCase{"c1", "c1-CP.pdf", 1},
+                                           ReplaceCase{"c1.jpg", "c1-CP-S.jpg", 1},
+                                           ReplaceCase{"c1.bmp", "c1-CP-S.bmp", 3},
+                                           ReplaceCase{"c1.txt", "c1-CP-T.txt", 2}));
+
+// A picture export declined at its question leaves no new picture behind.
+TEST_F(ActivityExportTest, DeclinedPictureSaveRemovesThePicturesItMade) {
+  ShowWordPuzzle(kActCrossword, FewAnimals());
+  WhichForm = 3;
+  QFile teacher(Path("c1-CP-T.jpg"));
+  ASSERT_TRUE(teacher.open(QIODevice::WriteOnly));
+  teacher.write("earlier");
+  teacher.close();
+  dialogs_->ChooseSave(Path("c1.jpg"));
+  dialogs_->AnswerNo();
+  dialogs_->ChooseSave({});
+  form_.Puz->ProgSaveActBtn->click();
+  EXPECT_EQ(Files(), QStringList{"c1-CP-T.jpg"});
+}
+
 TEST_F(ActivityExportTest, ExtensionIsMatchedInAnyCaseAndWrittenInLowerCase) {
   ShowSudoku();
   SaveAs("Puzzle.PDF");
@@ -188,6 +256,8 @@ TEST_F(ActivityExportTest, CopiesAsTextAndPictureOnlyWithAPuzzleShown) {
   QGuiApplication::clipboard()->setText("before");
   CurActivity = kActCrossword;
   PuzPlacedCount = 0;
+  dialogs_->ExpectNotice();
+  dialogs_->ExpectNotice();
   form_.Puz->ProgCopyTxtBtn->click();
   form_.Puz->ProgCopyBmpBtn->click();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QImage>
+#include <QSpinBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <QRegularExpression>
@@ -49,6 +50,33 @@ TEST_F(ActivityPrintTest, BothCopiesOfATwoPageCrosswordPrintStudentPagesThenTeac
   EXPECT_EQ(StopRequested, 0);
   EXPECT_EQ(ActPageNo, 1);
   EXPECT_EQ(ActPrintMode, kPreviewPage);
+}
+
+// The queue shows what a job prints, whatever the caption says by then.
+TEST_F(ActivityPrintTest, JobIsNamedByTheListAndThePuzzleKind) {
+  WLName1 = "farm";
+  ShowWordPuzzle(kActKrissKrossWords, kAnimalWords);
+  form_.setWindowTitle("LEXIVANE - Sudoku");
+  PrintTo(Ui().ProgPrnSingleBtn, Path("kk.pdf"));
+  EXPECT_EQ(PdfTitle(Path("kk.pdf")), "farm - Kriss Kross - Words");
+
+  ShowSudoku();
+  PrintTo(Ui().ProgPrnSingleBtn, Path("sudoku.pdf"));
+  EXPECT_EQ(PdfTitle(Path("sudoku.pdf")), "Sudoku");
+  EXPECT_TRUE(Printer().docName().isEmpty());
+}
+
+// The job shrinks each copy itself and shows the shrunk options; only the
+// teacher's commands at its points are refused.
+TEST_F(ActivityPrintTest, ShrinkingEachCopyIsTheJobsOwnChange) {
+  ShowTwoPageCrossword();
+  CWPOptimize = 1;
+  WhichForm = 3;
+  PrintTo(Ui().ProgPrnMultiBtn, Path("shrunk.pdf"));
+  EXPECT_TRUE(dialogs_->Texts(Kind::Error).isEmpty());
+  EXPECT_GE(PdfPageCount(Path("shrunk.pdf")), 2);
+  EXPECT_EQ(Ui().ProgFontSize->value(), CWCFontSize);
+  EXPECT_LT(CWCFontSize, 16);
 }
 
 TEST_F(ActivityPrintTest, AbortDuringPageOneLeavesPageTwoOut) {

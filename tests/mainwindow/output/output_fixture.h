@@ -53,6 +53,14 @@ inline QString PdfPageSize(const QString& path) {
   return {};
 }
 
+// The document's title, which a printed job gets from its name at the spooler.
+inline QString PdfTitle(const QString& path) {
+  const QString info = RunTool("pdfinfo", {path});
+  for (const QString& line : info.split('\n'))
+    if (line.startsWith("Title:")) return line.mid(6).trimmed();
+  return {};
+}
+
 // The text of each page, in order.
 inline QStringList PdfPageTexts(const QString& path) {
   QStringList pages;
