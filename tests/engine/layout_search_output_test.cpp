@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/engine/layout_list_maker.h"
 #include "tests/engine/layout_test_support.h"
@@ -87,17 +89,62 @@ constexpr OutputCase kCases[] = {
     {10, test::kLetters, 12, 3, 20, 1, 0x90c87881a36cce68},
 };
 
+// Searches the words on one thread or all cores ("threads" 0).
+std::uint64_t SearchOutputFor(const std::vector<std::string>& words, int cols, int rows,
+                              int threads) {
+  test::ResetLayout(cols, rows);
+  test::SetWords(words);
+  layout::SearchThreads = threads;
+  const std::uint64_t output = SearchOutput();
+  layout::SearchThreads = 0;
+  return output;
+}
+
 TEST(LayoutSearchOutput, SameCandidatesAndPuzzlesForFixedLists) {
   for (const OutputCase& c : kCases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed) + ", " + std::to_string(c.words) +
                  " words on " + std::to_string(c.cols) + "x" + std::to_string(c.rows) + ", " +
                  std::to_string(c.threads) + " threads");
-    test::ResetLayout(c.cols, c.rows);
     test::ListMaker maker(c.seed, c.letters);
-    test::SetWords(maker.Words(c.words));
-    layout::SearchThreads = c.threads;
-    const std::uint64_t output = SearchOutput();
-    layout::SearchThreads = 0;
+    const std::uint64_t output = SearchOutputFor(maker.Words(c.words), c.cols, c.rows, c.threads);
+    EXPECT_EQ(output, c.expected) << "0x" << std::hex << output;
+  }
+}
+
+struct ListCase {
+  std::string_view words;  // separated by blanks
+  int cols;
+  int rows;
+  std::uint64_t expected;
+};
+
+// Start cells that lay a word where others lay its repeat, and fills that
+// differ only in "#" letters the trimmed puzzle shows as blocks.
+constexpr ListCase kListCases[] = {
+    {"SA SA SA SA SA SOISE SOISE", 7, 5, 0x61da2ad50f6a307a},
+    {"EOTOIOS EIEAAIAO EOTOIOS AEISTAO AEISTAO", 7, 9, 0x290a4dadb9951243},
+    {"TEAESE TEEI AIOTAIOAI AIOTAIOAI TEAESE AIOTAIOAI TEAESE TEAESE", 7, 5, 0x1868c8ed9fa54833},
+    {"B# #B B## #C A### B#", 6, 3, 0x11f2546cfe4c642b},
+    {"BAA ###B #B B## BB A#A", 7, 7, 0x8babaca37de4c79a},
+    {"C# BACA #C#B C## #C AA## C#A C##A B#A#", 5, 6, 0x80c4b744d1b528aa},
+};
+
+std::vector<std::string> Split(std::string_view words) {
+  std::vector<std::string> list;
+  std::size_t at = 0;
+  while (at < words.size()) {
+    const std::size_t end = std::min(words.find(' ', at), words.size());
+    list.emplace_back(words.substr(at, end - at));
+    at = end + 1;
+  }
+  return list;
+}
+
+TEST(LayoutSearchOutput, SameForRepeatedWordsAndHashLetters) {
+  for (const ListCase& c : kListCases) {
+    SCOPED_TRACE(std::string(c.words) + " on " + std::to_string(c.cols) + "x" +
+                 std::to_string(c.rows));
+    const std::uint64_t output = SearchOutputFor(Split(c.words), c.cols, c.rows, 1);
     EXPECT_EQ(output, c.expected) << "0x" << std::hex << output;
   }
 }
