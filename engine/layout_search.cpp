@@ -77,10 +77,10 @@ bool LaterSlotRepeats(int i, int last) {
 }
 
 // Two start cells can make the same puzzle once trimmed: only the first
-// slot holding it is kept.
+// slot holding it is kept. One puzzle has one score.
 bool EarlierSlotHasLayout(int i) {
   for (int j = 1; j < i; ++j) {
-    if (PuzCandScore[j] > 0 &&
+    if (PuzCandScore[j] == PuzCandScore[i] &&
         search_layouts->Same(PuzCandCol[i], PuzCandRow[i], PuzCandCol[j], PuzCandRow[j])) {
       return true;
     }
