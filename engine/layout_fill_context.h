@@ -43,9 +43,6 @@ struct FillContext {
   int cols = 1;
   int rows = 1;
   int placed_count = 0;
-  // The words placed since placed_count was 0, in the order placed, as far
-  // as the table reaches.
-  std::array<PlacedWord, kMaxWords> placed{};
   int cur_col = 0;
   int cur_row = 0;
   int cur_word = 0;
@@ -80,6 +77,9 @@ struct FillContext {
   const LetterIndex* search_index = nullptr;
   const LetterIndex* index = nullptr;
   LetterIndex own_index;
+  // The words placed since placed_count was 0, in the order placed, as far
+  // as the table reaches.
+  std::array<PlacedWord, kMaxWords> placed{};
 
   void TryEveryWord() {
     shortest_to_try = 0;
