@@ -1,6 +1,7 @@
 #include "engine/layout_trimmed.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace lexivane::layout {
 namespace {
@@ -57,9 +58,18 @@ bool SameLetters(int a, int b, int len) {
   return std::equal(one.begin() + 1, one.begin() + 1 + len, other.begin() + 1);
 }
 
+// Spreads a value over 64 bits, so that sums of different sets seldom meet.
+std::uint64_t Mix(std::uint64_t value) {
+  value *= 0x9e3779b97f4a7c15ULL;
+  value ^= value >> 32;
+  value *= 0xd6e8feb86659fd93ULL;
+  return value ^ value >> 32;
+}
+
 }  // namespace
 
-TrimmedLayouts::TrimmedLayouts(std::size_t cells, const WordLengths& lengths, int words) {
+TrimmedLayouts::TrimmedLayouts(std::size_t cells, const WordLengths& lengths, int words)
+    : cells_(cells) {
   for (int i = 1; i <= words; ++i) {
     const int len = lengths[static_cast<std::size_t>(i)];
     same_word_[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
@@ -75,16 +85,16 @@ TrimmedLayouts::TrimmedLayouts(std::size_t cells, const WordLengths& lengths, in
       }
     }
   }
-  room_ = by_cells_ ? 1 + kMaxCells : static_cast<std::size_t>(std::max(words, 1));
+  room_ = by_cells_ ? kMaxValues : static_cast<std::size_t>(std::max(words, 1));
   values_ = std::make_unique_for_overwrite<std::uint32_t[]>(cells * room_);
-  counts_ = std::make_unique_for_overwrite<int[]>(cells);
+  kept_ = std::make_unique<Kept[]>(cells);
 }
 
 // In a test fill of words of letters only, no word is written over another
 // in its own direction, nor where all its letters already are: the grids
 // hold the placed words and nothing else. The puzzle is then told by which
 // letters went where, across or down, from the top-left of the rectangle
-// they cover, in any order.
+// they cover.
 int TrimmedLayouts::TakePlacements(const FillContext& f, std::uint32_t* values) const {
   const int count = std::clamp(f.placed_count, 0, static_cast<int>(room_));
   int left = kGridCols;
@@ -100,7 +110,6 @@ int TrimmedLayouts::TakePlacements(const FillContext& f, std::uint32_t* values) 
                 static_cast<std::uint32_t>(placed.col - left) << 16 |
                 static_cast<std::uint32_t>(placed.down) << 15 | word;
   }
-  std::sort(values, values + count);
   return count;
 }
 
@@ -108,23 +117,35 @@ int TrimmedLayouts::TakeCells(const FillContext& f, std::uint32_t* values) {
   const Rectangle r = LetterRectangle(f);
   const int width = r.right - r.left + 1;
   const int height = r.bottom - r.top + 1;
-  int k = 0;
-  values[k++] = static_cast<std::uint32_t>(width) << 16 | static_cast<std::uint32_t>(height);
+  // The size first, marked apart from the cells; then each cell's code with
+  // its place in the rectangle, which the codes' 11 bits leave room for.
+  std::uint32_t k = 0;
+  values[k++] = 1u << 31 | static_cast<std::uint32_t>(width) << 16 | static_cast<std::uint32_t>(height);
   for (int y = r.top; y <= r.bottom; ++y) {
-    for (int x = r.left; x <= r.right; ++x) values[k++] = CellCode(f, x, y);
+    for (int x = r.left; x <= r.right; ++x, ++k) values[k] = k << 11 | CellCode(f, x, y);
   }
-  return k;
+  return static_cast<int>(k);
 }
 
 void TrimmedLayouts::Take(std::size_t n, const FillContext& f) {
   std::uint32_t* values = values_.get() + n * room_;
-  counts_[n] = by_cells_ ? TakeCells(f, values) : TakePlacements(f, values);
+  Kept& kept = kept_[n];
+  kept.count = by_cells_ ? TakeCells(f, values) : TakePlacements(f, values);
+  kept.hash = 0;
+  for (int k = 0; k < kept.count; ++k) kept.hash += Mix(values[k]);
 }
 
 bool TrimmedLayouts::Same(std::size_t a, std::size_t b) const {
-  if (counts_[a] != counts_[b]) return false;
-  const std::uint32_t* one = values_.get() + a * room_;
-  return std::equal(one, one + counts_[a], values_.get() + b * room_);
+  if (a >= cells_ || b >= cells_) throw std::out_of_range("no such start cell in the search");
+  if (kept_[a].hash != kept_[b].hash || kept_[a].count != kept_[b].count) return false;
+  const auto count = static_cast<std::size_t>(kept_[a].count);
+  std::array<std::uint32_t, kMaxValues> one;
+  std::array<std::uint32_t, kMaxValues> other;
+  std::copy_n(values_.get() + a * room_, count, one.begin());
+  std::copy_n(values_.get() + b * room_, count, other.begin());
+  std::sort(one.begin(), one.begin() + count);
+  std::sort(other.begin(), other.begin() + count);
+  return std::equal(one.begin(), one.begin() + count, other.begin());
 }
 
 }  // namespace lexivane::layout

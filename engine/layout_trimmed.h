@@ -28,6 +28,14 @@ class TrimmedLayouts {
 
  private:
   static constexpr int kMaxCells = (kGridCols - 2) * (kGridRows - 2);
+  static constexpr std::size_t kMaxValues = 1 + kMaxCells;
+
+  // A fill is kept as a set of numbers, in no order; the sum of their
+  // mixes tells most different sets apart at once.
+  struct Kept {
+    std::uint64_t hash = 0;
+    int count = 0;
+  };
 
   int TakePlacements(const FillContext& f, std::uint32_t* values) const;
   static int TakeCells(const FillContext& f, std::uint32_t* values);
@@ -39,9 +47,10 @@ class TrimmedLayouts {
   // Words with the same letters make the same puzzle: each word's first
   // such word.
   std::array<std::int16_t, kMaxWords + 1> same_word_{};
+  std::size_t cells_ = 0;
   std::size_t room_ = 0;  // values per fill
   std::unique_ptr<std::uint32_t[]> values_;
-  std::unique_ptr<int[]> counts_;
+  std::unique_ptr<Kept[]> kept_;
 };
 
 }  // namespace lexivane::layout
