@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/layout_letter_index.h"
 #include "engine/layout_line_masks.h"
@@ -11,6 +12,14 @@
 // sees work on the shared grids and tables; the search scores start cells on
 // worker threads, each with tables of its own.
 namespace lexivane::layout {
+
+// Where a placed word went: its first cell and its direction.
+struct PlacedWord {
+  std::int16_t word = 0;
+  std::int8_t col = 0;
+  std::int8_t row = 0;
+  bool down = false;
+};
 
 struct FillContext {
   FillContext(TPuzGrid& letters, TPuzGrid& starts, TPuzGrid& dirs, TPuzGrid& crossings,
@@ -68,6 +77,9 @@ struct FillContext {
   const LetterIndex* search_index = nullptr;
   const LetterIndex* index = nullptr;
   LetterIndex own_index;
+  // The words placed since placed_count was 0, in the order placed, as far
+  // as the table reaches.
+  std::array<PlacedWord, kMaxWords> placed{};
 
   void TryEveryWord() {
     shortest_to_try = 0;

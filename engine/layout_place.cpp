@@ -78,6 +78,13 @@ struct Placement : Line<kDown> {
     return any_new;
   }
 
+  static void NotePlacedAt(FillContext& f, int start, int fixed) {
+    if (f.placed_count < 0 || f.placed_count >= kMaxWords) return;
+    f.placed[static_cast<std::size_t>(f.placed_count)] = {
+        static_cast<std::int16_t>(f.cur_word), static_cast<std::int8_t>(kDown ? fixed : start),
+        static_cast<std::int8_t>(kDown ? start : fixed), kDown};
+  }
+
   static bool Place(FillContext& f) {
     const int len = f.cur_len;
     const int limit = L::Limit(f);
@@ -96,6 +103,7 @@ struct Placement : Line<kDown> {
       // A word already there letter for letter keeps its marks but does not
       // count as placed.
       if (Write(f, start, fixed)) {
+        NotePlacedAt(f, start, fixed);
         WordPlacedNote(f);
         if (kDown) f.placed_dir = 2;
       }

@@ -27,19 +27,23 @@ struct SearchEnd {
 // start cell: column by column from the first start column, row by row.
 class TriedLayouts {
  public:
-  TriedLayouts(int first_col, int rows, std::size_t cells)
-      : first_col_(first_col), rows_(rows), layouts_(cells) {}
+  TriedLayouts(int first_col, int rows, std::size_t cells, const layout::WordLengths& lengths,
+               int words)
+      : first_col_(first_col), rows_(rows), layouts_(cells, lengths, words) {}
 
-  std::vector<layout::TrimmedLayout>& All() { return layouts_; }
-  layout::TrimmedLayout& At(std::size_t n) { return layouts_.at(n); }
-  const layout::TrimmedLayout& Of(int col, int row) const {
-    return layouts_.at(static_cast<std::size_t>((col - first_col_) * rows_ + row - 1));
+  layout::TrimmedLayouts& All() { return layouts_; }
+  bool Same(int col, int row, int other_col, int other_row) const {
+    return layouts_.Same(Index(col, row), Index(other_col, other_row));
   }
 
  private:
+  std::size_t Index(int col, int row) const {
+    return static_cast<std::size_t>((col - first_col_) * rows_ + row - 1);
+  }
+
   int first_col_;
   int rows_;
-  std::vector<layout::TrimmedLayout> layouts_;
+  layout::TrimmedLayouts layouts_;
 };
 
 // Set while a search runs: outside one, the candidate slots carry no layouts.
@@ -73,11 +77,11 @@ bool LaterSlotRepeats(int i, int last) {
 }
 
 // Two start cells can make the same puzzle once trimmed: only the first
-// slot holding it is kept.
+// slot holding it is kept. One puzzle has one score.
 bool EarlierSlotHasLayout(int i) {
-  const layout::TrimmedLayout& mine = search_layouts->Of(PuzCandCol[i], PuzCandRow[i]);
   for (int j = 1; j < i; ++j) {
-    if (PuzCandScore[j] > 0 && search_layouts->Of(PuzCandCol[j], PuzCandRow[j]) == mine) {
+    if (PuzCandScore[j] == PuzCandScore[i] &&
+        search_layouts->Same(PuzCandCol[i], PuzCandRow[i], PuzCandCol[j], PuzCandRow[j])) {
       return true;
     }
   }
@@ -109,13 +113,13 @@ int ThreadsFor(std::size_t cells, int words) {
 }
 
 // The test fill of the start cell (CWPStartCol, CWPStartRow) on the shared
-// tables, and its trimmed layout when asked for.
+// tables, kept as trimmed layout n when asked for.
 void TestLayoutHere(const layout::WordLengths& lengths, const layout::LetterIndex& index,
-                    layout::TrimmedLayout* trimmed) {
+                    layout::TrimmedLayouts* trimmed = nullptr, std::size_t n = 0) {
   layout::SharedFill shared;
   shared.fill.search_index = &index;
   layout::TestLayout(shared.fill, lengths, CWPStartCol, CWPStartRow);
-  if (trimmed != nullptr) trimmed->Take(shared.fill);
+  if (trimmed != nullptr) trimmed->Take(n, shared.fill);
   // The index ends with the search.
   shared.fill.search_index = nullptr;
   shared.fill.index = nullptr;
@@ -189,7 +193,7 @@ void PuzSearchLayouts() {
   layout::LetterIndex index;
   index.Build(lengths, PuzWordLetters, words);
   std::vector<layout::StartCell> cells = StartCells(CWPStartCol, cols, rows);
-  TriedLayouts tried(CWPStartCol, rows, cells.size());
+  TriedLayouts tried(CWPStartCol, rows, cells.size(), lengths, words);
   const SearchLayoutsScope layouts_scope(tried);
   const int threads = ThreadsFor(cells.size(), words);
   std::optional<layout::StartCellScores> scores;
@@ -200,7 +204,7 @@ void PuzSearchLayouts() {
     if (scores) {
       PuzPlacedCount = scores->Score(n);
     } else {
-      TestLayoutHere(lengths, index, &tried.At(n));
+      TestLayoutHere(lengths, index, &tried.All(), n);
     }
     ++PuzCandIndex;
     PuzCandCol[PuzCandIndex] = CWPStartCol;
@@ -213,7 +217,7 @@ void PuzSearchLayouts() {
     }
     if (StopRequested == 1 || (CWPStartCol == cols && CWPStartRow == rows)) {
       // The shared grids end holding the fill of the last start cell tried.
-      if (scores) TestLayoutHere(lengths, index, nullptr);
+      if (scores) TestLayoutHere(lengths, index);
       PuzPickBestCandidate();
       break;
     }

@@ -18,7 +18,7 @@ int SearchThreadCount() {
 
 StartCellScores::StartCellScores(std::vector<StartCell> cells, const WordLengths& lengths,
                                  const LetterIndex& index, int cols, int rows, int threads,
-                                 std::vector<TrimmedLayout>& layouts)
+                                 TrimmedLayouts& layouts)
     : cells_(std::move(cells)),
       lengths_(lengths),
       index_(index),
@@ -51,7 +51,7 @@ bool StartCellScores::ScoreNextCell(OwnFill& own) {
   const std::size_t n = next_.fetch_add(1);
   if (n >= cells_.size()) return false;
   TestLayout(own.fill, lengths_, cells_[n].col, cells_[n].row);
-  layouts_[n].Take(own.fill);
+  layouts_.Take(n, own.fill);
   scores_[n].store(own.fill.placed_count, std::memory_order_release);
   scores_[n].notify_all();
   return true;

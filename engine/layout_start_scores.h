@@ -22,10 +22,10 @@ class StartCellScores {
  public:
   // The test fills of "cells" for words of the given lengths, on a puzzle
   // of cols x rows, with "threads" threads in all (the asking one included).
-  // The trimmed layout of cells[n] goes to layouts[n], ready once its score is.
+  // The trimmed layout of cells[n] is kept as layout n, ready once its score is.
   StartCellScores(std::vector<StartCell> cells, const WordLengths& lengths,
                   const LetterIndex& index, int cols, int rows, int threads,
-                  std::vector<TrimmedLayout>& layouts);
+                  TrimmedLayouts& layouts);
   // Stops the threads after their current fill.
   ~StartCellScores();
   StartCellScores(const StartCellScores&) = delete;
@@ -47,7 +47,7 @@ class StartCellScores {
   const LetterIndex& index_;
   const int cols_;
   const int rows_;
-  std::vector<TrimmedLayout>& layouts_;
+  TrimmedLayouts& layouts_;
   std::vector<std::atomic<int>> scores_;
   std::atomic<std::size_t> next_{0};
   std::atomic<bool> stop_{false};

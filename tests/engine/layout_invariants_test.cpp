@@ -7,48 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "tests/engine/layout_list_maker.h"
 #include "tests/engine/layout_test_support.h"
 
 namespace lexivane {
 namespace {
-
-// Letters about as often as in English words.
-constexpr std::string_view kLetters = "EEEEEAAAARRRIIIOOOTTTNNSSLCUDPMHGBFYWKVXZJQ";
-
-// A fixed generator of word lists: mostly 3..9 letters from a skewed
-// alphabet, now and then a word that can never be placed or a repeat.
-class ListMaker {
- public:
-  explicit ListMaker(std::uint32_t seed, std::string_view letters = kLetters)
-      : letters_(letters), state_(seed * 2654435761u + 1) {}
-
-  int Between(int low, int high) { return low + static_cast<int>(Next() % (high - low + 1)); }
-
-  std::vector<std::string> Words(int count) {
-    std::vector<std::string> words;
-    for (int i = 0; i < count; ++i) {
-      const int kind = Between(1, 40);
-      if (kind == 1 && !words.empty()) {
-        words.push_back(words[Next() % words.size()]);
-        continue;
-      }
-      const int len = kind == 2 ? 1 : kind == 3 ? Between(20, 32) : Between(2, 9);
-      std::string word;
-      for (int k = 0; k < len; ++k) word.push_back(letters_[Next() % letters_.size()]);
-      words.push_back(word);
-    }
-    return words;
-  }
-
- private:
-  std::uint32_t Next() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return state_ >> 9;
-  }
-
-  std::string_view letters_;
-  std::uint32_t state_;
-};
 
 struct Entry {
   int x;
@@ -157,7 +120,7 @@ void CheckRectangle() {
   EXPECT_TRUE(left && right && top && bottom);
 }
 
-std::vector<std::string> NewWords(ListMaker& maker) {
+std::vector<std::string> NewWords(test::ListMaker& maker) {
   std::vector<std::string> words;
   for (const auto& word : maker.Words(maker.Between(1, 25))) {
     if (std::find(PuzPlacedWords.begin() + 1, PuzPlacedWords.end(), word) == PuzPlacedWords.end()) {
@@ -170,7 +133,7 @@ std::vector<std::string> NewWords(ListMaker& maker) {
 TEST(LayoutInvariants, HoldAfterEveryBuildAndAddition) {
   for (std::uint32_t seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE("list " + std::to_string(seed));
-    ListMaker maker(seed);
+    test::ListMaker maker(seed);
     test::ResetLayout(maker.Between(3, 30), maker.Between(3, 20));
     test::SetWords(maker.Words(maker.Between(2, 60)));
     PuzSearchLayouts();
@@ -222,14 +185,14 @@ struct GridAndList {
 
 struct ListKind {
   const GridAndList* size = nullptr;
-  std::string_view letters = kLetters;
+  std::string_view letters = test::kLetters;
 };
 
 Outcome LayOut(std::uint32_t seed, Path path, const ListKind& kind) {
   layout::SkipUnchangedCells = path != Path::kLiteral;
   layout::SearchThreads = path == Path::kThreads ? 4 : 1;
   const GridAndList* size = kind.size;
-  ListMaker maker(seed, kind.letters);
+  test::ListMaker maker(seed, kind.letters);
   const int cols = maker.Between(3, 20);
   const int rows = maker.Between(3, 15);
   test::ResetLayout(size ? size->cols : cols, size ? size->rows : rows);
@@ -318,7 +281,7 @@ Fill FillNow(bool literal, void (*fill)()) {
 // A whole search of the largest list on the largest grid takes the literal
 // scan many seconds: the fills of a few start cells, and a build, show it.
 TEST(LayoutInvariants, LargestListFillsTheSameAsTheLiteralScan) {
-  ListMaker maker(400);
+  test::ListMaker maker(400);
   test::ResetLayout(36, 20);
   test::SetWords(maker.Words(kMaxWords - 2));
   for (int i = 1; i <= ActWordCount; ++i) layout::LoadWord(i, ActWordList[i]);
