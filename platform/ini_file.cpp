@@ -56,14 +56,16 @@ bool NeedsQuotes(std::string_view value) {
 }
 
 // A value stays on its key's line: a line break in it would make the rest a
-// line of its own, a section line even. Each break becomes one blank.
+// line of its own, a section line even. Each break becomes one blank. A lone
+// CR breaks no line here, as the reader takes it, so a value read from a file
+// is written back as it was.
 std::string OnOneLine(std::string_view value) {
   std::string line;
   line.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
     if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
-    line += c == '\r' || c == '\n' ? ' ' : c;
+    line += c == '\n' ? ' ' : c;
   }
   return line;
 }
@@ -216,7 +218,7 @@ IniFile::Section& IniFile::AddSection(std::string_view name) {
 
 void IniFile::WriteString(std::string_view section, std::string_view key,
                           const std::string& value) {
-  if (value.find_first_of("\r\n") != std::string::npos) {
+  if (value.find('\n') != std::string::npos) {
     WriteString(section, key, OnOneLine(value));
     return;
   }

@@ -214,7 +214,7 @@ TEST(IniFile, AValueWithLineBreaksIsWrittenOnItsKeysLine) {
   } cases[] = {
       {"Lincoln\nSchool", "K=Lincoln School", "Lincoln School"},
       {"Lincoln\r\nSchool", "K=Lincoln School", "Lincoln School"},
-      {"one\rtwo\n\nthree", "K=one two  three", "one two  three"},
+      {"one\rtwo\n\nthree", "K=one\rtwo  three", "one\rtwo  three"},
       {"\"Lincoln\r\n", "K=\"\"Lincoln \"", "\"Lincoln "},
       {"\n[Printer]\nPrnCheck=0", "K=\" [Printer] PrnCheck=0\"", " [Printer] PrnCheck=0"},
   };
