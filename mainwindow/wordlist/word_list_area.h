@@ -155,6 +155,9 @@ class WordListArea {
   void BuildInfoBar();
   void BuildTable();
   void ConnectCommands();
+  void ConnectButtons();
+  void ConnectMenuEntries();
+  void ConnectCurrentCell();
   void ConnectFocusEvents();
 
   bool PageShown() const;
