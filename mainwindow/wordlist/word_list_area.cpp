@@ -35,16 +35,16 @@ WordListArea::~WordListArea() {
 }
 
 void WordListArea::ConnectCommands() {
+  ConnectButtons();
+  ConnectMenuEntries();
+  ConnectCurrentCell();
+}
+
+void WordListArea::ConnectButtons() {
   QObject* context = parts_.window;
-  auto connect = [context](auto* sender, auto signal, auto handler) {
-    ConnectCommand(sender, signal, context, handler);
-  };
+  using Handler = void (WordListArea::*)();
   // A print job lets window messages run between its pages; a command that
   // changed the list or the page there would cut the job short.
-  auto refused = [context](auto* sender, auto signal, auto handler) {
-    ConnectRefusedDuringJob(sender, signal, context, handler);
-  };
-  using Handler = void (WordListArea::*)();
   const std::pair<QToolButton*, Handler> changingButtons[] = {
       {NewWLBtn, &WordListArea::NewWLBtnClick},
       {OpenWLBtn, &WordListArea::OpenWLBtnClick},
@@ -61,14 +61,19 @@ void WordListArea::ConnectCommands() {
       {MergeWLBtn, &WordListArea::MergeWLBtnClick},
       {GoToActivitiesBtn, &WordListArea::GoToActivitiesBtnClick}};
   for (const auto& [button, handler] : changingButtons)
-    refused(button, &QToolButton::clicked, [this, handler] { (this->*handler)(); });
+    ConnectRefusedDuringJob(button, &QToolButton::clicked, context,
+                            [this, handler] { (this->*handler)(); });
   const std::pair<QToolButton*, Handler> readingButtons[] = {
       {CopyBtn, &WordListArea::CopyBtnClick},
       {SearchWLBtn, &WordListArea::SearchWLBtnClick},
       {HelpWLBtn, &WordListArea::HelpWLBtnClick}};
   for (const auto& [button, handler] : readingButtons)
-    connect(button, &QToolButton::clicked, [this, handler] { (this->*handler)(); });
+    ConnectCommand(button, &QToolButton::clicked, context, [this, handler] { (this->*handler)(); });
+}
 
+void WordListArea::ConnectMenuEntries() {
+  QObject* context = parts_.window;
+  using Handler = void (WordListArea::*)();
   const std::pair<QAction*, Handler> entries[] = {
       {parts_.NewWordList1, &WordListArea::NewWLBtnClick},
       {parts_.Open1, &WordListArea::OpenWLBtnClick},
@@ -78,7 +83,8 @@ void WordListArea::ConnectCommands() {
       {parts_.Close1, &WordListArea::Close1Click},
       {parts_.EditWordList1, &WordListArea::EditWordList1Click}};
   for (const auto& [entry, handler] : entries)
-    refused(entry, &QAction::triggered, [this, handler] { (this->*handler)(); });
+    ConnectRefusedDuringJob(entry, &QAction::triggered, context,
+                            [this, handler] { (this->*handler)(); });
 
   // The Edit menu runs the grid's own clipboard commands while its page is
   // shown; a cell being edited keeps the usual text shortcuts.
@@ -88,11 +94,15 @@ void WordListArea::ConnectCommands() {
       {parts_.Paste1, &WordListArea::PasteBtnClick, QKeySequence::Paste, true}};
   for (const auto& [entry, handler, keys, changes] : clipboard) {
     entry->setShortcut(keys);
-    connect(entry, &QAction::triggered, [this, handler, changes] {
+    ConnectCommand(entry, &QAction::triggered, context, [this, handler, changes] {
       if (changes) PassJobGate();
       if (PageShown()) (this->*handler)();
     });
   }
+}
+
+void WordListArea::ConnectCurrentCell() {
+  QObject* context = parts_.window;
   // A press is the click: a press that closes another cell's editor gives
   // no click signal, yet the user clicked this cell.
   QObject::connect(WLTable, &QTableWidget::cellPressed, context,

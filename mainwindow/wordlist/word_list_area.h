@@ -66,9 +66,10 @@ class WordListArea {
   // once more: only where the list is about to be replaced or closed, not
   // where the changes stay in the list anyway.
   enum class AskAgain { Always, AfterNewChanges };
-  // False when the teacher cancelled the save dialog (as SaveWordListAs):
-  // the command that asked must not go on, or the unsaved changes are lost.
-  // No goes on and leaves the list marked changed.
+  // False when the changes are still in no list file after Yes (the save
+  // dialog cancelled, an HTML copy, no words to save): the command that
+  // asked must not go on, or they are lost. No goes on and leaves the list
+  // marked changed.
   bool AskSaveChanges(AskAgain again = AskAgain::Always);
   // False when the teacher cancelled the save dialog it offered.
   bool EnsureWordList();
@@ -155,6 +156,9 @@ class WordListArea {
   void BuildInfoBar();
   void BuildTable();
   void ConnectCommands();
+  void ConnectButtons();
+  void ConnectMenuEntries();
+  void ConnectCurrentCell();
   void ConnectFocusEvents();
 
   bool PageShown() const;

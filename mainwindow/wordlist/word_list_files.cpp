@@ -134,8 +134,10 @@ bool WordListArea::AskSaveChanges(AskAgain again) {
   SaveWLDlgFileName = WLName1.empty() ? std::string() : WLName1 + ".wlc";
   // Cancelled, the changes are still unsaved: the next question must come.
   if (!SaveWordListAs()) return false;
-  WLModified = 0;
-  return true;
+  // Only a written list file clears the mark; an HTML copy, or a grid with
+  // no words to save, leaves the changes in no list file, and the command
+  // that asked must not discard them.
+  return WLModified == 0;
 }
 
 bool WordListArea::EnsureWordList() {

@@ -180,6 +180,26 @@ TEST_F(UnsavedWorkTest, SavingAGridWithEveryCellClearedKeepsTheFile) {
   EXPECT_GT(WLModified, 0);
 }
 
+// An HTML table written in answer to the save question is a copy to look
+// at: the list's edits are still in no list file, so Close keeps the list
+// and asks again.
+TEST_F(UnsavedWorkTest, AnHtmlCopyDoesNotCountAsSavingTheList) {
+  LoadSavedList();
+  wl.SetCell(2, 2, "moos");
+  dialogs->AnswerYes();
+  dialogs->ChooseSave(Q(Documents() / "three table.htm"));
+  test::MenuEntry(form, "Close1")->trigger();
+  EXPECT_TRUE(fs::exists(Documents() / "three table.htm"));
+  EXPECT_EQ(wl.Cell(2, 2), "moos");
+  EXPECT_GT(WLModified, 0);
+  dialogs->AnswerYes();
+  dialogs->ChooseSave(Q(Documents() / "three.wlc"));
+  dialogs->AnswerYes();  // replace the file
+  test::MenuEntry(form, "Close1")->trigger();
+  EXPECT_NE(ReadBytes(Documents() / "three.wlc").find("cow,moos"), std::string::npos);
+  EXPECT_EQ(Word(1), "");
+}
+
 TEST_F(UnsavedWorkTest, AnEmptyListFileShowsAnEmptyGrid) {
   LoadSavedList();
   WriteBytes(Documents() / "empty.wlc", "");
