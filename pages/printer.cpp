@@ -44,12 +44,14 @@ QPrinter& Printer() {
     // grid line shows plainly on paper and the tripled sudoku lines come
     // out as thick as on the screen.
     programPrinter->setResolution(kPrintDotsPerInch);
-    // Qt's default margins would add to the teacher's: the printer's own
-    // margins are what it cannot print, no more.
-    const QPageLayout layout = programPrinter->pageLayout();
-    programPrinter->setPageMargins(layout.minimumMargins(), layout.units());
+    KeepOnlyUnprintableMargins(*programPrinter);
   }
   return *programPrinter;
+}
+
+void KeepOnlyUnprintableMargins(QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  printer.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
 QString StartQueueName(const QString& defaultName, const QStringList& queueNames) {

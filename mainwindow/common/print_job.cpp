@@ -69,7 +69,10 @@ bool ReviewPrinterSetup(bool& dialogShown) {
 bool RunPrinterSetupDialog() {
   QPrinter& printer = Printer();
   const PrinterChoice before(printer);
-  if (Dialogs().PrinterSetup(printer)) return true;
+  if (Dialogs().PrinterSetup(printer)) {
+    KeepOnlyUnprintableMargins(printer);
+    return true;
+  }
   before.RestoreOn(printer);
   return false;
 }

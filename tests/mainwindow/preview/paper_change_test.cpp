@@ -1,11 +1,15 @@
 #include <QAction>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
+#include <QPrinter>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "mainwindow/wordlist/word_list_area.h"
 #include "mainwindow/listprint/word_list_print_area.h"
@@ -48,11 +52,16 @@ class PaperChangeTest : public OutputTest, public ::testing::WithParamInterface<
   // The job's pages, printed on `paper` after the preview was measured on
   // `shownOn`; the setup dialog makes the change.
   QString PrintOn(QPageSize::PageSizeId shownOn, QPageSize::PageSizeId paper, const QString& name) {
+    return PrintAfterSetup(shownOn, name,
+                           [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
+  }
+
+  QString PrintAfterSetup(QPageSize::PageSizeId shownOn, const QString& name,
+                          std::function<void(QPrinter&)> change) {
     UsePdfPrinter(shownOn);
     QAbstractButton* print = GetParam().show(*this);
     PrnCheck = 0;
-    dialogs_->AnswerPrinterSetup(
-        true, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
+    dialogs_->AnswerPrinterSetup(true, std::move(change));
     const QString file = Path(name);
     PrintTo(print, file);
     EXPECT_TRUE(dialogs_->AllAnswered());
@@ -70,6 +79,18 @@ TEST_P(PaperChangeTest, PagesAfterAPaperChangeAreThoseOfTheNewPaper) {
   ASSERT_FALSE(expected.isEmpty());
   EXPECT_EQ(PdfPageSize(changed), PdfPageSize(onLegal));
   EXPECT_EQ(WordBoxes(changed), expected);
+}
+
+// A setup dialog may hand the printer back with margins of its own, as
+// Qt's dialog does with another queue or paper: the pages stay where they were.
+TEST_P(PaperChangeTest, MarginsTheSetupDialogBringsDoNotMoveThePage) {
+  const QString plain = PrintOn(QPageSize::A4, QPageSize::A4, "plain.pdf");
+  const QString wide = PrintAfterSetup(QPageSize::A4, "wide.pdf", [](QPrinter& printer) {
+    printer.setPageMargins(QMarginsF(30, 25, 30, 25), QPageLayout::Millimeter);
+  });
+  const QString expected = WordBoxes(plain);
+  ASSERT_FALSE(expected.isEmpty());
+  EXPECT_EQ(WordBoxes(wide), expected);
 }
 
 void LoadWordList() {
