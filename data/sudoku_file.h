@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace lexivane {
+
+// A sudoku line holds one character per cell, row by row.
+inline constexpr std::size_t kSudokuLineLength = 81;
 
 extern std::string SudFileName;    // full path (UTF-8) of the ".sud" file to read or write
 extern std::string SudPuzzleLine;  // the puzzle: line 1 of the file

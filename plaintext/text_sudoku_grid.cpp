@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "data/settings.h"
+#include "data/sudoku_file.h"
 #include "plaintext/text_export.h"
 #include "plaintext/text_ops.h"
 
@@ -40,7 +41,7 @@ std::string RowCells(int row) {
 
 // Only the first puzzle of the page is written, read row by row.
 void TextSudokuGrid() {
-  if (ActWordList.size() != 2 || ActWordList[0].size() != 81) return;
+  if (ActWordList.size() != 2 || ActWordList[0].size() != kSudokuLineLength) return;
   const int length = TextLineLength();
   const std::string border = SudokuBorder(length);
   TextOutList.push_back(border);

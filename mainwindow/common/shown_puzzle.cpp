@@ -1,13 +1,12 @@
 #include "mainwindow/common/shown_puzzle.h"
 
 #include "data/globals.h"
+#include "data/sudoku_file.h"
 #include "engine/puzzle_grid.h"
 #include "mainwindow/common/dialog_facade.h"
 
 namespace lexivane {
 namespace {
-
-constexpr std::size_t kSudokuLineLength = 81;
 
 bool IsWordPuzzleKind(int activity) {
   return activity >= kActKrissKrossClues && activity <= kActCrossword;

@@ -28,8 +28,6 @@ namespace {
 
 FilePathParts SplitChosenPath(const QString& path) { return SplitFilePath(PathFromQString(path)); }
 
-constexpr int kSudokuLineLength = 81;
-
 // The file a word list save really writes for the chosen path.
 std::string WordListTarget(const QString& path) {
   const FilePathParts chosen = SplitChosenPath(path);
