@@ -102,9 +102,10 @@ TEST_F(DrawPrimitivesTest, AClueWrapsIntoTheSameLinesOnEverySurface) {
       "An animal that lives in the cold waters of the far north, hunting seals from the "
       "edge of the ice and swimming for many miles.";
   ASSERT_EQ(clue.size(), 125u);
+  // Each against the printer's page at 300 dpi.
   const std::vector<Surface> surfaces = {{kPreviewPage, 48, false}, {kPreviewPage, 61, false},
                                          {kPreviewPage, 96, false}, {kPrinterPage, 96, true},
-                                         {kPrinterPage, 300, true}, {kPrinterPage, 600, true}};
+                                         {kPrinterPage, 600, true}};
   for (int points : {9, 10, 11, 12, 13, 14, 16, 18}) {
     const auto [lines, width] = WrapOn({kPrinterPage, 300, true}, clue, points);
     EXPECT_GT(lines.size(), 1u);
@@ -263,8 +264,9 @@ TEST_F(DrawPrimitivesTest, SubscriptSegmentIsSmallerLowerAndKeepsTheWidth) {
 
   EXPECT_EQ(texts[2].at.y(), texts[0].at.y()) << "the tail is back on the line";
   EXPECT_EQ(texts[0].at.x(), 96);
-  EXPECT_EQ(texts[1].at.x(), InchesToPixels(1.0 + ActTextWidth("H"), 96));
-  EXPECT_EQ(texts[2].at.x(), InchesToPixels(1.0 + ActTextWidth("H") + ActTextWidth("2"), 96));
+  // Each segment starts where the text before it ends, to the nearest pixel.
+  EXPECT_NEAR(texts[1].at.x(), 96 * (1.0 + ActTextWidth("H")), 0.5);
+  EXPECT_NEAR(texts[2].at.x(), 96 * (1.0 + ActTextWidth("H") + ActTextWidth("2")), 0.5);
 
   // The small segment's top is 0.06 in (5.76 px at 96) below the line's top.
   EXPECT_EQ(TopOf(texts[0]), 2.0 * 96);

@@ -56,15 +56,7 @@ class FileCommandGateTest : public OutputTest, public ::testing::WithParamInterf
       return;
     }
     WLName1 = "long";
-    WLWordList = {""};
-    WLClueList = {""};
-    for (int i = 1; i <= 60; ++i) {
-      WLWordList.push_back("WORD" + std::to_string(i));
-      WLClueList.push_back("Clue " + std::to_string(i) + " of a list that runs over pages");
-    }
-    WLWordCount = 60;
-    form_.WordList->WordListToGrid();
-    WLModified = 0;
+    LoadWords(60);
     Menu(form_, "PrintWordList1");
     ASSERT_GT(WLPageCount, 1);
   }

@@ -26,22 +26,6 @@ class WordListPrintTest : public OutputTest {
  protected:
   WordListPrintToolBar& Bar() { return form_.WLPrint->Bar; }
 
-  // `count` words, each with a clue of about two lines, loaded and in the grid.
-  void LoadWords(int count) {
-    WLWordList = {""};
-    WLClueList = {""};
-    for (int i = 1; i <= count; ++i) {
-      WLWordList.push_back("WORD" + std::to_string(i));
-      WLClueList.push_back("Clue " + std::to_string(i) +
-                           " of the list, long enough to wrap onto a second line of the "
-                           "clue column on every paper");
-    }
-    WLWordCount = count;
-    WLTopic = "Animals";
-    form_.WordList->WordListToGrid();
-    WLModified = 0;
-  }
-
   void ShowPrintPage() {
     test::MenuEntry(form_, "PrintWordList1")->trigger();
     ASSERT_EQ(test::Pages(form_, "WLEditControl")->currentWidget(), test::Page(form_, "WLPrintPg"));

@@ -28,8 +28,6 @@ class ActivityExportTest : public OutputTest {
     dialogs_->ChooseSave(Path(name));
     form_.Puz->ProgSaveActBtn->click();
   }
-
-  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
 };
 
 struct OnePageCase {
@@ -122,7 +120,8 @@ TEST_P(ReplaceQuestionTest, SavingOverAnEarlierExportAsksByTheWrittenName) {
   ASSERT_TRUE(first.contains(kind.written));
   QFile written(Path(kind.written));
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-  const QByteArray earlier = written.readAll();
+  const QByteArray firstExport = written.readAll();
+  ASSERT_FALSE(firstExport.isEmpty());
   written.close();
   ASSERT_TRUE(written.open(QIODevice::WriteOnly));
   written.write("earlier");
@@ -145,8 +144,12 @@ TEST_P(ReplaceQuestionTest, SavingOverAnEarlierExportAsksByTheWrittenName) {
   form_.Puz->ProgSaveActBtn->click();
   EXPECT_EQ(Files(), first);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_NE(written.readAll(), "earlier");
-  EXPECT_FALSE(earlier.isEmpty());
+  const QByteArray replaced = written.readAll();
+  EXPECT_NE(replaced, "earlier");
+  // A picture or a text comes out byte for byte again; a PDF carries its time.
+  if (!QString(kind.written).endsWith(".pdf")) {
+    EXPECT_EQ(replaced, firstExport);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReplaceQuestionTest,
@@ -168,6 +171,8 @@ TEST_F(ActivityExportTest, DeclinedPictureSaveRemovesThePicturesItMade) {
   dialogs_->ChooseSave({});
   form_.Puz->ProgSaveActBtn->click();
   EXPECT_EQ(Files(), QStringList{"c1-CP-T.jpg"});
+  ASSERT_TRUE(teacher.open(QIODevice::ReadOnly));
+  EXPECT_EQ(teacher.readAll(), "earlier");
 }
 
 TEST_F(ActivityExportTest, ExtensionIsMatchedInAnyCaseAndWrittenInLowerCase) {

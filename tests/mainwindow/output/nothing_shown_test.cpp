@@ -43,8 +43,6 @@ const OutputCommand kOutputCommands[] = {
 class NothingShownTest : public OutputTest,
                          public ::testing::WithParamInterface<std::tuple<int, OutputCommand>> {
  protected:
-  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
-
   // An earlier export that a refused Save must leave whole.
   void WriteEarlierExport() {
     QFile earlier(Path("farm-CP.pdf"));
@@ -87,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
              std::get<1>(info.param).name;
     });
 
-class NoWordFitsTest : public NothingShownTest {
+class NoWordFitsTest : public OutputTest {
  protected:
   // Two words longer than a 3 by 3 grid, built as a crossword.
   void BuildLongWordsOnASmallGrid() {
@@ -110,10 +108,11 @@ TEST_F(NoWordFitsTest, BuildSaysSoAndNothingIsWritten) {
   EXPECT_EQ(form_.Puzzle->Options().PuzFormCntLbl->text(), "0 of 0");
 
   for (const OutputCommand& command : kOutputCommands) {
+    const qsizetype said = dialogs_->Texts(Kind::Notice).size();
     dialogs_->ExpectNotice();
     command.fire(form_);
     const QStringList notices = dialogs_->Texts(Kind::Notice);
-    ASSERT_FALSE(notices.isEmpty()) << command.name;
+    ASSERT_EQ(notices.size(), said + 1) << command.name;
     EXPECT_EQ(notices.last(), kNoWordFits) << command.name;
   }
   EXPECT_TRUE(Files().isEmpty());

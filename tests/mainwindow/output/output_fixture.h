@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include "engine/layout.h"
 #include "engine/puzzle_grid.h"
 #include "mainwindow/window/main_form.h"
+#include "mainwindow/wordlist/word_list_area.h"
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
@@ -135,6 +137,24 @@ class OutputTest : public ::testing::Test {
   virtual void UseTestPrinter() { UsePdfPrinter(QPageSize::Letter); }
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
+  // The files in the test's folder, by name.
+  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
+
+  // `count` words, each with a clue of about two lines, loaded and in the grid.
+  void LoadWords(int count) {
+    WLWordList = {""};
+    WLClueList = {""};
+    for (int i = 1; i <= count; ++i) {
+      WLWordList.push_back("WORD" + std::to_string(i));
+      WLClueList.push_back("Clue " + std::to_string(i) +
+                           " of the list, long enough to wrap onto a second line of the "
+                           "clue column on every paper");
+    }
+    WLWordCount = count;
+    WLTopic = "Animals";
+    form_.WordList->WordListToGrid();
+    WLModified = 0;
+  }
 
   // A crossword or kriss-kross of `words` built and shown as the puzzle
   // page shows it, candidate 1.

@@ -39,6 +39,7 @@ void PrintTo(const PaperJob& job, std::ostream* os) { *os << job.name; }
 class PaperChangeTest : public OutputTest, public ::testing::WithParamInterface<PaperJob> {
  public:
   TMainForm& Form() { return form_; }
+  using OutputTest::LoadWords;
   void ShowCrossword() { ShowWordPuzzle(kActCrossword, kAnimalWords); }
 
  protected:
@@ -93,17 +94,6 @@ TEST_P(PaperChangeTest, MarginsTheSetupDialogBringsDoNotMoveThePage) {
   EXPECT_EQ(WordBoxes(wide), expected);
 }
 
-void LoadWordList() {
-  WLWordList = {""};
-  WLClueList = {""};
-  for (int i = 1; i <= 40; ++i) {
-    WLWordList.push_back("WORD" + std::to_string(i));
-    WLClueList.push_back("Clue " + std::to_string(i) + " of the list, long enough to wrap");
-  }
-  WLWordCount = 40;
-  WLTopic = "Animals";
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Jobs, PaperChangeTest,
     ::testing::Values(
@@ -136,9 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaperJob{"WordListPage",
                  [](PaperChangeTest& test) -> QAbstractButton* {
                    TMainForm& form = test.Form();
-                   LoadWordList();
-                   form.WordList->WordListToGrid();
-                   WLModified = 0;
+                   test.LoadWords(40);
                    test::MenuEntry(form, "PrintWordList1")->trigger();
                    return form.WLPrint->Bar.WLPrintBtn;
                  }}),

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "mainwindow/widgets/char_palette.h"
+#include "tests/support/palette_choice.h"
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/window_parts.h"
@@ -18,11 +18,7 @@ class InstructionsKeyboardTest : public test::SettingsPagesTest {
 
 TEST_F(InstructionsKeyboardTest, ThePaletteInsertsIntoTheCellTheKeyboardMovedTo) {
   test::ScriptedDialogsScope dialogs;
-  dialogs->RunDialog([](QDialog& d) {
-    for (QToolButton* button : static_cast<TLangForm&>(d).SpeedButtons)
-      if (button->property("tag").toInt() == 241) button->click();
-    return d.result();
-  });
+  dialogs->RunDialog([](QDialog& d) { return test::ChooseCharacter(d, 241); });
   ShowActive(test::MenuEntry(form, "Instructions1"));
   QTableWidget* grid = Inst().InstTable;
   InstCell(2)->setText("Ma");

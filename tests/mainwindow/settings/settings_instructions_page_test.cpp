@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "mainwindow/widgets/char_palette.h"
+#include "tests/support/palette_choice.h"
 #include "mainwindow/widgets/grid_caret.h"
 #include "mainwindow/common/spell_dialog.h"
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
@@ -149,16 +150,9 @@ TEST_F(InstructionsPageTest, SpecialCharactersNeedARememberedInstructionCell) {
   EXPECT_EQ(InstCell(3)->text(), ToQString(InstList.at(34)));
 }
 
-// Answers the palette by clicking the button of `code`.
-int ChooseCharacter(QDialog& dialog, int code) {
-  for (QToolButton* button : static_cast<TLangForm&>(dialog).SpeedButtons)
-    if (button->property("tag").toInt() == code) button->click();
-  return dialog.result();
-}
-
 TEST_F(InstructionsPageTest, ACharacterGoesInAtTheCaretOfTheEditedCell) {
   test::ScriptedDialogsScope dialogs;
-  dialogs->RunDialog([](QDialog& d) { return ChooseCharacter(d, 233); });
+  dialogs->RunDialog([](QDialog& d) { return test::ChooseCharacter(d, 233); });
   ShowActive(test::MenuEntry(form, "Instructions1"));
   QTableWidget* grid = Inst().InstTable;
   InstCell(3)->setText("cafe");
@@ -176,7 +170,7 @@ TEST_F(InstructionsPageTest, ACharacterGoesInAtTheCaretOfTheEditedCell) {
 
 TEST_F(InstructionsPageTest, ACharacterIsAppendedToACellNotBeingEditedAndCancelAddsNothing) {
   test::ScriptedDialogsScope dialogs;
-  dialogs->RunDialog([](QDialog& d) { return ChooseCharacter(d, 241); });
+  dialogs->RunDialog([](QDialog& d) { return test::ChooseCharacter(d, 241); });
   dialogs->RunDialog([](QDialog& d) {
     static_cast<TLangForm&>(d).CancelBtn->click();
     return d.result();

@@ -258,6 +258,7 @@ TEST(StartupTest, ADocumentsFolderThatIsNotAbsoluteIsNotUsed) {
   fs::create_directories(startedIn);
   for (const char* line : {"XDG_DOCUMENTS_DIR=\"$HOME/Doc\n", "XDG_DOCUMENTS_DIR=Doc\n"}) {
     SCOPED_TRACE(line);
+    fs::remove_all(test::TempHome() / "Documents");  // each start makes it anew
     std::ofstream(test::TempHome() / ".config/user-dirs.dirs") << line;
     const WorkingFolder here(startedIn);
     test::ScriptedDialogsScope dialogs;

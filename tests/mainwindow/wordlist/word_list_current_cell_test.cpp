@@ -2,7 +2,7 @@
 // current, also when the keyboard moved there after a click elsewhere.
 #include <QToolButton>
 
-#include "mainwindow/widgets/char_palette.h"
+#include "tests/support/palette_choice.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
 
 namespace lexivane::test {
@@ -53,11 +53,7 @@ TEST_F(CurrentCellTest, ThePaletteInsertsIntoTheCellBeingEdited) {
   QWidget* editor = wl.WLTableEditor->OpenEditor();
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_End);
-  dialogs->RunDialog([](QDialog& d) {
-    for (QToolButton* button : static_cast<TLangForm&>(d).SpeedButtons)
-      if (button->property("tag").toInt() == 233) button->click();
-    return d.result();
-  });
+  dialogs->RunDialog([](QDialog& d) { return ChooseCharacter(d, 233); });
   QTest::mouseClick(wl.ForeignWLBtn, Qt::LeftButton);
   wl.GridToWordList();
   EXPECT_EQ(WLClueList.at(3), "neighs\xe9");

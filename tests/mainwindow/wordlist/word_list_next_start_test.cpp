@@ -3,6 +3,7 @@
 // naming a file that is not there.
 #include <QLabel>
 
+#include "tests/mainwindow/window/startup_fixture.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
 #include "tests/support/window_parts.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Lists() { return TempHome() / "lists"; }
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 struct NextStart {
@@ -22,14 +22,12 @@ struct NextStart {
 // Starts with farm.wlc, saves it as `typed` with the teacher's answers,
 // closes (the settings are saved on exit) and starts again.
 NextStart NextStartAfterSaveAs(const fs::path& typed, bool fails) {
-  WriteBytes(TempHome() / ".config/Quenfar/QUENFAR.INI", "[Preferences]\r\nShowTips=0\r\n");
-  fs::create_directories(Lists());
-  fs::copy_file(fs::path(LEXIVANE_FIXTURES) / "wordlists/farm.wlc", Lists() / "farm.wlc",
-                fs::copy_options::overwrite_existing);
+  WriteSettings("ShowTips=0\r\n");
+  const fs::path farm = CopyFixture("farm.wlc", ListsFolder() / "farm.wlc");
   {
     ScriptedDialogsScope dialogs;
     TMainForm form;
-    form.CommandLineList = (Lists() / "farm.wlc").string();
+    form.CommandLineList = farm.string();
     form.FormActivate();
     dialogs->ChooseSave(Q(typed));
     if (fails) dialogs->ExpectError();
@@ -53,16 +51,16 @@ struct SaveAsCase {
 
 TEST(NextStartListTest, OnlyAWrittenListFileIsOpenedAtTheNextStart) {
   const SaveAsCase cases[] = {
-      {"HTML table", Lists() / "farm table.htm", "farm table.htm", "farm.wlc"},
-      {"older format", Lists() / "old farm.wl", "old farm.WL", "old farm.wl"},
-      {"current format", Lists() / "new farm", "new farm.wlc", "new farm.wlc"},
-      {"a folder that is gone", Lists() / "gone/farm.wlc", nullptr, "farm.wlc"},
+      {"HTML table", ListsFolder() / "farm table.htm", "farm table.htm", "farm.wlc"},
+      {"older format", ListsFolder() / "old farm.wl", "old farm.WL", "old farm.wl"},
+      {"current format", ListsFolder() / "new farm", "new farm.wlc", "new farm.wlc"},
+      {"a folder that is gone", ListsFolder() / "gone/farm.wlc", nullptr, "farm.wlc"},
   };
   for (const SaveAsCase& c : cases) {
     SCOPED_TRACE(c.name);
     const NextStart next = NextStartAfterSaveAs(c.typed, c.written == nullptr);
     if (c.written != nullptr) {
-      EXPECT_TRUE(fs::exists(Lists() / c.written));
+      EXPECT_TRUE(fs::exists(ListsFolder() / c.written));
     }
     EXPECT_EQ(next.listShown, c.nextStartShows);
     EXPECT_EQ(next.words, 8);

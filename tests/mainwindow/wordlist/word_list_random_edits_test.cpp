@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 
 #include "mainwindow/widgets/char_palette.h"
+#include "tests/support/palette_choice.h"
 #include "mainwindow/wordlist/find_replace_dialog.h"
 #include "mainwindow/wordlist/manipulate_dialog.h"
 #include "pages/qt_text.h"
@@ -372,11 +373,7 @@ class RandomEditsTest : public WordListPageTest {
     const int col = static_cast<int>(Pick(1, 2));
     Note("palette " + std::to_string(code));
     MoveByKeyboard(row, col);
-    dialogs->RunDialog([code](QDialog& d) {
-      for (QToolButton* button : static_cast<TLangForm&>(d).SpeedButtons)
-        if (button->property("tag").toInt() == code) button->click();
-      return d.result();
-    });
+    dialogs->RunDialog([code](QDialog& d) { return ChooseCharacter(d, code); });
     wl.ForeignWLBtnClick();
     model.Edit({{row, static_cast<std::size_t>(col) - 1,
                  model.At(row, static_cast<std::size_t>(col) - 1) + static_cast<char>(code)}});

@@ -107,11 +107,12 @@ class UnsavedWorkTest : public WordListPageTest {
 
 // The merged or imported words are in no file yet: closing asks to save them.
 TEST_F(UnsavedWorkTest, MergedOrImportedWordsAreAskedAboutWhenTheListCloses) {
-  const std::tuple<const char*, const char*, std::function<void()>> bringers[] = {
-      {"merge", "animals.wlc", [this] { wl.MergeWLBtnClick(); }},
-      {"import", "import.csv", [this] { wl.Import1Click(); }},
+  // Each file brings a clue the loaded list lacks.
+  const std::tuple<const char*, const char*, const char*, std::function<void()>> bringers[] = {
+      {"merge", "animals.wlc", "cold", [this] { wl.MergeWLBtnClick(); }},
+      {"import", "import.csv", "a small pet", [this] { wl.Import1Click(); }},
   };
-  for (const auto& [name, file, bring] : bringers) {
+  for (const auto& [name, file, brought, bring] : bringers) {
     SCOPED_TRACE(name);
     ScriptedDialogsScope answers;
     LoadSavedList();
@@ -121,7 +122,7 @@ TEST_F(UnsavedWorkTest, MergedOrImportedWordsAreAskedAboutWhenTheListCloses) {
     answers->ChooseSave(Q(Saved()));
     test::MenuEntry(form, "Close1")->trigger();
     EXPECT_EQ(answers->Texts(Kind::Question).size(), 1);
-    EXPECT_NE(ReadBytes(Saved()).find("cat,"), std::string::npos);
+    EXPECT_NE(ReadBytes(Saved()).find(brought), std::string::npos);
     fs::remove(Saved());
   }
 }
