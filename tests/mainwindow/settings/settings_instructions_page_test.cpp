@@ -209,5 +209,23 @@ TEST_F(InstructionsPageTest, SpellCheckWaitsForTheFirstActivation) {
   EXPECT_TRUE(dialogs->Log().empty());
 }
 
+// The palette inserts into the cell the keyboard moved to, not the one
+// clicked before.
+TEST_F(InstructionsPageTest, ThePaletteInsertsIntoTheCellTheKeyboardMovedTo) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->RunDialog([](QDialog& d) { return test::ChooseCharacter(d, 241); });
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  QTableWidget* grid = Inst().InstTable;
+  InstCell(2)->setText("Ma");
+  InstCell(4)->setText("Pi");
+  const QRect cell = grid->visualRect(grid->model()->index(1, 2));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::keyClick(grid, Qt::Key_Down);
+  QTest::keyClick(grid, Qt::Key_Down);
+  QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstCell(2)->text(), "Ma");
+  EXPECT_EQ(InstCell(4)->text(), QString::fromUtf8("Pi\xc3\xb1"));
+}
+
 }  // namespace
 }  // namespace lexivane

@@ -12,12 +12,10 @@ class WordListFilesTest : public WordListPageTest {
  protected:
   void SetUp() override { fs::create_directories(Other()); }
   fs::path Other() const { return TempHome() / "other"; }
-  static QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 };
 
 const Entries kAnimals = {{"cat", "a small pet"}, {"say \"moo\"", "cow, big"}, {"ox", ""},
                           {"ice cream", "cold"}};
-const fs::path kFixtures = LEXIVANE_FIXTURES "/wordlists";
 
 struct SaveCase {
   const char* typed;

@@ -28,6 +28,12 @@ namespace lexivane::test {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 using Kind = ScriptedDialogs::Kind;
 
+// The word lists of tests/fixtures.
+inline const std::filesystem::path kFixtures = LEXIVANE_FIXTURES "/wordlists";
+
+// A path as a dialog hands it over.
+inline QString Q(const std::filesystem::path& path) { return QString::fromUtf8(path.string()); }
+
 // The window with a word list page and scripted dialogs.
 class WordListPageTest : public ::testing::Test {
  protected:

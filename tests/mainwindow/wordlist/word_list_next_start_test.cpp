@@ -12,7 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 struct NextStart {
   QString listShown;  // by the status bar

@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 using Kind = test::ScriptedDialogs::Kind;
 
 fs::path Lists() { return test::TempHome() / "lists"; }
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
+using test::Q;
 using test::ReadBytes;
 using test::WriteBytes;
 

@@ -16,9 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const Entries kThree = {{"cat", "a pet"}, {"cow", "says moo"}, {"ox", "pulls carts"}};
-const fs::path kFixtures = LEXIVANE_FIXTURES "/wordlists";
 
-QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 fs::path Saved() { return Documents() / "typed.wlc"; }
 
 enum class Emptied { AtStart, ByNew, ByClose };
