@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
@@ -23,7 +22,7 @@ int NextTextRed = 0;
 namespace {
 
 constexpr double kLineHeightExtra = 0.02;  // inches added to the printer's font height
-constexpr int kSmallestSurfaceSize = 5;    // points
+constexpr int kSmallestScriptSize = 5;     // points
 constexpr double kSubscriptDrop = 0.06;    // inches
 constexpr double kSuperscriptRise = 0.04;  // inches
 constexpr long long kWidestPen = (1 << 15) - 1;  // pixels; QPen refuses anything wider
@@ -43,24 +42,14 @@ int MulDiv(int number, int numerator, int denominator) {
                                        : (product - half) / denominator);
 }
 
-// Points become pixels at the printer's resolution on a printer or PDF
-// page, and at the screen's on a bitmap, which is screen-compatible.
-int FontDpi(const QPaintDevice& device) {
-  if (device.devType() == QInternal::Image) return ScreenPixPerInch();
-  return device.logicalDpiY();
-}
-
 int PointsToPixels(int points, int dpi) { return std::max(1, MulDiv(points, dpi, 72)); }
 
-// A page that becomes PDF, the printer's or an export's.
-bool IsPdfPage(const QPaintDevice& device) {
-  const QPaintEngine* engine = device.paintEngine();
-  return engine != nullptr && engine->type() == QPaintEngine::Pdf;
-}
-
-// Fonts come in whole pixels, which at a page's resolution are not whole
-// points. Text is measured, and set on a PDF page, at this fine resolution
-// and scaled down, so it has its exact size on every page.
+// Fonts come in whole pixels, and at a page's resolution a whole number of
+// pixels is rarely the size a text was measured at: at 55 pixels per inch an
+// 8-point font would draw 7 pixels, 15 % wider. So text is measured with the
+// font at this fine resolution and drawn with it through a scale down to the
+// surface's pixels per inch, unhinted, so its widths are those it was
+// measured at on every surface: the preview, a picture, a PDF page.
 constexpr int kFineDpi = 7200;
 
 QFont FineFont(QFont font, int points) {
@@ -70,14 +59,6 @@ QFont FineFont(QFont font, int points) {
   font.setPixelSize(static_cast<int>(std::clamp(pixels, 1LL, kLargestPixels)));
   font.setHintingPreference(QFont::PreferNoHinting);
   return font;
-}
-
-void SizeFont(QFont& font, int points, const QPaintDevice& device) {
-  if (IsPdfPage(device)) {
-    font = FineFont(font, points);
-  } else {
-    font.setPixelSize(PointsToPixels(points, FontDpi(device)));
-  }
 }
 
 QFont MakeFont(std::string_view name, unsigned style) {
@@ -96,32 +77,22 @@ QFont MakeFont(std::string_view name, unsigned style, int pixels) {
 
 void SetSurfaceFontSize(DrawModuleState& m, int points) {
   QPainter& canvas = Canvas(m);
-  QFont font = canvas.font();
-  SizeFont(font, points, *canvas.device());
-  canvas.setFont(font);
+  canvas.setFont(FineFont(canvas.font(), points));
   m.surfaceFontSize = points;
 }
 
-double FineToDevice(const QPaintDevice& device) {
-  return static_cast<double>(device.logicalDpiY()) / kFineDpi;
+double FineToSurface(int ppi) { return static_cast<double>(ppi) / kFineDpi; }
+
+// The distance from a text's top to its baseline on the surface.
+qreal Ascent(const DrawModuleState& m) {
+  return QFontMetricsF(Canvas(m).font()).ascent() * FineToSurface(m.ppiY);
 }
 
-// The distance from a text's top to its baseline on the canvas.
-qreal Ascent(const QPainter& canvas) {
-  const QPaintDevice& device = *canvas.device();
-  if (IsPdfPage(device)) return QFontMetricsF(canvas.font()).ascent() * FineToDevice(device);
-  return canvas.fontMetrics().ascent();
-}
-
-void DrawTextOn(QPainter& canvas, QPointF baseline, const QString& text) {
-  const QPaintDevice& device = *canvas.device();
-  if (!IsPdfPage(device)) {
-    canvas.drawText(baseline, text);
-    return;
-  }
+void DrawTextOn(const DrawModuleState& m, QPointF baseline, const QString& text) {
+  QPainter& canvas = Canvas(m);
   canvas.save();
   canvas.translate(baseline);
-  canvas.scale(static_cast<double>(device.logicalDpiX()) / kFineDpi, FineToDevice(device));
+  canvas.scale(FineToSurface(m.ppiX), FineToSurface(m.ppiY));
   canvas.drawText(QPointF(0, 0), text);
   canvas.restore();
 }
@@ -146,18 +117,12 @@ void SetModuleFont(DrawModuleState& m, std::string_view name, unsigned style, in
   m.lineHeight = static_cast<double>(printerPixels) / dpiY + kLineHeightExtra;
   m.headSpace = HeadSpacing != 0 ? m.lineHeight : m.lineHeight / 2;
   m.bodySpace = BodySpacing != 0 ? m.lineHeight : m.lineHeight / 2;
-  m.textMetrics = QFontMetricsF(FineFont(MakeFont(name, style), size));
-
-  int surfaceSize = size;
-  if (m.printMode != kPrinterPage) {
-    surfaceSize = std::max(kSmallestSurfaceSize,
-                           RoundHalfEven(static_cast<double>(size) * m.ppiY / ScreenPixPerInch()));
-  }
+  // Measured and drawn with one font, at the size asked for on every surface.
+  const QFont font = FineFont(MakeFont(name, style), size);
+  m.textMetrics = QFontMetricsF(font);
   QPainter& canvas = Canvas(m);
-  QFont font = MakeFont(name, style);
-  SizeFont(font, surfaceSize, *canvas.device());
   canvas.setFont(font);
-  m.surfaceFontSize = surfaceSize;
+  m.surfaceFontSize = size;
   if (m.lineWidth != nullptr) {
     *m.penFactor = 1;
     QPen pen = canvas.pen();
@@ -180,8 +145,8 @@ void DrawModuleTextAt(DrawModuleState& m, std::string_view text, double x, doubl
     QPainter& canvas = Canvas(m);
     SetPenColor(canvas, InkColor());
     // The position is the text's top-left corner; Qt draws at the baseline.
-    const QPointF baseline(InchesToPixels(x, m.ppiX), InchesToPixels(y, m.ppiY) + Ascent(canvas));
-    DrawTextOn(canvas, baseline, ToQString(text));
+    const QPointF baseline(InchesToPixels(x, m.ppiX), InchesToPixels(y, m.ppiY) + Ascent(m));
+    DrawTextOn(m, baseline, ToQString(text));
     SetPenColor(canvas, Qt::black);
   }
   NextTextRed = 0;
@@ -195,7 +160,8 @@ void DrawModuleMarkupText(DrawModuleState& m, std::string_view text, double x, d
   }
   if (!CountsAsMarkup(text, ScriptKind::Sub) && m.scriptShift != nullptr) *m.scriptShift = 0.0;
   const int normal = m.surfaceFontSize;
-  const int small = std::max(normal - 1, kSmallestSurfaceSize);
+  // A point smaller, but not below five points unless the text itself is.
+  const int small = std::min(normal, std::max(normal - 1, kSmallestScriptSize));
   for (const MarkupStep& step : walk.steps) {
     const double shift = step.kind == ScriptKind::Sub ? kSubscriptDrop : -kSuperscriptRise;
     DrawModuleTextAt(m, step.before, x, y);

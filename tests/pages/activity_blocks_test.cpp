@@ -27,9 +27,7 @@ class ActivityBlocksTest : public ::testing::Test {
   // Where a recorded text starts and ends, and its top, in inches.
   static double Left(const Drawn& d) { return d.at.x() / kPpi; }
   static double Right(const Drawn& d) { return Left(d) + ActTextWidth(d.text); }
-  static double Top(const Drawn& d) {
-    return (d.at.y() - ActCanvas->fontMetrics().ascent()) / static_cast<double>(kPpi);
-  }
+  static double Top(const Drawn& d) { return d.top / kPpi; }
   static std::vector<std::string> Texts(RecordingPage& page) {
     std::vector<std::string> out;
     for (const Drawn& d : page.texts()) out.push_back(d.text);
@@ -121,7 +119,8 @@ TEST_F(ActivityBlocksTest, HeadingSetsTheClueFontAndHeadSpacing) {
     HeadSpacing = full;
     RecordingPage page(96);
     DrawActHeading();
-    EXPECT_EQ(ActCanvas->font().pixelSize(), (16 * 96 + 36) / 72);
+    ASSERT_FALSE(page.texts().empty());
+    for (const Drawn& d : page.texts()) EXPECT_NEAR(d.drawnPixels, 16 * 96 / 72.0, 1e-9) << d.text;
     const double space = full ? ActLineHeight : ActLineHeight / 2;
     EXPECT_NEAR(ActCurY, TopMargin + 0.03 + 2 * ActLineHeight + space, 1e-9);
   }

@@ -6,6 +6,8 @@
 #include <QPdfWriter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pages/activity_blocks.h"
 #include "pages/markup.h"
 #include "tests/pages/page_surface.h"
@@ -26,15 +28,10 @@ class DrawPrimitivesTest : public ::testing::Test {
   }
 };
 
-// The bitmap's fonts resolve at the screen's 96 dpi.
-int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
+double PixelsOfPoints(int points, int ppi) { return points * ppi / 72.0; }
 
-// The top of a recorded text, from its baseline and its own size's ascent.
-double TopOf(const Drawn& text) {
-  QFont font = ActCanvas->font();
-  font.setPixelSize(text.pixelSize);
-  return text.at.y() - QFontMetrics(font, ActCanvas->device()).ascent();
-}
+// The top of a recorded text, to the nearest pixel.
+double TopOf(const Drawn& text) { return std::round(text.top); }
 
 TEST_F(DrawPrimitivesTest, ArialHasArialsMetrics) {
   RecordingPage page(600);
@@ -131,27 +128,30 @@ TEST_F(DrawPrimitivesTest, HeadAndBodySpacesAreWholeOrHalfLines) {
   }
 }
 
-TEST_F(DrawPrimitivesTest, PreviewFontIsScaledToTheSurfaceWithAFloorOfFivePoints) {
+// A font is drawn at the size it was asked for in the surface's own pixels
+// per inch, fractions of a pixel kept: the size its text was measured at.
+TEST_F(DrawPrimitivesTest, FontIsDrawnAtItsExactSizeOnEverySurface) {
   struct Case {
-    int mode, ppi, size, drawnPoints;
+    int mode, ppi, size;
   };
   const std::vector<Case> cases = {
-      {kPreviewPage, 48, 12, 6},  // 12 * 48 / 96
-      {kPreviewPage, 48, 9, 5},   // 4.5 rounds to 4, raised to 5
-      {kPreviewPage, 48, 7, 5},   // 3.5 rounds to 4, raised to 5
-      {kPreviewPage, 61, 14, 9},  // 8.9
-      {kCountPages, 96, 12, 12},
-      {kPrinterPage, 565, 12, 12},  // the printer draws the size itself
+      {kPreviewPage, 48, 12},  {kPreviewPage, 48, 9}, {kPreviewPage, 48, 7},
+      {kPreviewPage, 55, 8},   {kPreviewPage, 61, 14}, {kCountPages, 96, 12},
+      {kPrinterPage, 565, 12},
   };
   for (const Case& c : cases) {
     RecordingPage page(c.ppi);
     ActPrintMode = c.mode;
     SetActFont("Arial", fsRegular, c.size);
-    EXPECT_EQ(ActCanvas->font().pixelSize(), PixelsOfPoints(c.drawnPoints)) << c.ppi << " " << c.size;
+    DrawActTextAt("Hm", 1, 1);
     WLPrintMode = c.mode;
     SetWLFont("Arial", fsBold, c.size);
-    EXPECT_EQ(WLCanvas->font().pixelSize(), PixelsOfPoints(c.drawnPoints));
+    DrawWLTextAt("Hm", 1, 2);
     EXPECT_TRUE(WLCanvas->font().bold());
+    ASSERT_EQ(page.texts().size(), 2u);
+    for (const Drawn& d : page.texts()) {
+      EXPECT_NEAR(d.drawnPixels, PixelsOfPoints(c.size, c.ppi), 1e-9) << c.ppi << " " << c.size;
+    }
   }
 }
 
@@ -258,9 +258,9 @@ TEST_F(DrawPrimitivesTest, SubscriptSegmentIsSmallerLowerAndKeepsTheWidth) {
   EXPECT_EQ(texts[0].text, "H");
   EXPECT_EQ(texts[1].text, "2");
   EXPECT_EQ(texts[2].text, "O");
-  EXPECT_EQ(texts[0].pixelSize, PixelsOfPoints(12));
-  EXPECT_EQ(texts[1].pixelSize, PixelsOfPoints(11));
-  EXPECT_EQ(texts[2].pixelSize, PixelsOfPoints(12));
+  EXPECT_NEAR(texts[0].drawnPixels, PixelsOfPoints(12, 96), 1e-9);
+  EXPECT_NEAR(texts[1].drawnPixels, PixelsOfPoints(11, 96), 1e-9);
+  EXPECT_NEAR(texts[2].drawnPixels, PixelsOfPoints(12, 96), 1e-9);
 
   EXPECT_EQ(texts[2].at.y(), texts[0].at.y()) << "the tail is back on the line";
   EXPECT_EQ(texts[0].at.x(), 96);
@@ -293,7 +293,7 @@ TEST_F(DrawPrimitivesTest, MarkupQuirksDrawWhatTheyMeasure) {
     std::vector<std::string> drawn;
     for (const Drawn& d : page.texts()) {
       drawn.push_back(d.text);
-      EXPECT_EQ(d.pixelSize, PixelsOfPoints(12)) << c.text;
+      EXPECT_NEAR(d.drawnPixels, PixelsOfPoints(12, 96), 1e-9) << c.text;
       EXPECT_EQ(d.at.y(), page.texts()[0].at.y()) << c.text << ": all on the line's own y";
     }
     EXPECT_EQ(drawn, c.drawn);
@@ -336,12 +336,12 @@ TEST_F(DrawPrimitivesTest, TextWithBothKindsDrawsEachSegmentInItsPlace) {
 
 TEST_F(DrawPrimitivesTest, FivePointFontKeepsItsScriptSegmentsAtFive) {
   RecordingPage page(48);
-  SetActFont("Arial", fsRegular, 9);  // drawn at 5 pt
+  SetActFont("Arial", fsRegular, 5);
   ActCurY = 1.0;
   DrawActMarkupText("H<sub>2</sub>O", 1.0, 1.0);
   const std::vector<Drawn> texts = page.texts();
   ASSERT_EQ(texts.size(), 3u);
-  for (const Drawn& d : texts) EXPECT_EQ(d.pixelSize, PixelsOfPoints(5)) << d.text;
+  for (const Drawn& d : texts) EXPECT_NEAR(d.drawnPixels, PixelsOfPoints(5, 48), 1e-9) << d.text;
 }
 
 TEST_F(DrawPrimitivesTest, WrappersCutWithTheSurfacesWidths) {
@@ -400,6 +400,44 @@ TEST_F(DrawPrimitivesTest, WordListTwinKeepsToItsOwnVariables) {
   EXPECT_LT(WLTextWidth(StripMarkup(WLWrapLine)), 1.0);
   EXPECT_FALSE(WLWrapRest.empty());
   EXPECT_EQ(ActScriptShift, 0.5) << "the word list wrapper keeps no script shift";
+}
+
+// A clue wrapped to the first of two columns and drawn on a preview or a
+// picture: every line ends inside its column, at every resolution a page is
+// drawn at and every clue font size. Only the pixel the edge falls in, and
+// the one a rounded start can push it into, may be touched.
+TEST_F(DrawPrimitivesTest, WrappedClueStaysInsideItsColumnAtEveryResolution) {
+  std::string clue = "  7. ";
+  for (int i = 0; i < 12; ++i) {
+    clue += "Two owls saw a wren by the mill; we go up to it and wave at them. ";
+  }
+  const double column = (PageWidthIn - LeftMargin - RightMargin - Gutter) / 2;
+  for (int ppi : {48, 55, 61, 80, 96, 110}) {
+    for (int points = 8; points <= 16; ++points) {
+      ImagePage page(ppi);
+      SetActFont("Arial", fsRegular, points);
+      ActColWidth = column;
+      ActWrapRest = clue;
+      ActCurY = TopMargin;
+      double widest = 0.0;
+      while (!ActWrapRest.empty()) {
+        WrapActLine();
+        widest = std::max(widest, ActTextWidth(ActWrapLine));
+        DrawActMarkupText(ActWrapLine, LeftMargin, ActCurY);
+        ActCurY += ActLineHeight;
+        if (!ActWrapRest.empty()) ActWrapRest = "      " + ActWrapRest;
+      }
+      ASSERT_GT(widest, 0.9 * column) << "the lines fill their column";
+      const QImage& image = page.Finish();
+      const int edge = static_cast<int>((LeftMargin + column) * ppi);
+      const int top = static_cast<int>(TopMargin * ppi);
+      const int height = static_cast<int>((ActCurY - TopMargin) * ppi);
+      const QRect ink = InkBox(image, QRect(edge + 2, top, image.width() - edge - 2, height));
+      ASSERT_FALSE(InkBox(image, QRect(edge - 2 * ppi, top, 2 * ppi, height)).isEmpty());
+      EXPECT_TRUE(ink.isEmpty()) << points << " pt at " << ppi << " ppi: ink up to x = "
+                                 << ink.right() << ", the column ends at " << edge;
+    }
+  }
 }
 
 TEST_F(DrawPrimitivesTest, ItemNumbersArePaddedToTwoCharacters) {

@@ -6,12 +6,14 @@
 // line it is given.
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextItem>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,9 +113,11 @@ struct Drawn {
   std::string text;  // empty for a line
   QPointF at;        // a text's baseline origin, a line's first point
   QPointF to;        // a line's second point
-  int pixelSize = 0;
+  int pixelSize = 0;  // of the text's font, whatever scale it is drawn through
   QColor color;
   qreal penWidth = 0;
+  double drawnPixels = 0;  // the text's size on the device
+  double top = 0;          // the y of the text's top on the device
 };
 
 class RecordingEngine : public QPaintEngine {
@@ -131,8 +135,13 @@ class RecordingEngine : public QPaintEngine {
   void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
   void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    drawn.push_back({FromQString(item.text()), p, {}, item.font().pixelSize(),
-                     painter()->pen().color(), painter()->pen().widthF()});
+    const QTransform toDevice = painter()->combinedTransform();
+    const QPointF at = toDevice.map(p);
+    const double scale = std::abs(toDevice.m22());
+    const double ascent = QFontMetricsF(item.font()).ascent() * scale;
+    drawn.push_back({FromQString(item.text()), at, {}, item.font().pixelSize(),
+                     painter()->pen().color(), painter()->pen().widthF(),
+                     item.font().pixelSize() * scale, at.y() - ascent});
   }
   void drawLines(const QLine* lines, int count) override { RecordLines(lines, count); }
   void drawLines(const QLineF* lines, int count) override { RecordLines(lines, count); }

@@ -327,7 +327,7 @@ TEST_F(PuzzleGridDrawTest, LettersFollowTheCopyAndTheHelpLetter) {
     const double top = GridY0 + lineHeight / 2;
     std::string shown;
     for (const test::Drawn& d : page.texts()) {
-      const double y = (d.at.y() - ActCanvas->fontMetrics().ascent()) / 100.0;
+      const double y = d.top / 100.0;
       if (d.text.size() != 1 || y < top || !std::isalpha(static_cast<unsigned char>(d.text[0]))) continue;
       shown += d.text;
       // Crossword letters sit in the lower half under the number, kriss-kross

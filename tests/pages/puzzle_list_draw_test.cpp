@@ -51,9 +51,8 @@ class PuzzleListDrawTest : public ::testing::Test {
       ActPageNo = pageNo;
       DrawActivityPage(page.painter(), pageNo, 850, 1100, kPreviewPage, kPpi, kPpi);
       const double gridBottom = GridY0 + CellH / 4 + PuzGridRows * CellH;
-      const double ascent = static_cast<double>(ActCanvas->fontMetrics().ascent());
       for (const test::Drawn& d : page.texts()) {
-        const double top = (d.at.y() - ascent) / kPpi;
+        const double top = d.top / kPpi;
         if (pageNo == 1 && top < gridBottom) continue;  // heading and grid
         const double x = d.at.x() / kPpi;
         const int column = static_cast<int>(std::lround((x - LeftMargin) / (ColumnWidth() + Gutter)));

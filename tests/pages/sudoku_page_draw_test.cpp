@@ -48,7 +48,7 @@ class SudokuPageDrawTest : public ::testing::Test {
                                                                  double cellW, int ppi) {
     std::map<std::pair<int, int>, std::string> cells;
     for (const test::Drawn& d : page.texts()) {
-      const double y = (d.at.y() - ActCanvas->fontMetrics().ascent()) / ppi;
+      const double y = d.top / ppi;
       if (y < top || y > top + 9 * AvailHeight) continue;
       const int row = static_cast<int>((y - top) / AvailHeight) + 1;
       const int col = static_cast<int>((d.at.x() / ppi - LeftMargin) / cellW) + 1;

@@ -127,12 +127,7 @@ class WordListPageTest : public ::testing::Test {
     WLPageNo = pageNo;
     DrawWordListPage(surface_.painter(), pageNo, 816, 1056, kPreviewPage, kPpi, kPpi);
     std::vector<Placed> placed;
-    for (const Drawn& d : surface_.texts()) {
-      QFont font = WLCanvas->font();
-      font.setPixelSize(d.pixelSize);
-      const double top = d.at.y() - QFontMetrics(font, WLCanvas->device()).ascent();
-      placed.push_back({d.text, d.at.x() / kPpi, top / kPpi});
-    }
+    for (const Drawn& d : surface_.texts()) placed.push_back({d.text, d.at.x() / kPpi, d.top / kPpi});
     return placed;
   }
 
