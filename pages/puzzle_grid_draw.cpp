@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/settings.h"
 #include "engine/grid_size.h"
@@ -12,6 +13,7 @@
 #include "pages/activity_blocks.h"
 #include "pages/activity_drawers.h"
 #include "pages/draw_act.h"
+#include "pages/text_fit.h"
 #include "platform/cp1252.h"
 
 namespace lexivane {
@@ -30,7 +32,6 @@ constexpr int kLargestClueFont = 16;
 constexpr int kSmallestFittedGridFont = 8;
 constexpr int kStudentCopy = 1;
 constexpr double kGridSlack = 0.02;    // the grid stays this much narrower than the text
-constexpr double kTextInset = 0.03;    // numbers and letters keep off the cell's left edge
 constexpr double kNumberDrop = 0.02;   // numbers keep off the cell's top edge
 constexpr double kFrameOutset = 0.01;  // the full grid's frame doubles its border
 
@@ -47,8 +48,38 @@ void StartGridPage(bool withInstructions) {
   PuzGridCols = PuzRight - PuzLeft + 1;
 }
 
+std::string CellText(int col, int row) {
+  return std::string(1, static_cast<char>(PuzLetterGrid.at(col).at(row)));
+}
+
+// Square cells of two line heights, unless the columns leave less.
+double CellWidthFor(double lineHeight) {
+  const int cols = std::max(PuzGridCols, 1);
+  return std::min((ActColWidth - kGridSlack) / cols, 2 * lineHeight);
+}
+
+// Where a letter starts in its cell, in the current font.
+double LetterOffset() { return ActTextWidth("e") / 2 + kCellTextInset; }
+
+// Every letter of the grid once, whichever copy shows it, so both copies
+// get the same font.
+std::vector<std::string> GridLetters() {
+  std::vector<std::string> letters;
+  for (int row = PuzTop; row <= PuzBottom; ++row) {
+    for (int col = PuzLeft; col <= PuzRight; ++col) {
+      if (!IsLetterCell(col, row)) continue;
+      const std::string letter = CellText(col, row);
+      if (std::find(letters.begin(), letters.end(), letter) == letters.end()) {
+        letters.push_back(letter);
+      }
+    }
+  }
+  return letters;
+}
+
 // Two line heights per row; the font shrinks a point at a time while the
-// grid is too tall, down to 8 (or to 7 from a setting of 8).
+// grid is too tall, down to 8 (or to 7 from a setting of 8). Then, in cells
+// narrower than tall, on until the widest letter ends inside its cell.
 int FitGridFont() {
   const double available = PageHeightIn - BottomMargin - ActCurY;
   int size = CWPFontSize;
@@ -60,18 +91,34 @@ int FitGridFont() {
       SetActFont(WLFontName, fsRegular, size);
     } while (size > kSmallestFittedGridFont && !fits());
   }
-  return size;
+  const std::vector<std::string> letters = GridLetters();
+  return ShrinkActFontUntil(WLFontName, fsRegular, size, [&letters] {
+    return LetterOffset() + WidestActText(letters) <= CellWidthFor(ActLineHeight) - kCellTextInset;
+  });
+}
+
+// The clue numbers' size that goes with the grid font, lowered until the
+// widest number fits the top-left corner of a cell.
+int FitNumberFont(int gridFont) {
+  std::vector<std::string> numbers;
+  for (int row = PuzTop; row <= PuzBottom; ++row) {
+    for (int col = PuzLeft; col <= PuzRight; ++col) {
+      if (PuzStartGrid.at(col).at(row) != kCellBlock) continue;
+      numbers.push_back(std::to_string(numbers.size() + 1));
+    }
+  }
+  return ShrinkActFontUntil(WLFontName, fsRegular, ClueNumberFontSize(gridFont), [&numbers] {
+    return kCellTextInset + WidestActText(numbers) <= CellW - kCellTextInset;
+  });
 }
 
 // Square cells of two line heights, centred, when they fit the width;
 // otherwise narrower cells that fill the width from the left margin.
 // Returns the grid's top edge.
 double PlaceGrid(double lineHeight) {
-  const int cols = std::max(PuzGridCols, 1);
   GridLeft = LeftMargin;
-  CellW = (ActColWidth - kGridSlack) / cols;
-  if (2 * lineHeight < CellW) {
-    CellW = 2 * lineHeight;
+  CellW = CellWidthFor(lineHeight);
+  if (CellW < (ActColWidth - kGridSlack) / std::max(PuzGridCols, 1)) {
     GridLeft = LeftMargin + (ActColWidth - PuzGridCols * CellW) / 2;
   }
   CellH = 2 * lineHeight;
@@ -82,10 +129,6 @@ double PlaceGrid(double lineHeight) {
 }
 
 double ColumnLeft(int col) { return GridLeft + (col - PuzLeft) * CellW; }
-
-std::string CellText(int col, int row) {
-  return std::string(1, static_cast<char>(PuzLetterGrid.at(col).at(row)));
-}
 
 // The student copy shows only the help letter; the teacher copy every letter.
 bool ShowsLetter(int col, int row) {
@@ -101,7 +144,7 @@ void DrawRowLetters(int row, double y) {
 }
 
 void DrawCrosswordRows(double top, double lineHeight, int gridFont) {
-  const int numberFont = ClueNumberFontSize(gridFont);
+  const int numberFont = FitNumberFont(gridFont);
   PuzClueNumber = 0;
   double y = top;
   for (int row = PuzTop; row <= PuzBottom; ++row) {
@@ -110,7 +153,7 @@ void DrawCrosswordRows(double top, double lineHeight, int gridFont) {
     for (int col = PuzLeft; col <= PuzRight; ++col) {
       if (PuzStartGrid.at(col).at(row) != kCellBlock) continue;
       ++PuzClueNumber;
-      DrawActTextAt(std::to_string(PuzClueNumber), ColumnLeft(col) + kTextInset, y);
+      DrawActTextAt(std::to_string(PuzClueNumber), ColumnLeft(col) + kCellTextInset, y);
     }
     y += lineHeight - kNumberDrop;
     SetActFont(WLFontName, fsRegular, gridFont);
@@ -169,7 +212,7 @@ void DrawCrosswordGrid() {
   StartGridPage(false);
   const int gridFont = FitGridFont();
   const double lineHeight = ActLineHeight;
-  LetterDX = ActTextWidth("e") / 2 + kTextInset;
+  LetterDX = LetterOffset();
   const double top = PlaceGrid(lineHeight);
   DrawCrosswordRows(top, lineHeight, gridFont);
   ActCurY = top;
@@ -185,7 +228,7 @@ void DrawKrissKrossGrid() {
   StartGridPage(true);
   FitGridFont();
   const double lineHeight = ActLineHeight;
-  LetterDX = ActTextWidth("e") / 2 + kTextInset;
+  LetterDX = LetterOffset();
   const double top = PlaceGrid(lineHeight);
   DrawKrissKrossRows(top, lineHeight);
   ActCurY = top;

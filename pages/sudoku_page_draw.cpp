@@ -1,6 +1,7 @@
 #include "pages/sudoku_page_draw.h"
 
 #include <string>
+#include <vector>
 
 #include "data/globals.h"
 #include "data/settings.h"
@@ -9,6 +10,7 @@
 #include "pages/activity_drawers.h"
 #include "pages/draw_act.h"
 #include "pages/puzzle_grid_draw.h"
+#include "pages/text_fit.h"
 
 namespace lexivane {
 
@@ -92,18 +94,35 @@ void DrawPuzzleGrid(const SudokuGrid& grid, double digitLineHeight) {
   DrawGridLines(grid.top, SudCellW);
 }
 
+const std::string& CandidatesAt(int col, int row) {
+  return SudCandidates[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+}
+
+// The clue font, lowered until the widest of the candidate sets ends inside
+// its cell.
+void SetCandidateFont(const std::vector<std::string>& sets) {
+  ShrinkActFontUntil(WLFontName, fsRegular, CWCFontSize, [&sets] {
+    return kCandidateInset + WidestActText(sets) <= SudCellW - kCellTextInset;
+  });
+}
+
 // A full-width grid listing the digits that may still go in each cell of
 // the first puzzle.
 void DrawHelpGrid(double top, double digitLineHeight, double width) {
   GridY0 = top;
   const bool hasPuzzle = !ActWordList.empty();
-  if (hasPuzzle) ComputeSudokuCandidates();
-  SetActFont(WLFontName, fsRegular, CWCFontSize);
+  std::vector<std::string> sets;
+  if (hasPuzzle) {
+    ComputeSudokuCandidates();
+    for (int row = 1; row <= 9; ++row) {
+      for (int col = 1; col <= 9; ++col) sets.push_back(CandidatesAt(col, row));
+    }
+  }
   SudCellW = width / 9;
+  SetCandidateFont(sets);
   for (int row = 1; row <= 9 && hasPuzzle; ++row) {
     for (int col = 1; col <= 9; ++col) {
-      DrawActTextAt(SudCandidates[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)],
-                    LeftMargin + kCandidateInset + (col - 1) * SudCellW,
+      DrawActTextAt(CandidatesAt(col, row), LeftMargin + kCandidateInset + (col - 1) * SudCellW,
                     RowTextY(top, row, digitLineHeight));
     }
   }

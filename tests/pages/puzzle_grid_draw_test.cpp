@@ -53,6 +53,72 @@ struct SurfaceCase {
 };
 const SurfaceCase kSurfaces[] = {{100, kPreviewPage}, {300, kPrinterPage}};
 
+// A teacher's crossword of `cols` by `rows` whose letter cells, W and M by
+// turns, alternate with blank ones, each the start of a word: every letter
+// and every number, up to three digits, has a blank cell on its right to
+// run into.
+void UseCheckerboardCrossword(int cols, int rows) {
+  for (auto& column : PuzLetterGrid) column.fill(kCellBlock);
+  for (auto& column : PuzStartGrid) column.fill(kCellEmpty);
+  for (int row = 1; row <= rows; ++row) {
+    for (int col = 1; col <= cols; ++col) {
+      if ((col + row) % 2 != 0) continue;
+      test::SetGridCell(col, row, col % 4 < 2 ? 'W' : 'M');
+      PuzStartGrid[col][row] = kCellBlock;
+    }
+  }
+  PuzLeft = 1;
+  PuzTop = 1;
+  PuzRight = cols;
+  PuzBottom = rows;
+  CurActivity = kActCrossword;
+  WhichForm = 2;
+  CWPGrid = 0;
+  CWPShading = kShadeClear;
+}
+
+// The widest letters and numbers on the narrowest cells a page gets: the
+// widest grid, a large grid font, wide margins, coarse and fine surfaces.
+// Neither touches its cell's right line nor crosses it.
+TEST_F(PuzzleGridDrawTest, WidestLettersAndNumbersStayInsideTheSmallestCells) {
+  struct Case {
+    int ppi, mode, cols, rows, gridFont;
+    float sideMargins;
+  };
+  const std::vector<Case> cases = {
+      {100, kPreviewPage, 36, 20, 12, 0.5f}, {55, kPreviewPage, 36, 20, 24, 0.5f},
+      {300, kPrinterPage, 25, 10, 24, 0.5f},  {200, kPreviewPage, 36, 20, 12, 1.25f},
+      {61, kPreviewPage, 30, 12, 16, 0.3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cols) + " columns, " + std::to_string(c.gridFont) + " pt, at " +
+                 std::to_string(c.ppi));
+    UseCheckerboardCrossword(c.cols, c.rows);
+    CWPFontSize = c.gridFont;
+    LeftMargin = RightMargin = c.sideMargins;
+    test::ImagePage page(c.ppi);
+    ActPrintMode = c.mode;
+    DrawCrosswordGrid();
+    ASSERT_GT(PuzClueNumber, 100);
+    const QImage& image = page.Finish();
+    std::string fault;  // the first cell whose text reaches its right line
+    for (int row = 1; row <= c.rows && fault.empty(); ++row) {
+      for (int col = 2 - row % 2; col < c.cols && fault.empty(); col += 2) {
+        const QRect cell = CellPixels(col, row, c.ppi, 0);
+        const QRect blank = CellPixels(col + 1, row, c.ppi, 0);
+        const int line = blank.left();
+        const QRect beside(line - 1, cell.top() + 1, 1, cell.height() - 2);
+        const QRect beyond(line + 1, cell.top() + 1, blank.right() - line - 1, cell.height() - 2);
+        const std::string at = std::to_string(col) + "," + std::to_string(row);
+        ASSERT_FALSE(InkBox(image, cell.adjusted(1, 1, -2, -1)).isEmpty()) << at;
+        if (!InkBox(image, beside).isEmpty()) fault = "touches the line at " + at;
+        if (!InkBox(image, beyond).isEmpty()) fault = "crosses the line at " + at;
+      }
+    }
+    EXPECT_EQ(fault, "");
+  }
+}
+
 TEST_F(PuzzleGridDrawTest, SolidShadesOnlyBlankCellsEnclosedByLetters) {
   CWPShading = kShadeSolid;
   for (int activity : {kActCrossword, kActKrissKrossClues, kActKrissKrossFirstLetter,

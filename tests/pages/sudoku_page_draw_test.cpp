@@ -199,6 +199,66 @@ TEST_F(SudokuPageDrawTest, HelpGridListsTheCandidatesAcrossTheFullWidth) {
   EXPECT_EQ(SudCandidates[1][1], "123");  // an empty cell of the first puzzle
 }
 
+// The widest candidate sets, every digit in every cell of an empty puzzle,
+// on the smallest help cells: wide margins, large clue fonts, small digits
+// (the candidates start half a digit line above the cell's middle), coarse
+// and fine surfaces. No set reaches past its cell's right line, nor below
+// its bottom line.
+TEST_F(SudokuPageDrawTest, WidestCandidatesStayInsideTheSmallestHelpCells) {
+  struct Case {
+    int ppi, mode, fontSize, digitSize;
+    float sideMargins, topAndBottom;
+  };
+  const std::vector<Case> cases = {{100, kPreviewPage, 16, 14, 0.5f, 0.5f},
+                                   {55, kPreviewPage, 12, 14, 0.5f, 0.5f},
+                                   {300, kPrinterPage, 16, 14, 1.5f, 0.5f},
+                                   {61, kPreviewPage, 16, 14, 2.0f, 0.5f},
+                                   {100, kPreviewPage, 16, 8, 0.5f, 1.5f}};
+  const int pen = 4;  // pixels kept off a line's middle: more than half the widest pen
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fontSize) + " pt at " + std::to_string(c.ppi) + ", margins " +
+                 std::to_string(c.sideMargins) + " and " + std::to_string(c.topAndBottom));
+    ActWordList[0] = std::string(81, '0');
+    SudHelp = 1;
+    CWCFontSize = c.fontSize;
+    SudFontSize = c.digitSize;
+    LeftMargin = RightMargin = c.sideMargins;
+    TopMargin = BottomMargin = c.topAndBottom;
+    double digitLineHeight = 0.0;
+    {
+      RecordingPage measuring(c.ppi);
+      SetActFont(WLFontName, fsBold, SudFontSize);
+      digitLineHeight = ActLineHeight;
+    }
+    const QImage image = test::RenderActivityPage(c.ppi, c.mode);
+    ASSERT_EQ(SudCandidates[1][1], "123456789");
+    const double cellW = (PageWidthIn - LeftMargin - RightMargin) / 9;
+    auto px = [&c](double inches) { return InchesToPixels(inches, c.ppi); };
+    std::string fault;  // the first cell whose candidates leave it
+    for (int row = 1; row <= 9 && fault.empty(); ++row) {
+      for (int col = 1; col <= 9 && fault.empty(); ++col) {
+        const double left = LeftMargin + (col - 1) * cellW;
+        const double top = SecondTop() + (row - 1) * AvailHeight;
+        const double bottom = top + AvailHeight;
+        const QRect cell(QPoint(px(left) + pen, px(top) + pen),
+                         QPoint(px(left + cellW) - pen, px(bottom) - pen));
+        // Right of the cell up to where the next cell's candidates start,
+        // and below it down to where the next row's text starts.
+        const QRect beyond(QPoint(px(left + cellW) + pen, cell.top()),
+                           QPoint(px(left + cellW + 0.1) - 1, cell.bottom()));
+        const double nextText = bottom + AvailHeight / 2 - digitLineHeight / 2;
+        const QRect below(QPoint(px(left + 0.1), px(bottom) + pen),
+                          QPoint(cell.right(), px(nextText) - 1));
+        const std::string at = std::to_string(row) + "," + std::to_string(col);
+        ASSERT_FALSE(InkBox(image, cell).isEmpty()) << at;
+        if (!InkBox(image, beyond).isEmpty()) fault = "past the right line of " + at;
+        if (below.height() > 0 && !InkBox(image, below).isEmpty()) fault = "below " + at;
+      }
+    }
+    EXPECT_EQ(fault, "");
+  }
+}
+
 TEST_F(SudokuPageDrawTest, ThickerLinesMoveTheSecondGridDown) {
   RecordingPage page(100);
   SudLine = 1;
