@@ -1,5 +1,7 @@
 #include "pages/draw_act.h"
 
+#include "platform/start_state.h"
+
 namespace lexivane {
 
 double ActLineHeight = 0.0;
@@ -16,6 +18,16 @@ int ActPenFactor = 1;
 namespace {
 int ActSurfaceFontSize = 0;
 QFontMetricsF ActTextMetrics{QFont()};
+
+// The pen width and factor of the last page drawn would otherwise carry
+// over into a page whose drawer leaves them as they are.
+void ResetActModule() {
+  ResetToZero(ActLineHeight, ActHeadSpace, ActBodySpace, ActColWidth, ActTextX, ActWrapRest,
+              ActWrapLine, ActScriptShift, ActSurfaceFontSize);
+  ActLineWidth = ActPenFactor = 1;
+}
+
+const StartStateReset kResetActModule(ResetActModule);
 }  // namespace
 
 DrawModuleState& ActModule() {

@@ -75,6 +75,7 @@ void UseCheckerboardCrossword(int cols, int rows) {
   WhichForm = 2;
   CWPGrid = 0;
   CWPShading = kShadeClear;
+  ActLineWidth = 1;  // lines one pixel wide, as the cell's pixels beside them are taken
 }
 
 // The widest letters and numbers on the narrowest cells a page gets: the
