@@ -31,9 +31,10 @@ class RunningProgram {
   QProcess& Process() { return process_; }
 
   // Waits, while the program runs, only as long as a slow machine may need
-  // to start it, until `done` holds; then whether it does.
-  bool RunsUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  // to start it (or `patience`), until `done` holds; then whether it does.
+  bool RunsUntil(const std::function<bool()>& done,
+                 std::chrono::seconds patience = std::chrono::seconds(90)) {
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
     while (!done() && process_.state() == QProcess::Running &&
            std::chrono::steady_clock::now() < giveUp)
       process_.waitForFinished(100);

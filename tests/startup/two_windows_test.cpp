@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -67,13 +68,20 @@ class ProgramWindow {
   RunningProgram& Program() { return program_; }
   bool Shown() const { return !window_.isEmpty(); }
 
-  // A command of the menu, by its access keys; then waits for its page.
-  bool ShowPage(const char* keys, const QString& title) {
-    if (!Activate() || !RunTool("xdotool", {"key", "--delay", "100", "alt+s", keys})) return false;
-    return program_.RunsUntil([&] {
-      const auto shown = RunTool("xdotool", {"getwindowname", window_});
-      return shown && shown->contains(title);
-    });
+  // A command of the Settings menu, by its access key; then waits for its
+  // page. A busy machine may open the menu after the key meant for it:
+  // the menu is closed and the keys sent again.
+  bool ShowPage(const char* key, const QString& title) {
+    const auto shown = [&] {
+      const auto name = RunTool("xdotool", {"getwindowname", window_});
+      return name && name->contains(title);
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (!Activate() || !RunTool("xdotool", {"key", "--delay", "100", "alt+s", key})) return false;
+      if (program_.RunsUntil(shown, std::chrono::seconds(20))) return true;
+      Key("Escape");
+    }
+    return false;
   }
   bool Click(int x, int y, int clicks = 1) {
     return Activate() && RunTool("xdotool", {"mousemove", "--window", window_, QString::number(x),
