@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace lexivane {
@@ -177,6 +178,13 @@ bool ChangedHere(const KeyText& now, std::size_t i) {
   return now.always || i >= KnownTexts.size() || KnownTexts[i] != now.text;
 }
 
+// An integer setting's value from the text the file holds, as
+// IniFile::ReadInteger reads it.
+int IntegerOr(const std::optional<std::string>& held, int default_value) {
+  int value = default_value;
+  return held && ParseIniInteger(*held, value) ? value : default_value;
+}
+
 // Every setting as before any file is read.
 void ResetSettings() {
   for (const Entry& e : Table()) {
@@ -197,25 +205,30 @@ const StartStateReset kResetSettings(ResetSettings);
 
 void LoadSettings() {
   const IniFile ini(SettingsPath());
+  // Beside each value, what the file holds for it, before the corrections:
+  // a corrected value is one this run changed. A missing key holds its
+  // default.
+  KnownTexts.clear();
   for (const Entry& e : Table()) {
+    std::optional<std::string> held;
+    if (e.kind != Kind::Written) held = ini.ReadValue(e.section, e.key);
     switch (e.kind) {
       case Kind::Written: break;
-      case Kind::Teacher: *e.str_var = ini.ReadString(e.section, e.key, ""); break;
-      case Kind::Int: *e.int_var = ini.ReadInteger(e.section, e.key, e.int_default); break;
-      case Kind::Str: *e.str_var = ini.ReadString(e.section, e.key, e.str_default); break;
+      case Kind::Teacher:
+      case Kind::Str: *e.str_var = held.value_or(e.str_default); break;
+      case Kind::Int: *e.int_var = IntegerOr(held, e.int_default); break;
       case Kind::Margin:
-        *e.margin_var = HundredthsToInches(ini.ReadInteger(e.section, e.key, e.int_default));
+        *e.margin_var = HundredthsToInches(IntegerOr(held, e.int_default));
         break;
     }
+    KnownTexts.push_back(held ? std::move(*held) : TextOf(e));
   }
-  for (int k = 1; k <= 40; ++k)
-    InstList.at(static_cast<std::size_t>(k)) =
-        ini.ReadString(kInstructions, InstructionKey(k), InstructionDefault(k));
-  // What the file holds, before the corrections: a corrected value is one
-  // this run changed. A missing key holds its default.
-  KnownTexts.clear();
-  for (KeyText& loaded : TextsToWrite())
-    KnownTexts.push_back(ini.ReadValue(loaded.section, loaded.key).value_or(std::move(loaded.text)));
+  for (int k = 1; k <= 40; ++k) {
+    std::string& text = InstList.at(static_cast<std::size_t>(k));
+    std::optional<std::string> held = ini.ReadValue(kInstructions, InstructionKey(k));
+    text = held.value_or(InstructionDefault(k));
+    KnownTexts.push_back(text);
+  }
   CorrectLoadedValues();
   BringIntoRange();
 }
