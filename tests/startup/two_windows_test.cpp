@@ -88,7 +88,9 @@ class ProgramWindow {
                                              QString::number(y), "click", "--repeat",
                                              QString::number(clicks), "1"});
   }
-  bool Type(const QString& text) { return bool(RunTool("xdotool", {"type", "--delay", "30", text})); }
+  bool Type(const QString& text) {
+    return bool(RunTool("xdotool", {"type", "--delay", "30", text}));
+  }
   bool Key(const QString& key) { return bool(RunTool("xdotool", {"key", key})); }
 
   // Closes the window by the window manager's close box, as a teacher
