@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace lexivane {
@@ -128,12 +129,60 @@ int WindowNumber(const Entry& e) {
   return *e.int_var;
 }
 
-void WriteWrittenOnlyKey(IniFile& ini, const Entry& e) {
-  const std::string key = e.key;
-  if (key == "ProgName") ini.WriteString(e.section, key, ProductTitle);
-  else if (key == "Copyright") ini.WriteString(e.section, key, kCopyrightNotice);
-  else if (key == "Version") ini.WriteString(e.section, key, VersionText);
-  else if (key == "Build") ini.WriteInteger(e.section, key, 0);
+std::string WrittenOnlyText(const Entry& e) {
+  const std::string_view key = e.key;
+  if (key == "ProgName") return ProductTitle;
+  if (key == "Copyright") return kCopyrightNotice;
+  if (key == "Version") return VersionText;
+  return "0";  // "Build"
+}
+
+std::string TextOf(const Entry& e) {
+  switch (e.kind) {
+    case Kind::Written: return WrittenOnlyText(e);
+    case Kind::Teacher:
+    case Kind::Str: return *e.str_var;
+    case Kind::Int: return std::to_string(WindowNumber(e));
+    case Kind::Margin: return std::to_string(MarginToHundredths(*e.margin_var));
+  }
+  return {};
+}
+
+// One key of the file with the text a save writes for it now.
+struct KeyText {
+  const char* section;
+  std::string key;
+  std::string text;
+  bool always;  // written on every save, whatever the file holds
+};
+
+// Every key in file order, the instruction texts last.
+std::vector<KeyText> TextsToWrite() {
+  std::vector<KeyText> texts;
+  texts.reserve(Table().size() + 40);
+  for (const Entry& e : Table())
+    texts.push_back({e.section, e.key, TextOf(e), e.kind == Kind::Written});
+  for (int k = 1; k <= 40; ++k)
+    texts.push_back(
+        {kInstructions, InstructionKey(k), InstList.at(static_cast<std::size_t>(k)), false});
+  return texts;
+}
+
+// For each key of TextsToWrite, the text this run last read from the file or
+// wrote to it; empty before the first load. Another window may save the same
+// file: a save writes only what this run changed since, and keys missing
+// from the file, so what the other window saved stays.
+std::vector<std::string> KnownTexts;
+
+bool ChangedHere(const KeyText& now, std::size_t i) {
+  return now.always || i >= KnownTexts.size() || KnownTexts[i] != now.text;
+}
+
+// An integer setting's value from the text the file holds, as
+// IniFile::ReadInteger reads it.
+int IntegerOr(const std::optional<std::string>& held, int default_value) {
+  int value = default_value;
+  return held && ParseIniInteger(*held, value) ? value : default_value;
 }
 
 // Every setting as before any file is read.
@@ -147,6 +196,7 @@ void ResetSettings() {
       case Kind::Margin: *e.margin_var = HundredthsToInches(e.int_default); break;
     }
   }
+  KnownTexts.clear();
 }
 
 const StartStateReset kResetSettings(ResetSettings);
@@ -155,20 +205,30 @@ const StartStateReset kResetSettings(ResetSettings);
 
 void LoadSettings() {
   const IniFile ini(SettingsPath());
+  // Beside each value, what the file holds for it, before the corrections:
+  // a corrected value is one this run changed. A missing key holds its
+  // default.
+  KnownTexts.clear();
   for (const Entry& e : Table()) {
+    std::optional<std::string> held;
+    if (e.kind != Kind::Written) held = ini.ReadValue(e.section, e.key);
     switch (e.kind) {
       case Kind::Written: break;
-      case Kind::Teacher: *e.str_var = ini.ReadString(e.section, e.key, ""); break;
-      case Kind::Int: *e.int_var = ini.ReadInteger(e.section, e.key, e.int_default); break;
-      case Kind::Str: *e.str_var = ini.ReadString(e.section, e.key, e.str_default); break;
+      case Kind::Teacher:
+      case Kind::Str: *e.str_var = held.value_or(e.str_default); break;
+      case Kind::Int: *e.int_var = IntegerOr(held, e.int_default); break;
       case Kind::Margin:
-        *e.margin_var = HundredthsToInches(ini.ReadInteger(e.section, e.key, e.int_default));
+        *e.margin_var = HundredthsToInches(IntegerOr(held, e.int_default));
         break;
     }
+    KnownTexts.push_back(held ? std::move(*held) : TextOf(e));
   }
-  for (int k = 1; k <= 40; ++k)
-    InstList.at(static_cast<std::size_t>(k)) =
-        ini.ReadString(kInstructions, InstructionKey(k), InstructionDefault(k));
+  for (int k = 1; k <= 40; ++k) {
+    std::string& text = InstList.at(static_cast<std::size_t>(k));
+    std::optional<std::string> held = ini.ReadValue(kInstructions, InstructionKey(k));
+    text = held.value_or(InstructionDefault(k));
+    KnownTexts.push_back(text);
+  }
   CorrectLoadedValues();
   BringIntoRange();
 }
@@ -176,19 +236,16 @@ void LoadSettings() {
 void SaveSettings() {
   GraphicExt = ".BMP";
   CorrectStartCells();
-  IniFile ini(SettingsPath());
-  for (const Entry& e : Table()) {
-    switch (e.kind) {
-      case Kind::Written: WriteWrittenOnlyKey(ini, e); break;
-      case Kind::Teacher:
-      case Kind::Str: ini.WriteString(e.section, e.key, *e.str_var); break;
-      case Kind::Int: ini.WriteInteger(e.section, e.key, WindowNumber(e)); break;
-      case Kind::Margin: ini.WriteInteger(e.section, e.key, MarginToHundredths(*e.margin_var)); break;
-    }
+  IniFile ini(SettingsPath());  // the file as it stands now
+  std::vector<KeyText> texts = TextsToWrite();
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const KeyText& now = texts[i];
+    if (ChangedHere(now, i) || !ini.ReadValue(now.section, now.key))
+      ini.WriteString(now.section, now.key, now.text);
   }
-  for (int k = 1; k <= 40; ++k)
-    ini.WriteString(kInstructions, InstructionKey(k), InstList.at(static_cast<std::size_t>(k)));
   ini.UpdateFile();
+  KnownTexts.clear();
+  for (KeyText& now : texts) KnownTexts.push_back(std::move(now.text));
 }
 
 }  // namespace lexivane

@@ -32,7 +32,10 @@ extern const char* const kCopyrightNotice;  // Windows-1252 text
 // default, then corrects the values the rest of the program relies on.
 void LoadSettings();
 
-// Corrects the start cells, then writes every key. Raises
+// Corrects the start cells, then writes, over the file as it stands now,
+// every key whose value this run changed since it loaded or last saved it,
+// and every key the file lacks: another window of the program may share the
+// file, and what it saved meanwhile stays. Raises
 // "Unable to write to <path>" and leaves the old file whole on failure.
 void SaveSettings();
 

@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <chrono>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 namespace lexivane {
@@ -133,6 +135,22 @@ std::string LinkTarget(const std::string& given) {
   ThrowWriteError(given);  // a loop of links
 }
 
+// A new file in `folder` under a short name of its own (the target's name may
+// already be as long as the file system allows), created as any editor
+// creates a file: 0666 less the umask, which mkstemp's private 0600 is not.
+int CreateTemporary(const std::string& folder, std::string& name) {
+  static std::mt19937 names{static_cast<unsigned>(
+      std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid())};
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (int tries = 0; tries < 100; ++tries) {
+    name = folder + ".lexivane-";
+    for (int i = 0; i < 8; ++i) name += kLetters[names() % (sizeof kLetters - 1)];
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
 // The target is looked at with plain system calls only: the settings and
@@ -142,15 +160,13 @@ void WriteFileAtomically(const std::string& given, const std::string& bytes) {
   struct stat target {};
   const bool exists = ::stat(path.c_str(), &target) == 0;
   if (exists && IsReadOnlyFile(target, path)) ThrowWriteError(given);
-  // In the same folder, under a short name of its own: the target's name may
-  // already be as long as the file system allows.
-  std::string temp = FolderOf(path) + ".lexivane-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  std::string temp;
+  const int fd = CreateTemporary(FolderOf(path), temp);
   if (fd < 0) ThrowWriteError(given);
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  // Keep the permissions of the file being replaced; a new file gets the
-  // usual mode for documents rather than mkstemp's private one.
-  ::fchmod(fd, exists ? (target.st_mode & 07777) : 0644);
+  // A replaced file keeps its permissions; a new one keeps those it was
+  // created with, 0666 less the umask.
+  if (exists) ::fchmod(fd, target.st_mode & 07777);
   ok = (::close(fd) == 0) && ok;
   if (ok && exists && S_ISDIR(target.st_mode)) ok = false;
   if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;

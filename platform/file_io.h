@@ -18,6 +18,7 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path);
 // renamed over the target. A target that is a symbolic link stays one: the
 // file it leads to is the one replaced. On failure, and for a target the
 // user may not write (a read-only file), raises "Unable to write to <path>".
+// A replaced file keeps its mode; a new one gets 0666 less the umask.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // The path as given when that file exists; otherwise the one file in the

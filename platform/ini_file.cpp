@@ -177,8 +177,15 @@ std::optional<std::string_view> IniFile::FindValueLine(std::string_view section,
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view default_value) const {
+  std::optional<std::string> value = ReadValue(section, key);
+  return value ? std::move(*value) : std::string(default_value);
+}
+
+std::optional<std::string> IniFile::ReadValue(std::string_view section,
+                                             std::string_view key) const {
   const auto line = FindValueLine(section, key);
-  return std::string(line ? ValueOf(*line) : default_value);
+  if (!line) return std::nullopt;
+  return std::string(ValueOf(*line));
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key,

@@ -27,6 +27,8 @@ class IniFile {
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view default_value) const;
+  // The value as ReadString gives it, or nothing when the key is missing.
+  std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
   // Signed decimal, or hexadecimal after "0x"/"0X"; anything else (and a
   // number outside 32 bits) gives the default.
   int ReadInteger(std::string_view section, std::string_view key, int default_value) const;

@@ -231,7 +231,7 @@ std::vector<PreferencesPage::SettingBox> PreferencesPage::SettingBoxes() const {
           {DuplicatesCB, &WLDuplicates, true},
           {IgnoreMissingCluesCB, &MissingClues, true},
           {AutoSaveCB, &AutoSave, true},
-          {ReviewPrnCB, &PrnReview, true},
+          {ReviewPrnCB, &PrnReview, false},
           {PrnAlwaysCB, &PrnAlways, false},
           {ActivityHeadingCB, &HeadActName, true},
           {RedTeacherKeyCB, &TeachUseRed, true},
@@ -257,8 +257,10 @@ void PreferencesPage::FillTextBox(const TextBox& box) {
   ShowWhole(box.edit, ToQString(*box.setting), box.limit);
 }
 
+// The folder the word list dialogs open in: without a folder of its own,
+// the documents folder's.
 void PreferencesPage::FillFolderBox() {
-  WordListFldrEdit->setText(PathToQString(WLDrive));
+  WordListFldrEdit->setText(PathToQString(WLDrive.empty() ? DocumentsDir : WLDrive));
   WordListFldrEdit->setCursorPosition(0);
 }
 
@@ -325,8 +327,11 @@ void PreferencesPage::SaveSettingsBtnClick() {
     throw AppError((refused.join('\n') + "\nThe other settings were saved.").toStdString());
 }
 
+// Each printer box keeps its setting as it acts, and so does the box it
+// clears: what the page shows is what the next start shows.
 void PreferencesPage::ReviewPrnCBClick() {
-  if (!ReviewPrnCB->isChecked()) return;
+  PrnReview = ReviewPrnCB->isChecked() ? 1 : 0;
+  if (PrnReview == 0) return;
   PrnCheck = 0;
   PrnAlwaysCB->setChecked(false);
   PrnAlways = 0;

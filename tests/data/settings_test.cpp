@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/ini_file.h"
 #include "platform/text.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/temp_home.h"
@@ -284,6 +285,116 @@ TEST_F(SettingsTest, AReadOnlySettingsFolderRaisesTheErrorAndKeepsTheOldFile) {
              ReadFileBytes(Path()) == before;
     }
   });
+}
+
+// A key of the settings file with its text there.
+struct FileValue {
+  const char* section;
+  const char* key;
+  const char* text;
+};
+
+// Another window of the program on the same file saves while this run goes
+// on: this run's saves write what this run changed, over the file as it
+// stands, and leave the rest as the other window saved it.
+TEST_F(SettingsTest, ASaveKeepsWhatAnotherWindowSavedAndWritesWhatThisRunChanged) {
+  const struct {
+    const char* name;
+    std::vector<FileValue> otherWindowSaves;
+    void (*thisRunChanges)();
+    std::vector<FileValue> fileHolds;
+  } cases[] = {
+      {"the other window's teacher name and instruction text stay",
+       {{"Preferences", "TeacherName", "Mrs Two"}, {"Instructions", "Inst39", "Look closely."}},
+       [] {},
+       {{"Preferences", "TeacherName", "Mrs Two"}, {"Instructions", "Inst39", "Look closely."}}},
+      {"a value both changed is the later writer's",
+       {{"Preferences", "TeacherName", "Mrs Two"}, {"Instructions", "Inst37", "Left to right"}},
+       [] {
+         TeacherNameText = "Mr One";
+         InstList.at(37) = "Across the grid";
+       },
+       {{"Preferences", "TeacherName", "Mr One"}, {"Instructions", "Inst37", "Across the grid"}}},
+      {"each window's own change stays",
+       {{"Preferences", "TeacherName", "Mrs Two"}},
+       [] { TopLeft = "History"; },
+       {{"Preferences", "TeacherName", "Mrs Two"}, {"Heading", "TopLeft", "History"}}},
+      {"numbers, margins and the window's place as the other window saved them",
+       {{"Activity", "CWPTotalCols", "30"},
+        {"Printer", "TopMargin", "75"},
+        {"Preferences", "FormLocation", "1"},
+        {"Preferences", "MFTop", "200"}},
+       [] { CWPTotalRows = 12; },
+       {{"Activity", "CWPTotalCols", "30"},
+        {"Activity", "CWPTotalRows", "12"},
+        {"Printer", "TopMargin", "75"},
+        {"Preferences", "FormLocation", "1"},
+        {"Preferences", "MFTop", "200"}}},
+      // The start-up save wrote the corrected "PrnCheck"; the other window
+      // printed since.
+      {"a value corrected at start-up and changed by the other window",
+       {{"Printer", "PrnCheck", "1"}},
+       [] {},
+       {{"Printer", "PrnCheck", "1"}}},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(Path());
+    InitGlobals();
+    LoadSettings();
+    SaveSettings();  // as at start-up
+    IniFile otherWindow(Path());
+    for (const FileValue& v : c.otherWindowSaves) otherWindow.WriteString(v.section, v.key, v.text);
+    otherWindow.UpdateFile();
+    c.thisRunChanges();
+    SaveSettings();
+    for (const FileValue& v : c.fileHolds)
+      EXPECT_EQ(SavedValue(v.section, v.key), v.text) << c.name << ": " << v.key;
+  }
+}
+
+// "Changed" is against what this run last read or wrote: a value it saved
+// once and has not changed since is the other window's to change.
+TEST_F(SettingsTest, AValueThisRunSavedIsLeftToAnotherWindowUntilThisRunChangesItAgain) {
+  LoadSettings();
+  SaveSettings();
+  TopLeft = "History";
+  SaveSettings();
+  IniFile otherWindow(Path());
+  otherWindow.WriteString("Heading", "TopLeft", "Geography");
+  otherWindow.UpdateFile();
+  SaveSettings();
+  EXPECT_EQ(SavedValue("Heading", "TopLeft"), "Geography");
+  TopLeft = "Art";
+  SaveSettings();
+  EXPECT_EQ(SavedValue("Heading", "TopLeft"), "Art");
+}
+
+// A file another program cut short gets every key back, with this run's
+// values, and keeps what it still holds.
+TEST_F(SettingsTest, KeysMissingFromTheFileAreWrittenBack) {
+  LoadSettings();
+  SaveSettings();
+  WriteFileAtomically(Path(), "[Preferences]\r\nTeacherName=Mrs Two\r\n");
+  SaveSettings();
+  EXPECT_EQ(SavedValue("Preferences", "TeacherName"), "Mrs Two");
+  EXPECT_EQ(SavedValue("Heading", "TopLeft"), "Science");
+  EXPECT_EQ(SavedValue("Instructions", "Inst38"), "Down");
+  LoadSettings();
+  EXPECT_EQ(TeacherNameText, "Mrs Two");
+}
+
+// A save that failed wrote nothing: what it should have written is still
+// this run's change, written by the next save.
+TEST_F(SettingsTest, AChangeASaveCouldNotWriteIsWrittenByTheNextSave) {
+  LoadSettings();
+  SaveSettings();
+  TeacherNameText = "Mr One";
+  const std::string folder = SettingsDir;
+  SettingsDir = folder + "gone/";
+  EXPECT_THROW(SaveSettings(), AppError);
+  SettingsDir = folder;
+  SaveSettings();
+  EXPECT_EQ(SavedValue("Preferences", "TeacherName"), "Mr One");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "tests/data/word_list_test_base.h"
+#include "tests/support/file_mode.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -114,6 +115,18 @@ TEST_F(WlcTest, WritesEveryRecordByTheFieldRules) {
             "Animals\r\ncat,\"a pet\"\r\nox\r\n\"say \"\"moo\"\"\",\"cow, big\"\r\ncaf\xE9,n\xE9\r\n");
   EXPECT_EQ(WLWordCount, 4);
   EXPECT_EQ(WLModified, 0);
+}
+
+// A teacher who keeps files private gets a list no other user can read; a
+// list saved again keeps the mode it has.
+TEST_F(WlcTest, ANewListFollowsTheUmaskAndASavedOneKeepsItsMode) {
+  const test::UmaskScope umask(077);
+  LoadList({{"cow", "says moo"}});
+  SaveAs("private");
+  EXPECT_EQ(test::OctalMode(PathOf("private.wlc")), "0600");
+  std::filesystem::permissions(PathOf("private.wlc"), static_cast<std::filesystem::perms>(0644));
+  SaveAs("private");
+  EXPECT_EQ(test::OctalMode(PathOf("private.wlc")), "0644");
 }
 
 TEST_F(WlcTest, EveryFieldRuleSurvivesWriteThenRead) {

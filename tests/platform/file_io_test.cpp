@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/temp_home.h"
+#include "tests/support/file_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileWhole) {
 }
 
 TEST(WriteFileAtomically, KeepsTheModeOfTheFileItReplaces) {
+  const test::UmaskScope umask(022);
   const std::string path = (test::TempHome() / "shared.wlc").string();
   WriteFileAtomically(path, "Topic\r\n");
   EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(0644));
@@ -67,6 +69,30 @@ TEST(WriteFileAtomically, KeepsTheModeOfTheFileItReplaces) {
   WriteFileAtomically(path, "Farm\r\n");
   EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(0664));
   EXPECT_EQ(ReadFileBytes(path), "Farm\r\n");
+}
+
+// A new file is made as every editor makes one: 0666 less the umask. A
+// teacher who keeps files private (umask 077) gets a file no one else reads;
+// a file that exists keeps its mode whatever the umask.
+TEST(WriteFileAtomically, ANewFileGetsTheUsualModeLessTheUmask) {
+  const struct {
+    mode_t umask;
+    const char* newMode;
+  } cases[] = {{077, "0600"}, {022, "0644"}, {002, "0664"}, {027, "0640"}, {0, "0666"}};
+  for (const auto& c : cases) {
+    const test::UmaskScope umask(c.umask);
+    const fs::path folder = test::TempHome() / ("umask" + std::to_string(c.umask));
+    fs::create_directories(folder);
+    const fs::path fresh = folder / "new.wlc";
+    const fs::path kept = folder / "kept.wlc";
+    WriteFileAtomically(fresh.string(), "Topic\r\n");
+    EXPECT_EQ(test::OctalMode(fresh), c.newMode) << "umask " << std::oct << c.umask;
+    WriteFileAtomically(kept.string(), "Topic\r\n");
+    fs::permissions(kept, static_cast<fs::perms>(0604));
+    WriteFileAtomically(kept.string(), "Farm\r\n");
+    EXPECT_EQ(test::OctalMode(kept), "0604") << "umask " << std::oct << c.umask;
+    EXPECT_EQ(FileNames(folder), (std::set<std::string>{"kept.wlc", "new.wlc"}));
+  }
 }
 
 TEST(WriteFileAtomically, AFolderIsNotReplaced) {

@@ -70,6 +70,22 @@ TEST(IniFile, ReadsValuesByTheProfileRules) {
   EXPECT_EQ(ini.ReadInteger("Heading", "TopLeft", 5), 5);
 }
 
+// A save tells a key the file lacks from one it holds empty.
+TEST(IniFile, ReadValueTellsAMissingKeyFromAnEmptyOne) {
+  const IniFile ini(MakeFile("[Preferences]\r\nTeacherName=\r\nShowTips = \"0\" \r\nNoEquals\r\n"));
+  const struct {
+    const char* section;
+    const char* key;
+    std::optional<std::string> value;
+  } cases[] = {{"Preferences", "TeacherName", ""},
+               {"preferences", "showtips", "0"},
+               {"Preferences", "NoEquals", std::nullopt},
+               {"Preferences", "MFTop", std::nullopt},
+               {"Heading", "TeacherName", std::nullopt}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ini.ReadValue(c.section, c.key), c.value) << c.section << "/" << c.key;
+}
+
 // Names are hashed several bytes at a time: case must not matter past the
 // first bytes, and bytes that differ in more than case must still differ.
 TEST(IniFile, LongNamesMatchIgnoringCaseOnly) {

@@ -5,8 +5,6 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <fstream>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "platform/ini_file.h"
+#include "tests/startup/running_program.h"
 #include "tests/support/temp_home.h"
 
 namespace lexivane {
@@ -59,38 +58,7 @@ std::vector<std::string> MissingKeys(const std::filesystem::path& file) {
   return missing;
 }
 
-// Ends the program however the test goes.
-class RunningProgram {
- public:
-  explicit RunningProgram(const QProcessEnvironment& environment) {
-    process_.setProgram(LEXIVANE_EXECUTABLE);
-    process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.setProcessEnvironment(environment);
-    process_.start();
-  }
-  ~RunningProgram() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.terminate();
-    if (!process_.waitForFinished(10000)) {
-      process_.kill();
-      process_.waitForFinished(10000);
-    }
-  }
-  QProcess& Process() { return process_; }
-
-  // Waits, while the program runs, only as long as a slow machine may need
-  // to start it, until `done` holds; then whether it does.
-  bool RunsUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-    while (!done() && process_.state() == QProcess::Running &&
-           std::chrono::steady_clock::now() < giveUp)
-      process_.waitForFinished(100);
-    return done();
-  }
-
- private:
-  QProcess process_;
-};
+using test::RunningProgram;
 
 // Where one start finds its folders: the environment it is given, and the
 // settings file and documents folder it must use.

@@ -98,6 +98,32 @@ TEST_F(HelpTest, ThePreferencesHelpSaysWhatClosingKeeps) {
   EXPECT_EQ(SavedValue("General", "HintPause"), "12");
 }
 
+// The help pages say what the program does: the clue length it warns about,
+// what the folder box shows, and that the printer boxes keep their settings
+// as they act.
+TEST_F(HelpTest, HelpPagesSayWhatTheProgramDoes) {
+  const struct {
+    int context;
+    const char* says;
+    const char* neverSays;
+  } cases[] = {
+      {kHelpWordLists, "\"Maximum clue length is 120 characters\"", "a clue up to 150"},
+      {kHelpWordListFolder, "the box shows the folder the dialogs open in",
+       "The box shows the word list folder as it is"},
+      {kHelpPreferences,
+       "Ticking either of these two boxes clears the other. Both act at once and are kept as they "
+       "act, the box cleared too",
+       "Whether it is ticked is kept by <b>Save Settings</b>"},
+  };
+  for (const auto& c : cases) {
+    QFile file(Page(c.context).toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.context;
+    const QString page = QString::fromUtf8(file.readAll()).simplified();
+    EXPECT_TRUE(page.contains(c.says)) << c.context << ": " << page.toStdString();
+    EXPECT_FALSE(page.contains(c.neverSays)) << c.context << ": " << page.toStdString();
+  }
+}
+
 // Checks the open version dialog and presses one of its buttons.
 int PressVersionButton(QDialog& dialog, bool yes) {
   auto& version = static_cast<TVer32Frm&>(dialog);

@@ -10,6 +10,7 @@
 
 #include "mainwindow/common/hint_handler.h"
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
+#include "tests/mainwindow/window/startup_fixture.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
 #include "tests/support/window_parts.h"
@@ -91,22 +92,25 @@ TEST_F(PreferencesPageTest, TheTwoPrinterBoxesClearEachOther) {
   Prefs().PrnAlwaysCB->setChecked(true);
   EXPECT_EQ(PrnAlways, 1);
 
+  // Each box keeps its setting as it acts, and the one it clears too.
   Prefs().ReviewPrnCB->setChecked(true);
   EXPECT_FALSE(Prefs().PrnAlwaysCB->isChecked());
   EXPECT_EQ(PrnAlways, 0);
   EXPECT_EQ(PrnCheck, 0);
-  EXPECT_EQ(PrnReview, 0);  // stored only by Save Settings
+  EXPECT_EQ(PrnReview, 1);
 
   Prefs().PrnAlwaysCB->setChecked(true);
   EXPECT_FALSE(Prefs().ReviewPrnCB->isChecked());
   EXPECT_EQ(PrnAlways, 1);
+  EXPECT_EQ(PrnReview, 0);
 
-  // Unticking "Review Printer SetUp Once" changes no setting.
+  // Unticking "Review Printer SetUp Once" changes its own setting only.
   Prefs().PrnAlwaysCB->setChecked(false);
   Prefs().ReviewPrnCB->setChecked(true);
   PrnCheck = 1;
   PrnAlways = 1;
   Prefs().ReviewPrnCB->setChecked(false);
+  EXPECT_EQ(PrnReview, 0);
   EXPECT_EQ(PrnCheck, 1);
   EXPECT_EQ(PrnAlways, 1);
 
@@ -115,6 +119,43 @@ TEST_F(PreferencesPageTest, TheTwoPrinterBoxesClearEachOther) {
   EXPECT_EQ(PrnReview, 1);
   EXPECT_EQ(SavedValue("Printer", "PrnReview"), "1");
   EXPECT_EQ(SavedValue("Printer", "PrnAlways"), "0");
+}
+
+// What the printer boxes show is what the next start shows: a tick clears
+// the other box and both settings follow at once, so closing (which saves
+// the settings, "Save Settings on Exit" being on) keeps the pair.
+TEST(PrinterBoxesOverRestartsTest, EachStartShowsTheBoxTheTeacherTicked) {
+  const struct {
+    const char* ticked;  // in the first run, on top of the run before
+    bool reviewShown, alwaysShown;
+    const char* prnReview;
+    const char* prnAlways;
+  } cases[] = {{"Always Check Printer SetUp", false, true, "0", "1"},
+               {"Review Printer SetUp Once", true, false, "1", "0"}};
+  test::WriteSettings("ShowTips=0\r\n");  // "Review Printer SetUp Once" on, as it comes
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ticked);
+    {
+      test::ScriptedDialogsScope dialogs;
+      TMainForm form;
+      form.FormActivate();
+      PreferencesPage& page = *form.Settings->Preferences;
+      (page.PrnAlwaysCB->text() == c.ticked ? page.PrnAlwaysCB : page.ReviewPrnCB)
+          ->setChecked(true);
+      form.close();
+    }
+    for (int restart = 1; restart <= 2; ++restart) {
+      test::ScriptedDialogsScope dialogs;
+      TMainForm next;
+      next.FormActivate();
+      EXPECT_EQ(next.Settings->Preferences->ReviewPrnCB->isChecked(), c.reviewShown) << restart;
+      EXPECT_EQ(next.Settings->Preferences->PrnAlwaysCB->isChecked(), c.alwaysShown) << restart;
+      next.close();
+      const IniFile saved(test::SettingsFile().string());
+      EXPECT_EQ(saved.ReadString("Printer", "PrnReview", "<missing>"), c.prnReview) << restart;
+      EXPECT_EQ(saved.ReadString("Printer", "PrnAlways", "<missing>"), c.prnAlways) << restart;
+    }
+  }
 }
 
 TEST_F(PreferencesPageTest, HintsAndJpegQualityActAtOnce) {
@@ -157,6 +198,24 @@ TEST_F(PreferencesPageTest, TheFolderBoxSetsTheWordListFolderWhenLeft) {
     LeaveFolderBox();
     EXPECT_EQ(Prefs().WordListFldrEdit->text(), QString::fromUtf8(c.shown)) << c.typed;
     EXPECT_EQ(WLDrive, c.shown) << c.typed;
+  }
+}
+
+// The box shows the folder the word list dialogs open in, also before a
+// list was ever opened or saved; shown and left alone, it changes nothing.
+TEST_F(PreferencesPageTest, TheFolderBoxShowsTheFolderTheDialogsOpenIn) {
+  const struct {
+    std::string folder;
+    std::string shown;
+  } cases[] = {{"", DocumentsDir}, {"/srv/lists/", "/srv/lists/"}, {"", DocumentsDir}};
+  WLDrive = "";
+  form.Settings->FillPreferences();
+  for (const auto& c : cases) {
+    WLDrive = c.folder;
+    test::MenuEntry(form, "Preferences1")->trigger();
+    EXPECT_EQ(Prefs().WordListFldrEdit->text(), QString::fromUtf8(c.shown)) << c.folder;
+    LeaveFolderBox();
+    EXPECT_EQ(WLDrive, c.folder);
   }
 }
 
