@@ -150,6 +150,21 @@ void WriteWordListWL() {
   WLModified = 0;
 }
 
+WLFormatLosses WhatWLFormatLoses() {
+  WLFormatLosses losses;
+  const int entries = static_cast<int>(WLWordList.size()) - 1;
+  losses.entriesPast = std::max(entries - kMaxWLEntries, 0);
+  for (int i = 1; i <= entries; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (WLWordList[at].find('"') == std::string::npos &&
+        WLClueList.at(at).find('"') == std::string::npos)
+      continue;
+    if (losses.quotedEntries++ == 0) losses.firstQuotedEntry = i;
+  }
+  losses.extraInfo = !WLTopicInfo.empty();
+  return losses;
+}
+
 void MergeWordListWL() { MergeIntoWordList(ReadOtherListEntries(WLDrive + MergeName + ".wl")); }
 
 void AddWordListToPuzzleWL() {

@@ -7,6 +7,21 @@ namespace lexivane {
 
 constexpr int kMaxWLEntries = 202;
 
+// What the older format would lose of the loaded list: the entries past
+// the ones a reader takes, the words and clues with a double quote (nothing
+// is escaped, so a reader cuts them there) and the extra information, which
+// it does not store. Entries are counted from 1.
+struct WLFormatLosses {
+  int entriesPast = 0;
+  int quotedEntries = 0;
+  int firstQuotedEntry = 0;  // 0 when no entry holds a double quote
+  bool extraInfo = false;
+
+  bool None() const { return entriesPast == 0 && quotedEntries == 0 && !extraInfo; }
+};
+
+WLFormatLosses WhatWLFormatLoses();
+
 // Reads WLDrive + WLName1 + ".WL". A corrupt file is reported with the
 // message "Error - Corrupt Word List File" and leaves an empty list that
 // holds only its placeholders.

@@ -67,9 +67,9 @@ class WordListArea {
   // where the changes stay in the list anyway.
   enum class AskAgain { Always, AfterNewChanges };
   // False when the changes are still in no list file after Yes (the save
-  // dialog cancelled, an HTML copy, no words to save): the command that
+  // dialog cancelled, an HTML copy, nothing written): the command that
   // asked must not go on, or they are lost. No goes on and leaves the list
-  // marked changed.
+  // marked changed. Asked right after a commit of the grid.
   bool AskSaveChanges(AskAgain again = AskAgain::Always);
   // False when the teacher cancelled the save dialog it offered.
   bool EnsureWordList();
@@ -78,7 +78,10 @@ class WordListArea {
   void OpenWLBtnClick();
   void SaveWLBtnClick();
   void SaveAs1Click();
-  bool SaveWordListAs();
+  // What a save of the word list came to.
+  enum class Saved { Cancelled, ListFile, HtmlCopy, Nothing };
+  // `warnLengths` as for GridToWordList.
+  Saved SaveWordListAs(bool warnLengths = true);
   void SaveSudokuAs();
   void MergeWLBtnClick();
   void Import1Click();
@@ -185,6 +188,8 @@ class WordListArea {
   // Folders and paths below are UTF-8 bytes.
   std::string DialogFolder() const;
   void TakeChosenFolder(const std::string& folder);
+  bool RefuseOlderFormat(const QString& path);
+  Saved WriteChosenFile(const QString& path);
   void WriteHtmlTable(const std::string& path);
   void WriteListFile(const std::string& folder, const std::string& name, const std::string& ext);
   void OpenSudokuFile(const std::string& path);

@@ -16,6 +16,7 @@
 #include "mainwindow/wordlist/grid_cells.h"
 #include "mainwindow/wordlist/grid_rows.h"
 #include "mainwindow/wordlist/html_table.h"
+#include "mainwindow/wordlist/save_messages.h"
 #include "mainwindow/common/replace_question.h"
 #include "mainwindow/wordlist/word_list_area.h"
 #include "mainwindow/wordlist/word_list_host.h"
@@ -28,13 +29,22 @@ namespace {
 
 FilePathParts SplitChosenPath(const QString& path) { return SplitFilePath(PathFromQString(path)); }
 
+// What a word list save writes for the chosen extension: the list's file
+// (".wlc", also without an extension), the HTML table (".htm"), or the list
+// in the older format (".wl") for any other.
+std::string SavedKind(const FilePathParts& chosen) {
+  if (chosen.ext.empty() || chosen.ext == ".wlc") return ".wlc";
+  if (chosen.ext == ".htm") return ".htm";
+  return ".wl";
+}
+
 // The file a word list save really writes for the chosen path.
 std::string WordListTarget(const QString& path) {
   const FilePathParts chosen = SplitChosenPath(path);
   const std::string base = chosen.folder + RemoveFileExt(chosen.name);
-  if (chosen.ext.empty() || chosen.ext == ".wlc") return WordListPathForWriting(base + ".wlc");
-  if (chosen.ext == ".htm") return PathFromQString(path);
-  return WordListPathForWriting(base + ".WL");
+  const std::string kind = SavedKind(chosen);
+  if (kind == ".htm") return PathFromQString(path);
+  return WordListPathForWriting(base + (kind == ".wlc" ? ".wlc" : ".WL"));
 }
 
 std::string SudokuTarget(const QString& path) {
@@ -44,10 +54,10 @@ std::string SudokuTarget(const QString& path) {
 
 // The save dialog, shown again while the teacher will not have the file
 // the save would really write replaced.
-QString ChooseSavePath(QString suggested, std::string (*target)(const QString&)) {
+QString ChooseSudokuPath(QString suggested) {
   for (;;) {
     const QString path = Dialogs().SaveFileNameUnconfirmed(QString(), suggested, SaveFilter());
-    if (path.isEmpty() || MayReplaceFile(target(path))) return path;
+    if (path.isEmpty() || MayReplaceFile(SudokuTarget(path))) return path;
     suggested = path;
   }
 }
@@ -130,12 +140,14 @@ bool WordListArea::AskSaveChanges(AskAgain again) {
     return true;
   }
   SaveWLDlgFileName = WLName1.empty() ? std::string() : WLName1 + ".wlc";
-  // Cancelled, the changes are still unsaved: the next question must come.
-  if (!SaveWordListAs()) return false;
-  // Only a written list file clears the mark; an HTML copy, or a grid with
-  // no words to save, leaves the changes in no list file, and the command
-  // that asked must not discard them.
-  return WLModified == 0;
+  // The grid was committed, with its warnings, just before the question.
+  const Saved saved = SaveWordListAs(false);
+  // Only a written list file clears the mark; cancelled, or with an HTML
+  // copy, a list the older format cannot hold or a grid with no words, the
+  // changes are in no list file, and the command that asked must not
+  // discard them.
+  if (saved == Saved::HtmlCopy) Dialogs().Notice(HtmlCopyNotSaved());
+  return saved == Saved::ListFile;
 }
 
 bool WordListArea::EnsureWordList() {
@@ -232,29 +244,59 @@ void WordListArea::SaveAs1Click() {
 }
 
 // A grid emptied of every word saves nothing: the list's file keeps what
-// it holds, and the loaded list is not written back in its place.
-bool WordListArea::SaveWordListAs() {
-  const std::string suggested = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
-  const QString path = ChooseSavePath(PathToQString(DialogFolder() + suggested), WordListTarget);
-  if (path.isEmpty()) return false;
-  const bool holdsEntries = GridToWordList();
-  const FilePathParts chosen = SplitChosenPath(path);
-  if (!holdsEntries || WLWordList.size() < 2) {
-    Dialogs().ErrorBox("No words. Can not save Word List");
-  } else {
-    WLWordCount = static_cast<int>(WLWordList.size()) - 1;
-    const std::string ext = chosen.ext.empty() ? ".wlc" : chosen.ext;
-    // The grid shows what is saved, with its empty rows to type in also
-    // when the writing fails.
-    WordListToGrid();
-    // The HTML table is a copy to look at, not the list's file.
-    if (ext == ".htm")
-      WriteHtmlTable(PathFromQString(path));
-    else
-      WriteListFile(chosen.folder, RemoveFileExt(chosen.name), ext == ".wlc" ? ext : ".wl");
+// it holds, and the loaded list is not written back in its place. Nor does
+// a list the older format cannot hold whole. A save that writes nothing
+// asks about replacing nothing.
+WordListArea::Saved WordListArea::SaveWordListAs(bool warnLengths) {
+  const std::string named = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
+  QString suggested = PathToQString(DialogFolder() + named);
+  for (;;) {
+    const QString path = Dialogs().SaveFileNameUnconfirmed(QString(), suggested, SaveFilter());
+    if (path.isEmpty()) return Saved::Cancelled;
+    const bool holdsEntries = GridToWordList(warnLengths);
+    warnLengths = false;  // the dialogs leave the grid as it was
+    Saved saved = Saved::Nothing;
+    if (!holdsEntries || WLWordList.size() < 2) {
+      Dialogs().ErrorBox("No words. Can not save Word List");
+    } else if (!RefuseOlderFormat(path)) {
+      if (!MayReplaceFile(WordListTarget(path))) {
+        suggested = path;
+        continue;
+      }
+      saved = WriteChosenFile(path);
+    }
+    host_->UpdateStatusBar();
+    return saved;
   }
-  host_->UpdateStatusBar();
+}
+
+// The older format is written only when it holds the list whole; else the
+// teacher learns what it would lose, and the list keeps its file.
+bool WordListArea::RefuseOlderFormat(const QString& path) {
+  if (SavedKind(SplitChosenPath(path)) != ".wl") return false;
+  const WLFormatLosses losses = WhatWLFormatLoses();
+  if (losses.None()) return false;
+  const std::string word =
+      losses.firstQuotedEntry > 0 ? WLWordList.at(static_cast<std::size_t>(losses.firstQuotedEntry))
+                                  : std::string();
+  Dialogs().ErrorBox(OlderFormatRefusal(WordListTarget(path), losses, word));
   return true;
+}
+
+WordListArea::Saved WordListArea::WriteChosenFile(const QString& path) {
+  const FilePathParts chosen = SplitChosenPath(path);
+  WLWordCount = static_cast<int>(WLWordList.size()) - 1;
+  // The grid shows what is saved, with its empty rows to type in also
+  // when the writing fails.
+  WordListToGrid();
+  const std::string kind = SavedKind(chosen);
+  // The HTML table is a copy to look at, not the list's file.
+  if (kind == ".htm") {
+    WriteHtmlTable(PathFromQString(path));
+    return Saved::HtmlCopy;
+  }
+  WriteListFile(chosen.folder, RemoveFileExt(chosen.name), kind);
+  return Saved::ListFile;
 }
 
 // The list's file becomes the written one only once it is written: the
@@ -289,7 +331,7 @@ void WordListArea::WriteHtmlTable(const std::string& path) {
 }
 
 void WordListArea::SaveSudokuAs() {
-  const QString path = ChooseSavePath(PathToQString(DialogFolder()), SudokuTarget);
+  const QString path = ChooseSudokuPath(PathToQString(DialogFolder()));
   if (path.isEmpty()) return;
   const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;

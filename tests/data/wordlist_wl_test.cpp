@@ -195,6 +195,60 @@ TEST_F(WlTest, AListOver202IsWrittenWholeAndReadBackCut) {
   EXPECT_EQ(WLWordList.back(), "w202");
 }
 
+// What the older format is said to lose is exactly what a write and a
+// read lose: a list it holds comes back whole, any other does not.
+TEST_F(WlTest, WhatTheOlderFormatLosesIsWhatAWriteAndReadLose) {
+  struct Case {
+    const char* name;
+    int entries;           // "w1".."wN" with clues "c1".."cN"
+    int quotedWord;        // an entry whose word gets a double quote, or 0
+    int quotedClue;        // an entry whose clue gets one, or 0
+    const char* topic;
+    const char* info;
+    int entriesPast;       // what it is said to lose
+    int quotedEntries;
+    int firstQuoted;
+  };
+  const Case cases[] = {
+      {"a short list", 3, 0, 0, "Farm", "", 0, 0, 0},
+      {"as many as a reader takes", 202, 0, 0, "Farm", "", 0, 0, 0},
+      {"a quote in the topic", 3, 0, 0, "Say \"moo\"", "", 0, 0, 0},
+      {"one entry more", 203, 0, 0, "Farm", "", 1, 0, 0},
+      {"250 entries", 250, 0, 0, "Farm", "", 48, 0, 0},
+      {"a quote in a word", 3, 2, 0, "Farm", "", 0, 1, 2},
+      {"a quote in a clue", 3, 0, 3, "Farm", "", 0, 1, 3},
+      {"quotes in two entries", 5, 4, 2, "Farm", "", 0, 2, 2},
+      {"the extra information", 3, 0, 0, "Farm", "Spring term, unit 3", 0, 0, 0},
+      {"everything at once", 250, 0, 17, "Farm", "Spring term, unit 3", 48, 1, 17},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 1; i <= c.entries; ++i)
+      entries.emplace_back("w" + std::to_string(i), "c" + std::to_string(i));
+    if (c.quotedWord > 0) entries[c.quotedWord - 1].first = "say \"moo\"";
+    if (c.quotedClue > 0) entries[c.quotedClue - 1].second = "He said \"moo\" twice";
+    LoadList(entries);
+    WLTopic = c.topic;
+    WLTopicInfo = c.info;
+    const WLFormatLosses losses = WhatWLFormatLoses();
+    EXPECT_EQ(losses.entriesPast, c.entriesPast);
+    EXPECT_EQ(losses.quotedEntries, c.quotedEntries);
+    EXPECT_EQ(losses.firstQuotedEntry, c.firstQuoted);
+    EXPECT_EQ(losses.extraInfo, c.info[0] != '\0');
+
+    const StringList words = WLWordList, clues = WLClueList;
+    WLName1 = "round";
+    WriteWordListWL();
+    WLTopicInfo.clear();  // the reader keeps what it finds, and the file holds none
+    ReadWordListWL();
+    const bool whole = WLWordList == words && WLClueList == clues && WLTopic == c.topic &&
+                       WLTopicInfo == c.info;
+    EXPECT_EQ(whole, losses.None());
+  }
+  EXPECT_THAT(messages_, IsEmpty());
+}
+
 TEST_F(WlTest, WriterReplacesAFileWhoseNameDiffersInCase) {
   WriteFile("Birds.wl", Fixture("animals.WL"));
   WLName1 = "birds";

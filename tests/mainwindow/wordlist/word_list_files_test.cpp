@@ -47,6 +47,85 @@ TEST_F(WordListFilesTest, SaveWritesTheFormatOfTheChosenExtension) {
   }
 }
 
+// The older format is written only when it holds the list whole. Else
+// nothing is written, not even over a file of the name, and no question
+// asks about replacing it: the teacher reads what it cannot hold and how to
+// keep everything, and the list keeps its changes and its own file.
+TEST_F(WordListFilesTest, TheOlderFormatIsWrittenOnlyWhenItHoldsTheListWhole) {
+  struct Case {
+    const char* typed;
+    int entries;       // "word1".."wordN" with clues "clue1"..
+    const char* clue;  // typed as the clue of entry 1
+    const char* info;
+    bool existing;     // a class.WL is there before
+    const char* lost;  // the message's list of what it cannot hold; null: written
+  };
+  const Case cases[] = {
+      {"class.csv", 202, "mended", "", true, nullptr},
+      {"class.wl", 203, "mended", "", false,
+       "- entry 203 (it holds 202 entries at most)"},
+      {"class.txt", 3, "He said \"moo\" twice", "", true,
+       "- the double quotes in entry 1 (word1)"},
+      {"class.csv", 3, "mended", "Spring term, unit 3", false, "- the Extra Info text"},
+      {"class.sud", 250, "He said \"moo\" twice", "Spring term, unit 3", true,
+       "- entries 203 to 250 (it holds 202 entries at most)\n"
+       "- the double quotes in entry 1 (word1)\n"
+       "- the Extra Info text"},
+  };
+  constexpr const char* kOldBytes = " 1\r\n\"Old\"\r\n\"old\"\"\"\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.entries) + " " + c.clue + " " +
+                 c.info);
+    ScriptedDialogsScope answers;
+    fs::remove_all(Other());
+    fs::create_directories(Other());
+    if (c.existing) WriteBytes(Other() / "class.WL", kOldBytes);
+    Entries entries;
+    for (int i = 1; i <= c.entries; ++i)
+      entries.push_back({"word" + std::to_string(i), "clue" + std::to_string(i)});
+    Load(entries, "Class", c.info);
+    WLDrive = "";
+    WLName1 = "own";
+    WordListExt = ".wlc";
+    wl.SetCell(1, 2, c.clue);
+    answers->ChooseSave(Q(Other() / c.typed));
+    if (c.lost == nullptr && c.existing) answers->AnswerYes();
+    if (c.lost != nullptr) answers->ExpectError();
+    wl.SaveAs1Click();
+
+    if (c.lost == nullptr) {
+      const QStringList asked = answers->Texts(Kind::Question);
+      EXPECT_EQ(asked, c.existing ? QStringList{"class.WL already exists.\nDo you want to replace it?"}
+                                  : QStringList{});
+      const std::string written = ReadBytes(Other() / "class.WL");
+      EXPECT_EQ(written.rfind(" " + std::to_string(c.entries) + "\r\n\"Class\"\r\n"
+                              "\"word1\"\"mended\"\r\n", 0), 0u) << written;
+      EXPECT_EQ(WLModified, 0);
+      EXPECT_EQ(WLName1, "class");
+      EXPECT_EQ(WordListExt, ".wl");
+      continue;
+    }
+    EXPECT_EQ(answers->Texts(Kind::Error),
+              QStringList{QString("Nothing was saved. class.WL would be written in the older word "
+                                  "list format, which cannot hold:\n") +
+                          c.lost +
+                          "\n\nTo keep everything, save the list as a Word List File (*.wlc)."});
+    if (c.existing) {
+      EXPECT_EQ(ReadBytes(Other() / "class.WL"), kOldBytes);
+    } else {
+      EXPECT_FALSE(fs::exists(Other() / "class.WL"));
+    }
+    EXPECT_FALSE(fs::exists(Other() / c.typed));
+    EXPECT_GT(WLModified, 0) << "the list is still changed";
+    EXPECT_EQ(WLDrive, "");
+    EXPECT_EQ(WLName1, "own");
+    EXPECT_EQ(WordListExt, ".wlc");
+    EXPECT_EQ(WLClueList.at(1), c.clue) << "the list in memory is whole";
+    EXPECT_EQ(static_cast<int>(WLWordList.size()) - 1, c.entries);
+    EXPECT_EQ(WLTopicInfo, c.info);
+  }
+}
+
 TEST_F(WordListFilesTest, SaveInTheDocumentsFolderForgetsTheFolder) {
   Load({{"cat", "a pet"}});
   WLName1 = "pets";

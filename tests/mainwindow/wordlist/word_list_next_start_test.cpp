@@ -3,6 +3,9 @@
 // naming a file that is not there.
 #include <QLabel>
 
+#include <functional>
+#include <set>
+
 #include "tests/mainwindow/window/startup_fixture.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
 #include "tests/support/window_parts.h"
@@ -16,54 +19,117 @@ namespace fs = std::filesystem;
 struct NextStart {
   QString listShown;  // by the status bar
   int words;
+  StringList clues;
+  std::string info;
 };
 
-// Starts with farm.wlc, saves it as `typed` with the teacher's answers,
-// closes (the settings are saved on exit) and starts again.
-NextStart NextStartAfterSaveAs(const fs::path& typed, bool fails) {
-  WriteSettings("ShowTips=0\r\n");
-  const fs::path farm = CopyFixture("farm.wlc", ListsFolder() / "farm.wlc");
-  {
-    ScriptedDialogsScope dialogs;
-    TMainForm form;
-    form.CommandLineList = farm.string();
-    form.FormActivate();
-    dialogs->ChooseSave(Q(typed));
-    if (fails) dialogs->ExpectError();
-    test::MenuEntry(form, "SaveAs1")->trigger();
-    form.close();
-    EXPECT_TRUE(dialogs->AllAnswered());
-  }
+// Starts with `list` named on the command line, lets the teacher work in the
+// window with scripted answers, and closes it (the settings are saved on
+// exit).
+void WorkWith(const fs::path& list,
+              const std::function<void(TMainForm&, ScriptedDialogs&)>& teacher) {
+  ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.CommandLineList = list.string();
+  form.FormActivate();
+  teacher(form, *dialogs);
+  form.close();
+  EXPECT_TRUE(dialogs->AllAnswered());
+}
+
+// What the next start, without a list named, opens.
+NextStart StartAgain() {
   ClearWordLists();
   ScriptedDialogsScope dialogs;
   TMainForm next;
   next.FormActivate();
-  return {test::Pane(next, "StatusWL")->text(), WLWordCount};
+  return {test::Pane(next, "StatusWL")->text(), WLWordCount, WLClueList, WLTopicInfo};
+}
+
+// Starts with farm.wlc, saves it as `typed` with the teacher's answers,
+// closes and starts again. `info`, when given, is typed as the extra
+// information first and saved with the list.
+NextStart NextStartAfterSaveAs(const fs::path& typed, bool fails, const char* info) {
+  WriteSettings("ShowTips=0\r\n");
+  const fs::path farm = CopyFixture("farm.wlc", ListsFolder() / "farm.wlc");
+  WorkWith(farm, [&](TMainForm& form, ScriptedDialogs& dialogs) {
+    if (info != nullptr) form.WordList->EdtWLInfo->setText(info);
+    dialogs.ChooseSave(Q(typed));
+    if (fails) dialogs.ExpectError();
+    test::MenuEntry(form, "SaveAs1")->trigger();
+  });
+  return StartAgain();
 }
 
 struct SaveAsCase {
   const char* name;
   fs::path typed;
+  const char* info;     // typed as the extra information first, or null
   const char* written;  // nothing when the save fails
   const char* nextStartShows;
 };
 
 TEST(NextStartListTest, OnlyAWrittenListFileIsOpenedAtTheNextStart) {
   const SaveAsCase cases[] = {
-      {"HTML table", ListsFolder() / "farm table.htm", "farm table.htm", "farm.wlc"},
-      {"older format", ListsFolder() / "old farm.wl", "old farm.WL", "old farm.wl"},
-      {"current format", ListsFolder() / "new farm", "new farm.wlc", "new farm.wlc"},
-      {"a folder that is gone", ListsFolder() / "gone/farm.wlc", nullptr, "farm.wlc"},
+      {"HTML table", ListsFolder() / "farm table.htm", nullptr, "farm table.htm", "farm.wlc"},
+      // The older format holds no extra information.
+      {"older format", ListsFolder() / "old farm.wl", "", "old farm.WL", "old farm.wl"},
+      {"older format that cannot hold it", ListsFolder() / "old farm.wl", nullptr, nullptr,
+       "farm.wlc"},
+      {"current format", ListsFolder() / "new farm", nullptr, "new farm.wlc", "new farm.wlc"},
+      {"a folder that is gone", ListsFolder() / "gone/farm.wlc", nullptr, nullptr, "farm.wlc"},
   };
   for (const SaveAsCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const NextStart next = NextStartAfterSaveAs(c.typed, c.written == nullptr);
+    fs::remove_all(ListsFolder());
+    const NextStart next = NextStartAfterSaveAs(c.typed, c.written == nullptr, c.info);
     if (c.written != nullptr) {
       EXPECT_TRUE(fs::exists(ListsFolder() / c.written));
+    } else {
+      EXPECT_FALSE(fs::exists(ListsFolder() / "old farm.WL"));
     }
     EXPECT_EQ(next.listShown, c.nextStartShows);
     EXPECT_EQ(next.words, 8);
   }
+}
+
+// A teacher saves a long list as class.csv: the older format would cut it,
+// so nothing is written, the message says why, and the list stays changed
+// and named for the next start, which opens it whole.
+TEST(NextStartListTest, AListTheOlderFormatCannotHoldIsNotCutToFit) {
+  WriteSettings("ShowTips=0\r\n");
+  std::string bytes = "Spring,\"Spring term, unit 3\"\r\n";
+  for (int i = 1; i <= 250; ++i) {
+    const std::string n = std::to_string(i);
+    bytes += "word" + n + (i == 17 ? ",\"He said \"\"moo\"\" twice\"" : ",clue" + n) + "\r\n";
+  }
+  const fs::path spring = ListsFolder() / "spring.wlc";
+  WriteBytes(spring, bytes);
+  WorkWith(spring, [&](TMainForm& form, ScriptedDialogs& dialogs) {
+    form.WordList->SetCell(1, 2, "mended");
+    dialogs.ChooseSave(Q(ListsFolder() / "class.csv"));
+    dialogs.ExpectError();
+    test::MenuEntry(form, "SaveAs1")->trigger();
+    EXPECT_EQ(dialogs.Texts(Kind::Error),
+              QStringList{"Nothing was saved. class.WL would be written in the older word list "
+                          "format, which cannot hold:\n"
+                          "- entries 203 to 250 (it holds 202 entries at most)\n"
+                          "- the double quotes in entry 17 (word17)\n"
+                          "- the Extra Info text\n\n"
+                          "To keep everything, save the list as a Word List File (*.wlc)."});
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(ListsFolder()))
+      files.insert(entry.path().filename());
+    EXPECT_EQ(files, std::set<std::string>{"spring.wlc"});
+    EXPECT_EQ(ReadBytes(spring), bytes);
+    EXPECT_GT(WLModified, 0);
+    dialogs.AnswerNo();  // closing asks about the changed list
+  });
+  const NextStart next = StartAgain();
+  EXPECT_EQ(next.listShown, "spring.wlc");
+  EXPECT_EQ(next.words, 250);
+  EXPECT_EQ(next.clues.at(17), "He said \"moo\" twice");
+  EXPECT_EQ(next.info, "Spring term, unit 3");
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ std::set<std::string> FilesInLists() {
 // How the teacher came to press Save.
 enum class Before {
   ListOpened,           // farm.wlc opened from the command line, a clue mended
+  InfoCleared,          // the same, and its extra information, which the older
+                        // format does not hold, cleared
   SudokuMade,           // the same, then a sudoku made on the puzzle page
   StartPageSudokuLast,  // farm.wlc remembered with the sudoku as the last activity:
                         // the start page, Edit Word List, a clue mended
@@ -84,6 +86,7 @@ class WordListSavingTest : public ::testing::TestWithParam<SaveCase> {
       test::MenuEntry(*form, "EditWordList1")->trigger();
     }
     form->WordList->SetCell(1, 2, kMended);
+    if (before == Before::InfoCleared) form->WordList->EdtWLInfo->clear();
     if (before == Before::SudokuMade) test::MenuEntry(*form, "SudokuPuzzle1")->trigger();
   }
 
@@ -131,8 +134,12 @@ const SaveCase kSaveCases[] = {
      "animals.wlc"},
     {"NoOffersTheDialogAgain", Before::ListOpened, "Other.wlc", "other.wlc", "Other.wlc", false,
      "other2", "other2.wlc"},
-    {"TheOlderFormatNamesItsOwnFile", Before::ListOpened, "Old.WL", "old.wl", "Old.WL", true, "",
+    {"TheOlderFormatNamesItsOwnFile", Before::InfoCleared, "Old.WL", "old.wl", "Old.WL", true, "",
      "Old.WL"},
+    {"ACsvNameNamesTheOlderFormatFile", Before::InfoCleared, "class.wl", "class.csv", "class.wl",
+     true, "", "class.wl"},
+    {"NoToTheOlderFormatFileOffersTheDialogAgain", Before::InfoCleared, "class.WL", "class.csv",
+     "class.WL", false, "class", "class.wlc"},
     {"ASudokuNamesItsSudFile", Before::SudokuMade, "puzzle.sud", "puzzle", "puzzle.sud", false,
      "", ""},
     {"TheStartPageWithTheSudokuLastSavesTheList", Before::StartPageSudokuLast, "", "farm",

@@ -5,7 +5,9 @@
 #include <QStackedWidget>
 
 #include <functional>
+#include <iterator>
 #include <tuple>
+#include <vector>
 
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
 #include "tests/support/window_parts.h"
@@ -91,6 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                                          Command::Exit)),
     CaseName);
 
+using FormCommand = std::pair<const char*, std::function<void(TMainForm&)>>;
+
+// The commands that close or replace the list, asking first to save it.
+const FormCommand kListClosings[] = {
+    {"Exit", [](TMainForm& f) { f.Exit1Click(); }},
+    {"Close", [](TMainForm& f) { test::MenuEntry(f, "Close1")->trigger(); }},
+    {"New", [](TMainForm& f) { test::MenuEntry(f, "NewWordList1")->trigger(); }},
+};
+
 class UnsavedWorkTest : public WordListPageTest {
  protected:
   void LoadSavedList() {
@@ -137,12 +148,7 @@ TEST_F(UnsavedWorkTest, AMergeThatAddsNothingLeavesTheListUnchanged) {
 // and is asked about again before it could be lost, not at every command
 // that keeps it.
 TEST_F(UnsavedWorkTest, NoToTheSaveQuestionKeepsTheEditMarkedUntilItCouldBeLost) {
-  const std::pair<const char*, std::function<void(TMainForm&)>> closings[] = {
-      {"Exit", [](TMainForm& f) { f.Exit1Click(); }},
-      {"Close", [](TMainForm& f) { test::MenuEntry(f, "Close1")->trigger(); }},
-      {"New", [](TMainForm& f) { test::MenuEntry(f, "NewWordList1")->trigger(); }},
-  };
-  for (const auto& [name, close] : closings) {
+  for (const auto& [name, close] : kListClosings) {
     SCOPED_TRACE(name);
     ScriptedDialogsScope answers;
     LoadSavedList();
@@ -170,8 +176,7 @@ TEST_F(UnsavedWorkTest, SavingAGridWithEveryCellClearedKeepsTheFile) {
     wl.SetCell(row, 2, "");
   }
   dialogs->ChooseSave(Q(Documents() / "three.wlc"));
-  dialogs->AnswerYes();  // replace the file
-  dialogs->ExpectError();
+  dialogs->ExpectError();  // no question about replacing a file it does not write
   wl.SaveWLBtnClick();
   EXPECT_EQ(dialogs->Texts(Kind::Error), QStringList{"No words. Can not save Word List"});
   EXPECT_EQ(ReadBytes(Documents() / "three.wlc"), before);
@@ -187,6 +192,7 @@ TEST_F(UnsavedWorkTest, AnHtmlCopyDoesNotCountAsSavingTheList) {
   wl.SetCell(2, 2, "moos");
   dialogs->AnswerYes();
   dialogs->ChooseSave(Q(Documents() / "three table.htm"));
+  dialogs->ExpectNotice();  // the table is a copy
   test::MenuEntry(form, "Close1")->trigger();
   EXPECT_TRUE(fs::exists(Documents() / "three table.htm"));
   EXPECT_EQ(wl.Cell(2, 2), "moos");
@@ -197,6 +203,60 @@ TEST_F(UnsavedWorkTest, AnHtmlCopyDoesNotCountAsSavingTheList) {
   test::MenuEntry(form, "Close1")->trigger();
   EXPECT_NE(ReadBytes(Documents() / "three.wlc").find("cow,moos"), std::string::npos);
   EXPECT_EQ(Word(1), "");
+}
+
+// Each command that asks to save commits the grid first, with its
+// warnings; a save in answer to the question does not warn again.
+TEST_F(UnsavedWorkTest, AWordOverTheLimitIsReportedOncePerCommand) {
+  const std::string word(31, 'w');
+  std::vector<FormCommand> commands(std::begin(kListClosings), std::end(kListClosings));
+  commands.push_back({"Save", [](TMainForm& f) { test::MenuEntry(f, "Save1")->trigger(); }});
+  commands.push_back(
+      {"Go To Activities", [](TMainForm& f) { f.WordList->GoToActivitiesBtnClick(); }});
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    ScriptedDialogsScope answers;
+    LoadSavedList();
+    wl.SetCell(2, 1, QString::fromStdString(word));
+    // Save commits once its file is chosen; the others before they ask.
+    const bool save = std::string(name) == "Save";
+    if (save) answers->ChooseSave(Q(Documents() / "long.wlc"));
+    answers->ExpectError();  // the warning
+    if (!save) {
+      answers->AnswerYes();
+      answers->ChooseSave(Q(Documents() / "long.wlc"));
+    }
+    command(form);
+    EXPECT_EQ(answers->Texts(Kind::Error),
+              QStringList{QString::fromStdString(word + "\nMaximum word length is 30 characters")});
+    EXPECT_NE(ReadBytes(Documents() / "long.wlc").find(word + ",\"says moo\""), std::string::npos)
+        << ReadBytes(Documents() / "long.wlc");
+    fs::remove(Documents() / "long.wlc");
+  }
+}
+
+// An HTML table written in answer to the save question saves no list: the
+// teacher is told so, and the command that asked stops with the list kept.
+TEST_F(UnsavedWorkTest, AnHtmlCopyInAnswerToTheQuestionSaysTheListIsNotSaved) {
+  for (const auto& [name, command] : kListClosings) {
+    SCOPED_TRACE(name);
+    ScriptedDialogsScope answers;
+    LoadSavedList();
+    form.show();
+    wl.SetCell(2, 2, "moos");
+    answers->AnswerYes();
+    answers->ChooseSave(Q(Documents() / "three table.htm"));
+    answers->ExpectNotice();
+    command(form);
+    EXPECT_EQ(answers->Texts(Kind::Notice),
+              QStringList{"The HTML table is a copy to look at: the Word List is not saved.\n"
+                          "To keep the changes, save the list as a Word List File (*.wlc)."});
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(wl.Cell(2, 2), "moos");
+    EXPECT_GT(WLModified, 0);
+    EXPECT_EQ(ReadBytes(Documents() / "three.wlc").find("moos"), std::string::npos);
+    fs::remove(Documents() / "three table.htm");
+  }
 }
 
 TEST_F(UnsavedWorkTest, AnEmptyListFileShowsAnEmptyGrid) {
