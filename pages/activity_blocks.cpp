@@ -40,6 +40,31 @@ void DrawGeneralHeading() {
   ActCurY += ActLineHeight;
 }
 
+// Less room than this beside the right text and the topic starts below it.
+constexpr double kLeastTopicRoom = 1.0;
+
+// The topic keeps to the room left of the right text, two blanks apart,
+// and goes on over lines of its own; it never runs into the right text.
+// Leaves ActCurY on the topic's last line.
+void DrawTopicLines(const std::string& topic, const std::string& right) {
+  const double column = PageWidthIn - LeftMargin - RightMargin;
+  double room = column;
+  if (!right.empty()) room = RightAligned(right) - ActTextWidth("  ") - LeftMargin;
+  if (room < kLeastTopicRoom && ActMarkupTextWidth(topic) > room) {
+    ActCurY += ActLineHeight;
+    room = column;
+  }
+  const double columnBefore = ActColWidth;
+  ActColWidth = room;
+  ActWrapRest = topic;
+  for (bool first = true; first || !ActWrapRest.empty(); first = false) {
+    WrapActLine();
+    if (!first) ActCurY += ActLineHeight;
+    DrawActMarkupText(ActWrapLine, LeftMargin, ActCurY);
+  }
+  ActColWidth = columnBefore;
+}
+
 void DrawSchoolHeading() {
   std::string left = TopLeft;
   if (HeadActName == 1) left += ActivityNameSuffix();
@@ -55,8 +80,9 @@ void DrawSchoolHeading() {
   if (CurActivity == kActSudoku) topic = HeadActName == 0 ? "Sudoku" : "";
   // The topic may carry sub- and superscript markup like every other topic
   // on a page, so it goes through the markup drawer, not as raw tags.
-  DrawActMarkupText(topic, LeftMargin, ActCurY);
-  DrawActMarkupText(BottomRight, RightAligned(BottomRight), ActCurY);
+  const double line2 = ActCurY;
+  DrawTopicLines(topic, BottomRight);
+  DrawActMarkupText(BottomRight, RightAligned(BottomRight), line2);
   ActCurY += ActLineHeight;
 }
 

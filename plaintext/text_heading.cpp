@@ -31,6 +31,28 @@ std::string LeftRightLine(const std::string& left, const std::string& right, int
   return Strip(line);
 }
 
+// Less room than this beside the right text and the topic starts below it.
+constexpr int kLeastTopicRoom = 8;
+
+// The topic keeps to the room left of the right text, a blank apart, and
+// goes on over lines of its own; it is never split by the right text.
+void TopicLines(const std::string& topic, const std::string& right, int length) {
+  const int room = right.empty() ? length : length - static_cast<int>(right.size()) - 3;
+  if (static_cast<int>(topic.size()) <= room) {
+    TextOutList.push_back(LeftRightLine(topic, right, length));
+    return;
+  }
+  bool beside = room >= kLeastTopicRoom;
+  if (!beside) TextOutList.push_back(LeftRightLine("", right, length));
+  TextWrapWidth = beside ? room : length;
+  TextRest = topic;
+  do {
+    TextWrapLine();
+    TextOutList.push_back(beside ? LeftRightLine(TextLineOut, right, length) : Strip(TextLineOut));
+    beside = false;
+  } while (!TextRest.empty());
+}
+
 int InstructionItem() {
   switch (CurActivity) {
     case kActKrissKrossClues:
@@ -60,7 +82,7 @@ void TextHeading() {
   const std::string left = HeadActName == 1 ? TopLeft + ActivitySuffix() : TopLeft;
   const std::string& right = WhichForm == 2 ? TeacherNameText : TopRight;
   TextOutList.push_back(LeftRightLine(left, right, length));
-  TextOutList.push_back(LeftRightLine(WLTopic, BottomRight, length));
+  TopicLines(WLTopic, BottomRight, length);
   if (HeadSpacing == 1) TextOutList.push_back("");
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "pages/draw_act.h"
 #include "tests/pages/page_surface.h"
 
@@ -89,6 +93,75 @@ TEST_F(ActivityBlocksTest, SchoolHeadingByActivityCopyAndName) {
     }
     EXPECT_NEAR(ActCurY, line2 + ActLineHeight + ActHeadSpace, 1e-9);
     EXPECT_EQ(NextTextRed, 0);
+  }
+}
+
+struct TopicCase {
+  const char* name;
+  std::string topic;
+  std::function<std::string(double column)> right;  // BottomRight for the column's width
+  bool below;  // the topic starts on the line under the right text
+};
+
+// Underscores as wide as the column but `room` inches.
+std::string RightTextLeaving(double column, double room) {
+  std::string right;
+  while (ActTextWidth(right + "_") < column - room) right += "_";
+  return right;
+}
+
+// Line 2 of the school heading: a long topic keeps to the room before the
+// right text and goes on over lines of its own, inside the margins.
+TEST_F(ActivityBlocksTest, TopicNeverRunsIntoTheRightText) {
+  const std::string topic =
+      "Animals of the African savanna, its rivers and its lakes, and the birds above them, "
+      "from the Serengeti to the Okavango and the Zambezi";
+  const std::vector<TopicCase> cases = {
+      {"beside the period line", topic,
+       [](double) { return std::string("Period   1  2  3  4  5  6  7"); }, false},
+      {"without a right text", topic, [](double) { return std::string(); }, false},
+      {"after a right text that leaves no room", topic,
+       [](double column) { return RightTextLeaving(column, 0.5); }, true},
+  };
+  CurActivity = kActCrossword;
+  TopLeft = "";
+  HeadActName = 0;
+  TopRight = "";
+  for (const TopicCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingPage page(kPpi);
+    SetActFont(WLFontName, fsRegular, CWCFontSize);
+    WLTopic = c.topic;
+    BottomRight = c.right(PageWidthIn - LeftMargin - RightMargin);
+    DrawActHeading();
+    std::vector<Drawn> topicLines = page.texts();
+    const double line2 = TopMargin + ActLineHeight + 0.03;
+    double rightLeft = PageWidthIn;
+    if (!BottomRight.empty()) {
+      ASSERT_FALSE(topicLines.empty());
+      const Drawn right = topicLines.back();
+      topicLines.pop_back();
+      EXPECT_EQ(right.text, BottomRight);
+      EXPECT_NEAR(Top(right), line2, kPixel);
+      EXPECT_NEAR(Right(right), PageWidthIn - RightMargin, kPixel);
+      rightLeft = Left(right);
+    }
+    ASSERT_GT(topicLines.size(), 1u);  // the topic is longer than its room
+    const double first = c.below ? line2 + ActLineHeight : line2;
+    std::string joined;
+    for (std::size_t i = 0; i < topicLines.size(); ++i) {
+      const Drawn& line = topicLines[i];
+      SCOPED_TRACE(line.text);
+      EXPECT_NEAR(Left(line), LeftMargin, kPixel);
+      EXPECT_NEAR(Top(line), first + i * ActLineHeight, kPixel);
+      EXPECT_LE(Right(line), PageWidthIn - RightMargin + kPixel);
+      if (i == 0 && !c.below) {
+        EXPECT_LT(Right(line), rightLeft);
+      }
+      joined += (i ? " " : "") + line.text;
+    }
+    EXPECT_EQ(joined, c.topic);
+    EXPECT_NEAR(ActCurY, first + topicLines.size() * ActLineHeight + ActHeadSpace, 1e-9);
   }
 }
 

@@ -74,13 +74,54 @@ Animals                          Date:$
 $
 )"},
         HeadingCase{"LongLeftTextSplitByRightText",
-                    [] {
-                      TopLeft = "Science and Technology";
-                      WLTopic = "Animals of the African savanna plains";
-                    },
+                    [] { TopLeft = "Science and Technology"; },
                     R"(
 Science and Technology - CrossworName:d$
-Animals of the African savanna plDate:ains$
+Animals                          Date:$
+$
+)"},
+        // A topic never runs into the right text: it keeps to the room
+        // before it, a blank apart, and goes on below.
+        HeadingCase{"TopicFillingItsRoom",
+                    [] { WLTopic = "Animals of the African grassland"; },
+                    R"(
+Science - Crossword              Name:$
+Animals of the African grassland Date:$
+$
+)"},
+        HeadingCase{"LongTopicWrapsBesideRightText",
+                    [] { WLTopic = "Animals of the African savanna plains"; },
+                    R"(
+Science - Crossword              Name:$
+Animals of the African savanna   Date:$
+plains$
+$
+)"},
+        HeadingCase{"TopicWordLongerThanItsRoom",
+                    [] { WLTopic = "Rhinocerotidae-and-Hippopotamidae"; },
+                    R"(
+Science - Crossword              Name:$
+Rhinocerotidae-and-Hippopotamid  Date:$
+ae$
+$
+)"},
+        HeadingCase{"RightTextLeavingNoRoomHasItsOwnLine",
+                    [] { BottomRight = std::string(35, '_'); },
+                    R"(
+Science - Crossword              Name:$
+   ___________________________________$
+Animals$
+$
+)"},
+        HeadingCase{"TopicWithoutRightTextWrapsAtLineWidth",
+                    [] {
+                      BottomRight = "";
+                      WLTopic = "Animals of the African savanna plains and rivers";
+                    },
+                    R"(
+Science - Crossword              Name:$
+Animals of the African savanna plains$
+and rivers$
 $
 )"},
         HeadingCase{"RightTextWiderThanLine",
