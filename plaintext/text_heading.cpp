@@ -23,29 +23,29 @@ std::string ActivitySuffix() {
   }
 }
 
-// The right text ends at column L - 2; a left text reaching that far is
-// split by it.
+// The right text ends at column L - 2, after a left text that leaves room.
 std::string LeftRightLine(const std::string& left, const std::string& right, int length) {
   std::string line = Pad(left, length);
   Put(right, line, length - static_cast<int>(right.size()) - 1);
   return Strip(line);
 }
 
-// Less room than this beside the right text and the topic starts below it.
-constexpr int kLeastTopicRoom = 8;
+// Less room than this beside the right text and the left text starts below it.
+constexpr int kLeastLeftRoom = 8;
 
-// The topic keeps to the room left of the right text, a blank apart, and
-// goes on over lines of its own; it is never split by the right text.
-void TopicLines(const std::string& topic, const std::string& right, int length) {
+// A heading line's left text keeps to the room left of its right text, a
+// blank apart, and goes on over lines of its own; it is never split by the
+// right text.
+void LeftOfRightLines(const std::string& left, const std::string& right, int length) {
   const int room = right.empty() ? length : length - static_cast<int>(right.size()) - 3;
-  if (static_cast<int>(topic.size()) <= room) {
-    TextOutList.push_back(LeftRightLine(topic, right, length));
+  if (left.empty() || static_cast<int>(left.size()) <= room) {
+    TextOutList.push_back(LeftRightLine(left, right, length));
     return;
   }
-  bool beside = room >= kLeastTopicRoom;
+  bool beside = room >= kLeastLeftRoom;
   if (!beside) TextOutList.push_back(LeftRightLine("", right, length));
   TextWrapWidth = beside ? room : length;
-  TextRest = topic;
+  TextRest = left;
   do {
     TextWrapLine();
     TextOutList.push_back(beside ? LeftRightLine(TextLineOut, right, length) : Strip(TextLineOut));
@@ -81,8 +81,8 @@ void TextHeading() {
   }
   const std::string left = HeadActName == 1 ? TopLeft + ActivitySuffix() : TopLeft;
   const std::string& right = WhichForm == 2 ? TeacherNameText : TopRight;
-  TextOutList.push_back(LeftRightLine(left, right, length));
-  TopicLines(WLTopic, BottomRight, length);
+  LeftOfRightLines(left, right, length);
+  LeftOfRightLines(WLTopic, BottomRight, length);
   if (HeadSpacing == 1) TextOutList.push_back("");
 }
 

@@ -73,15 +73,38 @@ Science - Sudoku                 Name:$
 Animals                          Date:$
 $
 )"},
-        HeadingCase{"LongLeftTextSplitByRightText",
+        // A left text never runs into the right text: it keeps to the
+        // room before it, a blank apart, and goes on below.
+        HeadingCase{"LongLeftTextWrapsBesideRightText",
                     [] { TopLeft = "Science and Technology"; },
                     R"(
-Science and Technology - CrossworName:d$
+Science and Technology -         Name:$
+Crossword$
 Animals                          Date:$
 $
 )"},
-        // A topic never runs into the right text: it keeps to the room
-        // before it, a blank apart, and goes on below.
+        HeadingCase{"LongLeftTextWrapsBesideTeacherName",
+                    [] {
+                      WhichForm = 2;
+                      TeacherNameText = "Mrs Alexandra Fitzgerald";
+                    },
+                    R"(
+Science -     Mrs Alexandra Fitzgerald$
+Crossword$
+Animals                          Date:$
+$
+)"},
+        HeadingCase{"LongLeftTextWithoutRightTextWrapsAtLineWidth",
+                    [] {
+                      TopLeft = "Science and Technology for the Middle Years";
+                      TopRight = "";
+                    },
+                    R"(
+Science and Technology for the Middle$
+Years - Crossword$
+Animals                          Date:$
+$
+)"},
         HeadingCase{"TopicFillingItsRoom",
                     [] { WLTopic = "Animals of the African grassland"; },
                     R"(
@@ -127,7 +150,8 @@ $
         HeadingCase{"RightTextWiderThanLine",
                     [] { TopRight = std::string(45, '_'); },
                     R"(
-_____________________________________________Science - Crossword$
+_____________________________________________$
+Science - Crossword$
 Animals                          Date:$
 $
 )"},
@@ -151,6 +175,18 @@ $
                     },
                     R"(
                 Animals                 $
+                Ms Brown                $
+$
+)"},
+        // A topic longer than the line is written whole, not cut.
+        HeadingCase{"GeneralLongTopicKeptWhole",
+                    [] {
+                      WhichHeading = 1;
+                      WLTopic = "Animals of the African savanna plains and rivers";
+                      TeacherNameText = "Ms Brown";
+                    },
+                    R"(
+Animals of the African savanna plains and rivers$
                 Ms Brown                $
 $
 )"}),
