@@ -1,5 +1,6 @@
 #include "pages/activity_blocks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/globals.h"
@@ -31,32 +32,101 @@ double RightAligned(const std::string& text) {
 
 double Centred(double width) { return PageWidthIn / 2.0 - width / 2.0; }
 
+// Cuts `text` into lines no wider than `room` and draws each with `draw`,
+// the first at `y` and the others a line apart below; returns the y of the
+// last line.
+template <typename Draw>
+double DrawWrapped(const std::string& text, double room, double y, Draw draw) {
+  const double columnBefore = ActColWidth;
+  ActColWidth = room;
+  ActWrapRest = text;
+  for (bool first = true; first || !ActWrapRest.empty(); first = false) {
+    WrapActLine();
+    if (!first) y += ActLineHeight;
+    draw(ActWrapLine, y);
+  }
+  ActColWidth = columnBefore;
+  return y;
+}
+
+// A title narrower than this room still wraps to it.
+constexpr double kLeastRoom = 1.0;
+
+// Each line is centred on the paper, so a title longer than the room the
+// wider margin leaves either side of the middle wraps to it. Returns the y
+// of the title's last line.
+double DrawCentredTitle(const std::string& title, double y) {
+  const double width = ActMarkupTextWidth(title);
+  const double widerMargin = std::max(LeftMargin, RightMargin);
+  const double room = std::max(PageWidthIn - 2 * widerMargin, kLeastRoom);
+  // Centred as drawn, without its tags, so a title with markup stays centred.
+  if (width <= room) {
+    DrawActMarkupText(title, Centred(width), y);
+    return y;
+  }
+  return DrawWrapped(title, room, y, [](const std::string& line, double lineY) {
+    DrawActMarkupText(line, Centred(ActMarkupTextWidth(line)), lineY);
+  });
+}
+
 void DrawGeneralHeading() {
   const std::string title = CurActivity == kActSudoku ? std::string("Sudoku") : WLTopic;
-  // Centred as drawn, without its tags, so a title with markup stays centred.
-  DrawActMarkupText(title, Centred(ActMarkupTextWidth(title)), ActCurY);
-  ActCurY += ActLineHeight;
+  ActCurY = DrawCentredTitle(title, ActCurY) + ActLineHeight;
   DrawActTextAt(TeacherNameText, Centred(ActTextWidth(TeacherNameText)), ActCurY);
   ActCurY += ActLineHeight;
+}
+
+// The left text of a heading line, drawn as plain text or with its markup.
+struct LeftText {
+  const std::string& text;
+  bool markup;
+};
+
+// A heading line's left text keeps to the room left of its right text, two
+// blanks apart, and goes on over lines of its own: the two never overlap.
+// With less room than kLeastRoom it starts on the line below the right
+// text. Returns the y of the left text's last line.
+double DrawLeftOfRight(LeftText left, const std::string& right, double y) {
+  const auto draw = [&left](const std::string& line, double lineY) {
+    if (left.markup) {
+      DrawActMarkupText(line, LeftMargin, lineY);
+    } else {
+      DrawActTextAt(line, LeftMargin, lineY);
+    }
+  };
+  const double column = PageWidthIn - LeftMargin - RightMargin;
+  double room = column;
+  if (!right.empty()) room = RightAligned(right) - ActTextWidth("  ") - LeftMargin;
+  const double width = left.markup ? ActMarkupTextWidth(left.text) : ActTextWidth(left.text);
+  if (width <= room || left.text.empty()) {
+    draw(left.text, y);
+    return y;
+  }
+  if (room < kLeastRoom) {
+    y += ActLineHeight;
+    room = column;
+  }
+  return DrawWrapped(left.text, room, y, draw);
 }
 
 void DrawSchoolHeading() {
   std::string left = TopLeft;
   if (HeadActName == 1) left += ActivityNameSuffix();
-  DrawActTextAt(left, LeftMargin, ActCurY - kSchoolLineRaise);
-
   const bool teacherKey = WhichForm == kTeacherKey;
   const std::string right = teacherKey ? TeacherNameText : TopRight;
+  const double line1 = ActCurY - kSchoolLineRaise;
+  const double leftEnd = DrawLeftOfRight({left, false}, right, line1);
   if (teacherKey && TeachUseRed == 1) NextTextRed = 1;
-  DrawActTextAt(right, RightAligned(right), ActCurY - kSchoolLineRaise);
-  ActCurY += ActLineHeight + kSchoolLineRaise;
+  DrawActTextAt(right, RightAligned(right), line1);
+  ActCurY += leftEnd - line1 + ActLineHeight + kSchoolLineRaise;
 
   std::string topic = WLTopic;
   if (CurActivity == kActSudoku) topic = HeadActName == 0 ? "Sudoku" : "";
   // The topic may carry sub- and superscript markup like every other topic
   // on a page, so it goes through the markup drawer, not as raw tags.
-  DrawActMarkupText(topic, LeftMargin, ActCurY);
-  DrawActMarkupText(BottomRight, RightAligned(BottomRight), ActCurY);
+  const double line2 = ActCurY;
+  ActCurY = DrawLeftOfRight({topic, true}, BottomRight, line2);
+  DrawActMarkupText(BottomRight, RightAligned(BottomRight), line2);
   ActCurY += ActLineHeight;
 }
 

@@ -11,19 +11,30 @@
 namespace lexivane {
 namespace {
 
-std::string CrosswordRule() {
-  const std::string dashes = Repeated("---", PuzGridCols - 1);
-  return "+" + dashes + "--+";
+std::string CrosswordRule(int cellWidth) {
+  const std::string dashes = Repeated(std::string(cellWidth, '-'), PuzGridCols - 1);
+  return "+" + dashes + std::string(cellWidth - 1, '-') + "+";
 }
 
-// A number of three digits takes the cell's bar column too, so the bars of
-// the cells after it stay in line with the letter line and the rules.
-std::string NumberCell(int number) {
-  const std::string digits = std::to_string(number);
-  if (number < 10) return "|" + digits + " ";
-  if (number < 100) return "|" + digits;
-  return digits;
+// A number takes the cell after its bar; three digits need a wider cell.
+std::string NumberCell(int number, int cellWidth) {
+  return Pad("|" + std::to_string(number), cellWidth);
 }
+
+int NumberedCells() {
+  int count = 0;
+  for (int y = PuzTop; y <= PuzBottom; ++y) {
+    for (int x = PuzLeft; x <= PuzRight; ++x) {
+      if (PuzLetterGrid.at(x).at(y) != kCellBlock && PuzStartGrid.at(x).at(y) == kCellBlock)
+        ++count;
+    }
+  }
+  return count;
+}
+
+// Numbers from 100 on would run into the next cell's number: the grid then
+// gives every cell a fourth column.
+int CrosswordCellWidth() { return NumberedCells() >= 100 ? kTextCellWidth + 1 : kTextCellWidth; }
 
 }  // namespace
 
@@ -31,22 +42,24 @@ void TextCrosswordGrid() {
   PuzClueNumber = 0;
   const LetterCellText letter_cell;
   const std::string prefix = GridLinePrefix();
-  const std::string rule = prefix + CrosswordRule();
-  const int width = GridLineWidth();
+  const int cellWidth = CrosswordCellWidth();
+  const std::string block = "|" + std::string(cellWidth - 1, '#');
+  const std::string rule = prefix + CrosswordRule(cellWidth);
+  const int width = GridLineWidth(cellWidth);
   TextOutList.push_back(rule);
   for (int y = PuzTop; y <= PuzBottom; ++y) {
     std::string numbers = Blanks(width);
     std::string letters = Blanks(width);
     for (int x = PuzLeft; x <= PuzRight; ++x) {
-      const int k = CellColumn(x);
+      const int k = CellColumn(x, cellWidth);
       const int cell = PuzLetterGrid.at(x).at(y);
       if (cell == kCellBlock) {
-        Place("|##", numbers, k);
-        Place("|##", letters, k);
+        Place(block, numbers, k);
+        Place(block, letters, k);
         continue;
       }
       const bool starts_word = PuzStartGrid.at(x).at(y) == kCellBlock;
-      Place(starts_word ? NumberCell(++PuzClueNumber) : "|  ", numbers, k);
+      Place(starts_word ? NumberCell(++PuzClueNumber, cellWidth) : "|", numbers, k);
       Place(letter_cell(cell), letters, k);
     }
     Place("|", numbers, width);

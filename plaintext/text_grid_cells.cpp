@@ -9,9 +9,9 @@ namespace lexivane {
 
 std::string GridLinePrefix() { return PuzGridCols < 24 ? "    " : ""; }
 
-int CellColumn(int x) { return 3 * (x - PuzLeft) + 1; }
+int CellColumn(int x, int cellWidth) { return cellWidth * (x - PuzLeft) + 1; }
 
-int GridLineWidth() { return 3 * PuzGridCols + 1; }
+int GridLineWidth(int cellWidth) { return cellWidth * PuzGridCols + 1; }
 
 LetterCellText::LetterCellText() : help_letter_(Cp1252UpperCase(CWPLetter)) {}
 

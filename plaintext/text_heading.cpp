@@ -23,12 +23,34 @@ std::string ActivitySuffix() {
   }
 }
 
-// The right text ends at column L - 2; a left text reaching that far is
-// split by it.
+// The right text ends at column L - 2, after a left text that leaves room.
 std::string LeftRightLine(const std::string& left, const std::string& right, int length) {
   std::string line = Pad(left, length);
   Put(right, line, length - static_cast<int>(right.size()) - 1);
   return Strip(line);
+}
+
+// Less room than this beside the right text and the left text starts below it.
+constexpr int kLeastLeftRoom = 8;
+
+// A heading line's left text keeps to the room left of its right text, a
+// blank apart, and goes on over lines of its own; it is never split by the
+// right text.
+void LeftOfRightLines(const std::string& left, const std::string& right, int length) {
+  const int room = right.empty() ? length : length - static_cast<int>(right.size()) - 3;
+  if (left.empty() || static_cast<int>(left.size()) <= room) {
+    TextOutList.push_back(LeftRightLine(left, right, length));
+    return;
+  }
+  bool beside = room >= kLeastLeftRoom;
+  if (!beside) TextOutList.push_back(LeftRightLine("", right, length));
+  TextWrapWidth = beside ? room : length;
+  TextRest = left;
+  do {
+    TextWrapLine();
+    TextOutList.push_back(beside ? LeftRightLine(TextLineOut, right, length) : Strip(TextLineOut));
+    beside = false;
+  } while (!TextRest.empty());
 }
 
 int InstructionItem() {
@@ -59,8 +81,8 @@ void TextHeading() {
   }
   const std::string left = HeadActName == 1 ? TopLeft + ActivitySuffix() : TopLeft;
   const std::string& right = WhichForm == 2 ? TeacherNameText : TopRight;
-  TextOutList.push_back(LeftRightLine(left, right, length));
-  TextOutList.push_back(LeftRightLine(WLTopic, BottomRight, length));
+  LeftOfRightLines(left, right, length);
+  LeftOfRightLines(WLTopic, BottomRight, length);
   if (HeadSpacing == 1) TextOutList.push_back("");
 }
 

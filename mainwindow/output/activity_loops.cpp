@@ -94,14 +94,17 @@ void WordPuzzlePages(const ActivityLoopEnv& env, PageSink& sink, const LoopPoint
 bool WordPuzzleForm(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints& points, int f,
                     int forms) {
   if (points.StopHere()) return false;
-  CWPStartCol = PuzCandCol.at(static_cast<std::size_t>(f));
-  CWPStartRow = PuzCandRow.at(static_cast<std::size_t>(f));
   env.calls.ApplyPageGeometry();
+  // One form is the layout on screen, start cell and all; each of several
+  // is rebuilt and becomes the candidate the page names.
   if (forms > 1) {
+    CWPStartCol = PuzCandCol.at(static_cast<std::size_t>(f));
+    CWPStartRow = PuzCandRow.at(static_cast<std::size_t>(f));
     ActPrintMode = kCountPages;
     PuzPlacedWords.clear();
     PuzPlacedClues.clear();
     PuzBuildLayout();
+    PuzCandIndex = f;
   }
   BothCopiesGuard copies;
   const int copyCount = copies.Both() ? 2 : 1;

@@ -21,6 +21,7 @@
 #include "mainwindow/puzzle/puzzle_options_ui.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "pages/page_model.h"
+#include "pages/puzzle_grid_draw.h"
 #include "pages/qt_text.h"
 
 namespace lexivane {
@@ -113,7 +114,9 @@ void PuzzleArea::LoadPuzOptions() {
   page.ProgFontSize->setValue(CWCFontSize);
   CheckChoice(WhichForm, {ui.PuzStudentRB, ui.PuzTeacherRB, ui.PuzBothRB});
   ui.PuzNumSpinner->setValue(CWPForms);
-  if (CWPShading == 0) CWPShading = 1;
+  // The rectangular grid shows its unused squares only by their shading: it
+  // keeps "Solid", or its student copy would be a grid of white squares.
+  if (CWPShading == kShadeSolid && CWPGrid != 1) CWPShading = kShadeClear;
   ui.PuzBGStyleCMB->setCurrentIndex(CWPShading);
   ui.PuzGridFontSize->setValue(CWPFontSize);
   ui.PuzColGutter->setValue(Gutter);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "pages/draw_act.h"
 #include "tests/pages/page_surface.h"
 
@@ -90,6 +94,89 @@ TEST_F(ActivityBlocksTest, SchoolHeadingByActivityCopyAndName) {
   }
 }
 
+struct LeftTextCase {
+  const char* name;
+  int line;  // the heading line: 1 (TopLeft, TopRight) or 2 (topic, BottomRight)
+  std::string left;
+  std::function<std::string(double column)> right;  // the right text for the column's width
+  bool below;  // the left text starts on the line under the right text
+};
+
+// Underscores as wide as the column but `room` inches.
+std::string RightTextLeaving(double column, double room) {
+  std::string right;
+  while (ActTextWidth(right + "_") < column - room) right += "_";
+  return right;
+}
+
+// A long left text of either school heading line keeps to the room before
+// the right text and goes on over lines of its own, inside the margins; the
+// next line starts below its last line.
+TEST_F(ActivityBlocksTest, LeftTextNeverRunsIntoTheRightText) {
+  const std::string topic =
+      "Animals of the African savanna, its rivers and its lakes, and the birds above them, "
+      "from the Serengeti to the Okavango and the Zambezi";
+  const std::string school = "Science and Technology for the Middle Years at Riverside";
+  const std::string longSchool = school + " Community College, Lower School and Upper School";
+  const auto period = [](double) { return std::string("Period   1  2  3  4  5  6  7"); };
+  const auto name = [](double) { return std::string("Name: ______________________________"); };
+  const auto none = [](double) { return std::string(); };
+  const auto noRoom = [](double column) { return RightTextLeaving(column, 0.5); };
+  const std::vector<LeftTextCase> cases = {
+      {"topic beside the period line", 2, topic, period, false},
+      {"topic without a right text", 2, topic, none, false},
+      {"topic after a right text that leaves no room", 2, topic, noRoom, true},
+      {"school beside the name line", 1, school, name, false},
+      {"school without a right text", 1, longSchool, none, false},
+      {"school after a right text that leaves no room", 1, longSchool, noRoom, true},
+  };
+  CurActivity = kActCrossword;
+  HeadActName = 0;
+  constexpr double kRaise = 0.03;  // line 1 sits higher, line 2 lower
+  for (const LeftTextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingPage page(kPpi);
+    SetActFont(WLFontName, fsRegular, CWCFontSize);
+    const std::string right = c.right(PageWidthIn - LeftMargin - RightMargin);
+    TopLeft = c.line == 1 ? c.left : "";
+    TopRight = c.line == 1 ? right : "";
+    WLTopic = c.line == 2 ? c.left : "";
+    BottomRight = c.line == 2 ? right : "";
+    DrawActHeading();
+    std::vector<Drawn> leftLines = page.texts();
+    const double lineY = c.line == 1 ? TopMargin - kRaise : TopMargin + ActLineHeight + kRaise;
+    double rightLeft = PageWidthIn;
+    if (!right.empty()) {
+      ASSERT_FALSE(leftLines.empty());
+      const Drawn drawn = leftLines.back();
+      leftLines.pop_back();
+      EXPECT_EQ(drawn.text, right);
+      EXPECT_NEAR(Top(drawn), lineY, kPixel);
+      EXPECT_NEAR(Right(drawn), PageWidthIn - RightMargin, kPixel);
+      rightLeft = Left(drawn);
+    }
+    ASSERT_GT(leftLines.size(), 1u);  // the left text is longer than its room
+    const double first = c.below ? lineY + ActLineHeight : lineY;
+    std::string joined;
+    for (std::size_t i = 0; i < leftLines.size(); ++i) {
+      const Drawn& line = leftLines[i];
+      SCOPED_TRACE(line.text);
+      EXPECT_NEAR(Left(line), LeftMargin, kPixel);
+      EXPECT_NEAR(Top(line), first + i * ActLineHeight, kPixel);
+      EXPECT_LE(Right(line), PageWidthIn - RightMargin + kPixel);
+      if (i == 0 && !c.below) {
+        EXPECT_LT(Right(line), rightLeft);
+      }
+      joined += (i ? " " : "") + line.text;
+    }
+    EXPECT_EQ(joined, c.left);
+    // After line 1 comes line 2 (empty here), a full line and both raises on.
+    const double last = first + (leftLines.size() - 1) * ActLineHeight;
+    const double line2After = c.line == 1 ? ActLineHeight + 2 * kRaise : 0.0;
+    EXPECT_NEAR(ActCurY, last + ActLineHeight + line2After + ActHeadSpace, 1e-9);
+  }
+}
+
 TEST_F(ActivityBlocksTest, GeneralHeadingCentresTitleAndTeacherOnThePaper) {
   WhichHeading = 1;
   WhichForm = 2;  // the teacher's name stays black on this heading
@@ -109,6 +196,41 @@ TEST_F(ActivityBlocksTest, GeneralHeadingCentresTitleAndTeacherOnThePaper) {
     EXPECT_NEAR(Top(d[0]), TopMargin, kPixel);
     EXPECT_NEAR(Top(d[1]), TopMargin + ActLineHeight, kPixel);
     EXPECT_NEAR(ActCurY, TopMargin + 2 * ActLineHeight + ActHeadSpace, 1e-9);
+  }
+}
+
+// A title longer than the page wraps; every line stays centred on the
+// paper and inside both margins, and the teacher's name follows the last.
+TEST_F(ActivityBlocksTest, GeneralHeadingKeepsALongTitleInsideTheMargins) {
+  WhichHeading = 1;
+  CurActivity = kActCrossword;
+  WLTopic =
+      "Animals of the African savanna, its rivers and its lakes, and the birds above them, "
+      "from the Serengeti to the Okavango and the Zambezi";
+  const std::vector<std::pair<float, float>> margins = {{1.0f, 1.0f}, {1.5f, 0.5f}, {0.5f, 2.0f}};
+  for (const auto& [left, right] : margins) {
+    SCOPED_TRACE(std::to_string(left) + " / " + std::to_string(right));
+    LeftMargin = left;
+    RightMargin = right;
+    RecordingPage page(kPpi);
+    DrawActHeading();
+    std::vector<Drawn> d = page.texts();
+    ASSERT_GT(d.size(), 2u);
+    const Drawn teacher = d.back();
+    d.pop_back();
+    std::string joined;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      SCOPED_TRACE(d[i].text);
+      EXPECT_NEAR((Left(d[i]) + Right(d[i])) / 2, PageWidthIn / 2, kPixel);
+      EXPECT_GE(Left(d[i]), LeftMargin - kPixel);
+      EXPECT_LE(Right(d[i]), PageWidthIn - RightMargin + kPixel);
+      EXPECT_NEAR(Top(d[i]), TopMargin + i * ActLineHeight, kPixel);
+      joined += (i ? " " : "") + d[i].text;
+    }
+    EXPECT_EQ(joined, WLTopic);
+    EXPECT_EQ(teacher.text, TeacherNameText);
+    EXPECT_NEAR(Top(teacher), TopMargin + d.size() * ActLineHeight, kPixel);
+    EXPECT_NEAR(ActCurY, TopMargin + (d.size() + 1) * ActLineHeight + ActHeadSpace, 1e-9);
   }
 }
 

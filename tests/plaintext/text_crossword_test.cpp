@@ -117,32 +117,67 @@ $
 )"}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
 
-// Ten cells a row, every one starting a word, over eleven rows: numbers 1
-// to 110. Numbers from 100 on take the bar's column and keep the bars of
-// the following cells, the letter line and the rules in line.
-TEST_F(TextRenderingTest, CrosswordNumbersKeepColumnsAligned) {
-  for (int x = 1; x <= 10; ++x) {
-    for (int y = 1; y <= 11; ++y) {
+struct NumberWidthCase {
+  const char* name;
+  int columns;
+  int rows;
+  StringList first_rows;  // the rule and the first number line
+  StringList last_rows;   // the last two rows: number line, letter line, rule
+};
+
+void PrintTo(const NumberWidthCase& c, std::ostream* os) { *os << c.name; }
+
+class CrosswordNumberWidthTest : public TextRenderingTest,
+                                 public ::testing::WithParamInterface<NumberWidthCase> {};
+
+// Every cell of the grid starts a word but the first of the last row, a
+// block. Numbers of three digits give every cell four columns, so each
+// number keeps its bar and stays apart from the next.
+TEST_P(CrosswordNumberWidthTest, EveryNumberKeepsItsBar) {
+  const NumberWidthCase& c = GetParam();
+  for (int x = 1; x <= c.columns; ++x) {
+    for (int y = 1; y <= c.rows; ++y) {
       PuzLetterGrid[x][y] = 'A';
       PuzStartGrid[x][y] = kCellBlock;
     }
   }
-  SetUsedRectangle(1, 1, 10, 11);
+  PuzLetterGrid[1][c.rows] = kCellBlock;
+  SetUsedRectangle(1, 1, c.columns, c.rows);
   TextOutList.clear();
   TextCrosswordGrid();
-  ASSERT_GE(TextOutList.size(), 35u);
-  EXPECT_EQ(TextOutList[1], "    |1 |2 |3 |4 |5 |6 |7 |8 |9 |10|");
-  const StringList last_rows(TextOutList.begin() + 28, TextOutList.begin() + 34);
-  EXPECT_EQ(last_rows, (StringList{
-                           "    |91|92|93|94|95|96|97|98|99100|",
-                           "    |  |  |  |  |  |  |  |  |  |  |",
-                           "    +-----------------------------+",
-                           "    101102103104105106107108109110|",
-                           "    |  |  |  |  |  |  |  |  |  |  |",
-                           "    +-----------------------------+",
-                       }));
-  EXPECT_EQ(PuzClueNumber, 110);
+  ASSERT_GE(TextOutList.size(), 3u * c.rows + 1);
+  EXPECT_EQ(StringList(TextOutList.begin(), TextOutList.begin() + 2), c.first_rows);
+  const auto last = TextOutList.begin() + 1 + 3 * (c.rows - 2);
+  EXPECT_EQ(StringList(last, last + 6), c.last_rows);
+  EXPECT_EQ(PuzClueNumber, c.columns * c.rows - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CrosswordNumberWidthTest,
+    ::testing::Values(
+        NumberWidthCase{"NinetyNineNumbers",
+                        10,
+                        10,
+                        {"    +-----------------------------+",
+                         "    |1 |2 |3 |4 |5 |6 |7 |8 |9 |10|"},
+                        {"    |81|82|83|84|85|86|87|88|89|90|",
+                         "    |  |  |  |  |  |  |  |  |  |  |",
+                         "    +-----------------------------+",
+                         "    |##|91|92|93|94|95|96|97|98|99|",
+                         "    |##|  |  |  |  |  |  |  |  |  |",
+                         "    +-----------------------------+"}},
+        NumberWidthCase{"HundredNumbers",
+                        10,
+                        11,
+                        {"    +---------------------------------------+",
+                         "    |1  |2  |3  |4  |5  |6  |7  |8  |9  |10 |"},
+                        {"    |91 |92 |93 |94 |95 |96 |97 |98 |99 |100|",
+                         "    |   |   |   |   |   |   |   |   |   |   |",
+                         "    +---------------------------------------+",
+                         "    |###|101|102|103|104|105|106|107|108|109|",
+                         "    |###|   |   |   |   |   |   |   |   |   |",
+                         "    +---------------------------------------+"}}),
+    [](const ::testing::TestParamInfo<NumberWidthCase>& info) { return info.param.name; });
 
 std::string Repeat(const std::string& s, int times) {
   std::string out;

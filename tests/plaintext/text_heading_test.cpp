@@ -73,20 +73,85 @@ Science - Sudoku                 Name:$
 Animals                          Date:$
 $
 )"},
-        HeadingCase{"LongLeftTextSplitByRightText",
+        // A left text never runs into the right text: it keeps to the
+        // room before it, a blank apart, and goes on below.
+        HeadingCase{"LongLeftTextWrapsBesideRightText",
+                    [] { TopLeft = "Science and Technology"; },
+                    R"(
+Science and Technology -         Name:$
+Crossword$
+Animals                          Date:$
+$
+)"},
+        HeadingCase{"LongLeftTextWrapsBesideTeacherName",
                     [] {
-                      TopLeft = "Science and Technology";
-                      WLTopic = "Animals of the African savanna plains";
+                      WhichForm = 2;
+                      TeacherNameText = "Mrs Alexandra Fitzgerald";
                     },
                     R"(
-Science and Technology - CrossworName:d$
-Animals of the African savanna plDate:ains$
+Science -     Mrs Alexandra Fitzgerald$
+Crossword$
+Animals                          Date:$
+$
+)"},
+        HeadingCase{"LongLeftTextWithoutRightTextWrapsAtLineWidth",
+                    [] {
+                      TopLeft = "Science and Technology for the Middle Years";
+                      TopRight = "";
+                    },
+                    R"(
+Science and Technology for the Middle$
+Years - Crossword$
+Animals                          Date:$
+$
+)"},
+        HeadingCase{"TopicFillingItsRoom",
+                    [] { WLTopic = "Animals of the African grassland"; },
+                    R"(
+Science - Crossword              Name:$
+Animals of the African grassland Date:$
+$
+)"},
+        HeadingCase{"LongTopicWrapsBesideRightText",
+                    [] { WLTopic = "Animals of the African savanna plains"; },
+                    R"(
+Science - Crossword              Name:$
+Animals of the African savanna   Date:$
+plains$
+$
+)"},
+        HeadingCase{"TopicWordLongerThanItsRoom",
+                    [] { WLTopic = "Rhinocerotidae-and-Hippopotamidae"; },
+                    R"(
+Science - Crossword              Name:$
+Rhinocerotidae-and-Hippopotamid  Date:$
+ae$
+$
+)"},
+        HeadingCase{"RightTextLeavingNoRoomHasItsOwnLine",
+                    [] { BottomRight = std::string(35, '_'); },
+                    R"(
+Science - Crossword              Name:$
+   ___________________________________$
+Animals$
+$
+)"},
+        HeadingCase{"TopicWithoutRightTextWrapsAtLineWidth",
+                    [] {
+                      BottomRight = "";
+                      WLTopic = "Animals of the African savanna plains and rivers";
+                    },
+                    R"(
+Science - Crossword              Name:$
+Animals of the African savanna plains$
+and rivers$
 $
 )"},
         HeadingCase{"RightTextWiderThanLine",
                     [] { TopRight = std::string(45, '_'); },
                     R"(
-_____________________________________________Science - Crossword$
+_____________________________________________$
+Science - Crossword$
 Animals                          Date:$
 $
 )"},
@@ -110,6 +175,18 @@ $
                     },
                     R"(
                 Animals                 $
+                Ms Brown                $
+$
+)"},
+        // A topic longer than the line is written whole, not cut.
+        HeadingCase{"GeneralLongTopicKeptWhole",
+                    [] {
+                      WhichHeading = 1;
+                      WLTopic = "Animals of the African savanna plains and rivers";
+                      TeacherNameText = "Ms Brown";
+                    },
+                    R"(
+Animals of the African savanna plains and rivers$
                 Ms Brown                $
 $
 )"}),

@@ -1,10 +1,14 @@
 #include <QFile>
+#include <QLabel>
 #include <QImage>
 #include <QSpinBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 
+#include <vector>
+
+#include "mainwindow/puzzle/puzzle_options_ui.h"
 #include "tests/mainwindow/output/output_fixture.h"
 #include "tests/mainwindow/output/pdf_words.h"
 #include "tests/support/scripted_spooler.h"
@@ -23,6 +27,16 @@ bool HasGridLetters(const QString& pageText) {
 class ActivityPrintTest : public OutputTest {
  protected:
   PuzzlePageUi& Ui() { return *form_.Puz; }
+
+  // Builds and trims candidate f's layout, as a form of several is built.
+  static void BuildCandidate(int f) {
+    CWPStartCol = PuzCandCol[f];
+    CWPStartRow = PuzCandRow[f];
+    PuzPlacedWords.clear();
+    PuzPlacedClues.clear();
+    PuzBuildLayout();
+    PuzTrimGrid();
+  }
 
   // A crossword whose clue list takes two pages.
   void ShowTwoPageCrossword() {
@@ -128,12 +142,7 @@ TEST_F(ActivityPrintTest, MultipleFormsPrintEachCandidateFromItsOwnLayout) {
   // What each candidate's page holds: its own across clues, in order.
   std::vector<QStringList> expected;
   for (int f = 1; f <= 3; ++f) {
-    CWPStartCol = PuzCandCol[f];
-    CWPStartRow = PuzCandRow[f];
-    PuzPlacedWords.clear();
-    PuzPlacedClues.clear();
-    PuzBuildLayout();
-    PuzTrimGrid();
+    BuildCandidate(f);
     PuzNumberWords();
     QStringList clues;
     for (int i = 1; i <= PuzAcrossCount; ++i)
@@ -155,9 +164,64 @@ TEST_F(ActivityPrintTest, MultipleFormsPrintEachCandidateFromItsOwnLayout) {
   EXPECT_EQ(pages.filter("Period").size(), 3);
   EXPECT_TRUE(pages[0].contains("Period"));
   EXPECT_TRUE(InOrder(pages.join('\n'), expected[0] + expected[1] + expected[2]));
-  EXPECT_EQ(PuzCandIndex, 2);
+  EXPECT_EQ(PuzCandIndex, 3);
   EXPECT_EQ(CWPStartCol, PuzCandCol[3]);
 }
+
+struct ShownFormCase {
+  const char* name;
+  QToolButton* PuzzlePageUi::*button;
+  const char* file;
+  int forms;
+  int shownAfter;  // the candidate on screen and named after the job
+};
+
+void PrintTo(const ShownFormCase& c, std::ostream* os) { *os << c.name; }
+
+class ShownFormTest : public ActivityPrintTest,
+                      public ::testing::WithParamInterface<ShownFormCase> {};
+
+// After a print or a save, the page shows the candidate its label names:
+// the last of several forms, or with one form the candidate it showed,
+// which is also the one presented again for another kind.
+TEST_P(ShownFormTest, PageShowsTheCandidateItsLabelNames) {
+  const ShownFormCase& c = GetParam();
+  ShowWordPuzzle(kActCrossword, kAnimalWords);
+  ASSERT_GE(PuzCandCount, 3);
+  std::vector<TPuzGrid> grids;
+  for (int f = 1; f <= 3; ++f) {
+    BuildCandidate(f);
+    grids.push_back(PuzLetterGrid);
+  }
+  ASSERT_NE(grids[0], grids[1]);
+  ASSERT_NE(grids[1], grids[2]);
+  PuzCandIndex = 2;
+  CWPStartCol = PuzCandCol[2];
+  CWPStartRow = PuzCandRow[2];
+  form_.Puzzle->PresentPuzzleCandidate();
+  CWPForms = c.forms;
+  ActFileName = 0;  // the save writes the name typed, as the print does
+
+  PrintTo(Ui().*c.button, Path(c.file));
+  ASSERT_TRUE(QFile::exists(Path(c.file)));
+  const QString label = QString("%1 of %2").arg(c.shownAfter).arg(PuzCandCount);
+  EXPECT_EQ(PuzCandIndex, c.shownAfter);
+  EXPECT_EQ(form_.Puzzle->Options().PuzFormCntLbl->text(), label);
+  EXPECT_EQ(PuzLetterGrid, grids[c.shownAfter - 1]);
+
+  form_.Puzzle->PresentPuzzleCandidate();
+  EXPECT_EQ(PuzLetterGrid, grids[c.shownAfter - 1]);
+  EXPECT_EQ(form_.Puzzle->Options().PuzFormCntLbl->text(), label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, ShownFormTest,
+    ::testing::Values(
+        ShownFormCase{"PrintThreeForms", &PuzzlePageUi::ProgPrnMultiBtn, "forms.pdf", 3, 3},
+        ShownFormCase{"SaveThreeForms", &PuzzlePageUi::ProgSaveActBtn, "forms.pdf", 3, 3},
+        ShownFormCase{"PrintOneForm", &PuzzlePageUi::ProgPrnMultiBtn, "one.pdf", 1, 2},
+        ShownFormCase{"SaveOneForm", &PuzzlePageUi::ProgSaveActBtn, "one.pdf", 1, 2}),
+    [](const ::testing::TestParamInfo<ShownFormCase>& info) { return info.param.name; });
 
 TEST_F(ActivityPrintTest, SudokuFormsPrintThePairOnScreenOrNewPairs) {
   ShowSudoku();

@@ -8,8 +8,12 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <string>
+
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
+#include "pages/page_model.h"
+#include "pages/puzzle_grid_draw.h"
 #include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
 #include "tests/support/window_parts.h"
 
@@ -45,6 +49,67 @@ TEST_F(PuzzleOptionsLoadTest, SolidShadingBecomesClearAtEachLoad) {
   EXPECT_EQ(CWPShading, 0);
   LoadOptions(kActKrissKrossClues);
   EXPECT_EQ(CWPShading, 1);
+}
+
+// The rectangular grid marks its unused squares only by their shading, so
+// it keeps "Solid" whichever kind loads the options; the other grids load
+// it as "Clear".
+TEST_F(PuzzleOptionsLoadTest, SolidShadingIsKeptWithTheRectangularGrid) {
+  struct Case {
+    int grid;
+    int activity;
+    int shading;
+    const char* shown;
+  } cases[] = {
+      {1, kActCrossword, 0, "Solid"},
+      {1, kActKrissKrossClues, 0, "Solid"},
+      {0, kActCrossword, 1, "Clear"},
+      {0, kActKrissKrossWords, 1, "Clear"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.grid) + " " + std::to_string(c.activity));
+    Opt().PuzBGStyleCMB->setCurrentIndex(5);  // so the load has to set it
+    CWPGrid = c.grid;
+    CWPShading = 0;
+    LoadOptions(c.activity);
+    EXPECT_EQ(CWPShading, c.shading);
+    EXPECT_EQ(Opt().PuzBGStyleCMB->currentText(), c.shown);
+    EXPECT_EQ(Opt().PuzRectangleCBox->isChecked(), c.grid == 1);
+  }
+}
+
+// A stored "Solid" with the rectangular grid: the student copy shows its
+// unused squares black and the squares to fill white.
+TEST_F(PuzzleOptionsLoadTest, RectangularGridStudentCopyFillsTheUnusedSquares) {
+  CWPGrid = 1;
+  CWPShading = 0;
+  WhichForm = 1;
+  LoadList("farm");
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  ASSERT_GT(PuzPlacedCount, 0);
+  const QImage& page = form_.ActBitmap;
+  // A point of cell (col, row) at the given fractions of its width and height.
+  const auto pixel = [&page](int col, int row, double u, double v) {
+    const double top = GridY0 + CellH / 4 + (row - PuzTop) * CellH;
+    const double x = GridLeft + (col - PuzLeft + u) * CellW;
+    const double y = top + v * CellH;
+    return page.pixel(static_cast<int>(x * ActPixPerInchX), static_cast<int>(y * ActPixPerInchY));
+  };
+  bool sawBlank = false, sawLetter = false;
+  for (int row = PuzTop; row <= PuzBottom; ++row) {
+    for (int col = PuzLeft; col <= PuzRight; ++col) {
+      SCOPED_TRACE(std::to_string(col) + "," + std::to_string(row));
+      if (IsLetterCell(col, row)) {
+        sawLetter = true;
+        EXPECT_EQ(qGray(pixel(col, row, 0.75, 0.75)), 255);  // no letter on the student copy
+      } else {
+        sawBlank = true;
+        EXPECT_EQ(qGray(pixel(col, row, 0.5, 0.5)), 0);
+      }
+    }
+  }
+  EXPECT_TRUE(sawBlank);
+  EXPECT_TRUE(sawLetter);
 }
 
 TEST_F(PuzzleOptionsLoadTest, SudokuPageCaptionsAndPageControls) {
