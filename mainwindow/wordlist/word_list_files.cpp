@@ -42,16 +42,6 @@ std::string SudokuTarget(const QString& path) {
   return chosen.folder + RemoveFileExt(chosen.name) + ".sud";
 }
 
-// The save dialog, shown again while the teacher will not have the file
-// the save would really write replaced.
-QString ChooseSavePath(QString suggested, std::string (*target)(const QString&)) {
-  for (;;) {
-    const QString path = Dialogs().SaveFileNameUnconfirmed(QString(), suggested, SaveFilter());
-    if (path.isEmpty() || MayReplaceFile(target(path))) return path;
-    suggested = path;
-  }
-}
-
 // Save writes a sudoku only while one has been made and the word list page
 // is not shown: the options that the start page or Go To Activities load
 // for the last activity make no sudoku.
@@ -235,7 +225,8 @@ void WordListArea::SaveAs1Click() {
 // it holds, and the loaded list is not written back in its place.
 bool WordListArea::SaveWordListAs() {
   const std::string suggested = SaveWLDlgFileName.empty() ? "" : "/" + SaveWLDlgFileName;
-  const QString path = ChooseSavePath(PathToQString(DialogFolder() + suggested), WordListTarget);
+  const QString path = ChooseSavePath(QString(), PathToQString(DialogFolder() + suggested),
+                                      SaveFilter(), WordListTarget);
   if (path.isEmpty()) return false;
   const bool holdsEntries = GridToWordList();
   const FilePathParts chosen = SplitChosenPath(path);
@@ -289,7 +280,8 @@ void WordListArea::WriteHtmlTable(const std::string& path) {
 }
 
 void WordListArea::SaveSudokuAs() {
-  const QString path = ChooseSavePath(PathToQString(DialogFolder()), SudokuTarget);
+  const QString path =
+      ChooseSavePath(QString(), PathToQString(DialogFolder()), SaveFilter(), SudokuTarget);
   if (path.isEmpty()) return;
   const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;
