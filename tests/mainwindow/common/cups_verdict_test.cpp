@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "tests/support/qt_printers.h"
 
 namespace lexivane::test {
 namespace {
