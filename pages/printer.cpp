@@ -44,12 +44,14 @@ QPrinter& Printer() {
     // grid line shows plainly on paper and the tripled sudoku lines come
     // out as thick as on the screen.
     programPrinter->setResolution(kPrintDotsPerInch);
-    KeepOnlyUnprintableMargins(*programPrinter);
+    UseJobPage(*programPrinter);
   }
   return *programPrinter;
 }
 
-void KeepOnlyUnprintableMargins(QPrinter& printer) {
+void UseJobPage(QPrinter& printer) {
+  // The minimum margins turn with the paper, so the paper turns first.
+  printer.setPageOrientation(QPageLayout::Portrait);
   const QPageLayout layout = printer.pageLayout();
   printer.setPageMargins(layout.minimumMargins(), layout.units());
 }

@@ -14,10 +14,11 @@ namespace lexivane {
 // change it in place. Needs a QGuiApplication.
 QPrinter& Printer();
 
-// Sets the printer's margins to what it cannot print, no more: the page's
-// margins are the teacher's alone. Qt's defaults, or those a setup dialog
-// brings with another queue or paper, would come on top of them.
-void KeepOnlyUnprintableMargins(QPrinter& printer);
+// Turns the printer to the page every job prints on: portrait, whatever a
+// setup dialog offers, with margins of what it cannot print, no more (the
+// page's margins are the teacher's alone). Qt's defaults, or those a setup
+// dialog brings with another queue or paper, would come on top of them.
+void UseJobPage(QPrinter& printer);
 
 // The name of the queue a printer starts on: the default, else the first
 // one; empty when there is none.

@@ -6,16 +6,21 @@
 #include <utility>
 
 #include "mainwindow/common/command_runner.h"
+#include "mainwindow/common/job_choices.h"
 
 namespace lexivane {
 
-// A print or export job, running for the life of the object.
+// A print or export job, running for the life of the object. Settings
+// saved meanwhile keep the choices the job began with.
 class RunningJob {
  public:
   RunningJob();
   ~RunningJob();
   RunningJob(const RunningJob&) = delete;
   RunningJob& operator=(const RunningJob&) = delete;
+
+ private:
+  KeptChoices choices_;
 };
 
 // What a command a running job refuses is told.

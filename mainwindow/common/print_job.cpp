@@ -8,6 +8,7 @@
 #include "data/settings.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/job_gate.h"
+#include "mainwindow/common/replace_question.h"
 #include "mainwindow/common/spooler.h"
 #include "pages/printer.h"
 #include "pages/qt_path.h"
@@ -16,15 +17,21 @@
 namespace lexivane {
 namespace {
 
+// The file a name chosen for printing to PDF writes: one typed without an
+// extension gets ".pdf".
+std::string PdfFileOf(const QString& chosen) {
+  return PathFromQString(QFileInfo(chosen).suffix().isEmpty() ? chosen + ".pdf" : chosen);
+}
+
 // A printer that writes a file, when no system printer is installed,
 // prints to a PDF file the user names.
 bool NamePdfFile(QPrinter& printer, bool setupDialogShown) {
   if (printer.outputFormat() != QPrinter::PdfFormat) return true;
   if (setupDialogShown && !printer.outputFileName().isEmpty()) return true;
-  const QString path = Dialogs().SaveFileName("Print to PDF file", printer.outputFileName(),
-                                              "PDF files (*.pdf)");
+  const QString path = ChooseSavePath("Print to PDF file", printer.outputFileName(),
+                                      "PDF files (*.pdf)", PdfFileOf);
   if (path.isEmpty()) return false;
-  printer.setOutputFileName(QFileInfo(path).suffix().isEmpty() ? path + ".pdf" : path);
+  printer.setOutputFileName(PathToQString(PdfFileOf(path)));
   return true;
 }
 
@@ -70,7 +77,7 @@ bool RunPrinterSetupDialog() {
   QPrinter& printer = Printer();
   const PrinterChoice before(printer);
   if (Dialogs().PrinterSetup(printer)) {
-    KeepOnlyUnprintableMargins(printer);
+    UseJobPage(printer);
     return true;
   }
   before.RestoreOn(printer);

@@ -22,7 +22,8 @@ bool ReviewPrinterSetup(bool& dialogShown);
 
 // The printer setup dialog on the program's printer. Cancel leaves the
 // printer, its output file and its page layout as they were, whatever the
-// dialog changed while it was open. True when accepted.
+// dialog changed while it was open. True when accepted; the printer takes
+// what was chosen there, but stays portrait.
 bool RunPrinterSetupDialog();
 
 // One print job on the program's printer, in portrait and titled with the

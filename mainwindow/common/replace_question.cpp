@@ -13,4 +13,13 @@ bool MayReplaceFile(const std::string& path) {
                             " already exists.\nDo you want to replace it?");
 }
 
+QString ChooseSavePath(const QString& title, QString suggested, const QString& filter,
+                       const std::function<std::string(const QString&)>& written) {
+  for (;;) {
+    const QString path = Dialogs().SaveFileNameUnconfirmed(title, suggested, filter);
+    if (path.isEmpty() || MayReplaceFile(written(path))) return path;
+    suggested = path;
+  }
+}
+
 }  // namespace lexivane

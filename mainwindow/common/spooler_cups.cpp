@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include "mainwindow/common/cups_verdict.h"
 #include "mainwindow/common/spooler.h"
 
 namespace lexivane {
@@ -19,39 +20,56 @@ bool ServerAnswers() {
 
 bool Spooled(const QPrinter& printer) { return printer.outputFormat() == QPrinter::NativeFormat; }
 
+bool Listed(const QPrinter& printer) {
+  const QByteArray name = printer.printerName().toUtf8();
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+  if (dest == nullptr) return false;
+  cupsFreeDests(1, dest);
+  return true;
+}
+
 // libcups keeps the status of the last request made on this thread.
-SpoolerVerdict LastCupsVerdict() {
+CupsAnswer LastAnswer() {
   const ipp_status_t status = cupsLastError();
-  if (status < IPP_STATUS_REDIRECTION_OTHER_SITE) return {};
-  if (!ServerAnswers()) return {SpoolerAnswer::Unreachable, {}};
-  const QString said = QString::fromUtf8(cupsLastErrorString());
-  if (status == IPP_STATUS_ERROR_NOT_FOUND) return {SpoolerAnswer::PrinterGone, said};
-  return {SpoolerAnswer::Refused, said};
+  return {status >= IPP_STATUS_REDIRECTION_OTHER_SITE, status == IPP_STATUS_ERROR_NOT_FOUND,
+          QString::fromUtf8(cupsLastErrorString())};
+}
+
+CupsLookups LookupsFor(const QPrinter& printer) {
+  return {[&printer] { return Listed(printer); }, LastAnswer, ServerAnswers};
 }
 
 class CupsSpooler : public Spooler {
  public:
   SpoolerVerdict BeforeJob(const QPrinter& printer) override {
     if (!Spooled(printer)) return {};
-    const QByteArray name = printer.printerName().toUtf8();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
-    if (dest != nullptr) {
-      cupsFreeDests(1, dest);
-      return {};
-    }
-    SpoolerVerdict verdict = LastCupsVerdict();
-    if (verdict.answer != SpoolerAnswer::Unreachable) verdict.answer = SpoolerAnswer::PrinterGone;
-    return verdict;
+    return VerdictBeforeJob(LookupsFor(printer));
   }
 
   // Qt's print engine sends the job from this thread and drops the answer.
   SpoolerVerdict AfterJob(const QPrinter& printer) override {
     if (!Spooled(printer)) return {};
-    return LastCupsVerdict();
+    return VerdictAfterJob(LookupsFor(printer));
   }
 };
 
 }  // namespace
+
+SpoolerVerdict VerdictBeforeJob(const CupsLookups& ask) {
+  if (ask.printerListed()) return {};
+  const CupsAnswer last = ask.lastAnswer();
+  if (!ask.serverAnswers()) return {SpoolerAnswer::Unreachable, {}};
+  return {SpoolerAnswer::PrinterGone, last.failed ? last.said : QString()};
+}
+
+SpoolerVerdict VerdictAfterJob(const CupsLookups& ask) {
+  const CupsAnswer last = ask.lastAnswer();
+  if (!last.failed) return {};
+  if (!ask.serverAnswers()) return {SpoolerAnswer::Unreachable, {}};
+  // A queue removed while the job ran fails it with the text of a stray errno.
+  if (last.notFound || !ask.printerListed()) return {SpoolerAnswer::PrinterGone, last.said};
+  return {SpoolerAnswer::Refused, last.said};
+}
 
 std::unique_ptr<Spooler> MakeCupsSpooler() { return std::make_unique<CupsSpooler>(); }
 

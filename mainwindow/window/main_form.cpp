@@ -21,6 +21,7 @@
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/hint_handler.h"
+#include "mainwindow/common/job_choices.h"
 #include "mainwindow/common/job_gate.h"
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/preview/preview_host.h"
@@ -276,7 +277,7 @@ void TMainForm::SaveAllSettings1Click() {
   MFHeight = inner.height();
   MFTop = inner.top();
   MFLeft = inner.left();
-  SaveSettings();
+  SaveSettingsAsChosen();
 }
 
 }  // namespace lexivane

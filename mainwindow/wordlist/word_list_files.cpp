@@ -52,16 +52,6 @@ std::string SudokuTarget(const QString& path) {
   return chosen.folder + RemoveFileExt(chosen.name) + ".sud";
 }
 
-// The save dialog, shown again while the teacher will not have the file
-// the save would really write replaced.
-QString ChooseSudokuPath(QString suggested) {
-  for (;;) {
-    const QString path = Dialogs().SaveFileNameUnconfirmed(QString(), suggested, SaveFilter());
-    if (path.isEmpty() || MayReplaceFile(SudokuTarget(path))) return path;
-    suggested = path;
-  }
-}
-
 // Save writes a sudoku only while one has been made and the word list page
 // is not shown: the options that the start page or Go To Activities load
 // for the last activity make no sudoku.
@@ -331,7 +321,8 @@ void WordListArea::WriteHtmlTable(const std::string& path) {
 }
 
 void WordListArea::SaveSudokuAs() {
-  const QString path = ChooseSudokuPath(PathToQString(DialogFolder()));
+  const QString path =
+      ChooseSavePath(QString(), PathToQString(DialogFolder()), SaveFilter(), SudokuTarget);
   if (path.isEmpty()) return;
   const FilePathParts chosen = SplitChosenPath(path);
   WLDrive = chosen.folder;

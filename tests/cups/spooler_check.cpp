@@ -166,8 +166,33 @@ TEST_F(SpoolerCheck, PrintedWordListArrivesWholeOnTheQueuesPaper) {
   EXPECT_TRUE(InOrder(PdfPageTexts(LastSpooledDocument()).join('\n'), clues));
 }
 
-// What the spooler was given sets every word where the Save export does.
-TEST_F(SpoolerCheck, PrintedCrosswordSetsEveryWordWhereTheExportSetsIt) {
+// Landscape chosen in the printer setup or not, what the spooler was given
+// sets every word where the Save export does, on portrait paper.
+class PrintedPlacesCheck : public SpoolerCheck, public ::testing::WithParamInterface<bool> {
+ protected:
+  // The next job shows the setup dialog, where Landscape is chosen.
+  void ChooseLandscapeWhenAsked() {
+    if (!GetParam()) return;
+    PrnCheck = 0;
+    dialogs_->AnswerPrinterSetup(true, [](QPrinter& printer) {
+      printer.setPageOrientation(QPageLayout::Landscape);
+    });
+  }
+
+  // The printed file arrived portrait, and the document sent is `reference`'s.
+  void ExpectPortraitPages(const QString& arrived, const QString& reference) {
+    const QStringList size = PaperPoints(PdfPageSize(arrived)).split('x');
+    ASSERT_EQ(size.size(), 2);
+    EXPECT_LT(size[0].toInt(), size[1].toInt());
+    const QString sent = LastSpooledDocument();
+    ExpectSameWordPlaces(reference, sent);
+    const double width = PdfPageSize(sent).section(' ', 0, 0).toDouble();
+    for (const PdfWord& word : PdfWords(sent))
+      ASSERT_LE(word.xMax, width) << word.text.toStdString() << " on page " << word.page;
+  }
+};
+
+TEST_P(PrintedPlacesCheck, PrintedCrosswordSetsEveryWordWhereTheExportSetsIt) {
   CWCFontSize = 11;
   ShowWordPuzzle(kActCrossword, LongClueAnimals());
   dialogs_->ChooseSave(Path("places.pdf"));
@@ -175,21 +200,30 @@ TEST_F(SpoolerCheck, PrintedCrosswordSetsEveryWordWhereTheExportSetsIt) {
   const QStringList written = QDir(dir_.path()).entryList({"places*.pdf"});
   ASSERT_EQ(written.size(), 1);
   const QStringList before = Arrived();
+  ChooseLandscapeWhenAsked();
   form_.Puz->ProgPrnSingleBtn->click();
-  ASSERT_FALSE(WaitForNewFile(before).isEmpty());
-  ExpectSameWordPlaces(Path(written[0]), LastSpooledDocument());
+  const QString arrived = WaitForNewFile(before);
+  ASSERT_FALSE(arrived.isEmpty());
+  ExpectPortraitPages(arrived, Path(written[0]));
 }
 
-TEST_F(SpoolerCheck, PrintedWordListSetsEveryWordWhereAnExportWould) {
+TEST_P(PrintedPlacesCheck, PrintedWordListSetsEveryWordWhereAnExportWould) {
   WLFontSize = 11;
   LoadWords(60);
   test::MenuEntry(form_, "PrintWordList1")->trigger();
   const QStringList before = Arrived();
+  ChooseLandscapeWhenAsked();
   form_.WLPrint->Bar.WLPrintBtn->click();
-  ASSERT_FALSE(WaitForNewFile(before).isEmpty());
+  const QString arrived = WaitForNewFile(before);
+  ASSERT_FALSE(arrived.isEmpty());
   WriteWordListAsExport(Path("list-export.pdf"));
-  ExpectSameWordPlaces(Path("list-export.pdf"), LastSpooledDocument());
+  ExpectPortraitPages(arrived, Path("list-export.pdf"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Setup, PrintedPlacesCheck, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "LandscapeChosen" : "AsStarted");
+                         });
 
 TEST_F(SpoolerCheck, RefusedJobGivesItsMessage) {
   ShowSudoku();
@@ -222,19 +256,33 @@ TEST_F(SpoolerCheck, CancelledSetupKeepsTheQueue) {
   EXPECT_FALSE(QFile::exists(Path("chosen.pdf")));
 }
 
-// A queue of its own is removed, so the queue the other checks print on
-// stays, whatever order they run in.
-TEST_F(SpoolerCheck, RemovedPrinterGivesItsMessage) {
+// A queue of its own is removed, before the job or while it runs (where
+// the job lets window messages run, before its first page), so the queue
+// the other checks print on stays, whatever order they run in.
+class RemovedPrinterCheck : public SpoolerCheck, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RemovedPrinterCheck, RemovedPrinterGivesItsMessage) {
+  const bool duringJob = GetParam();
   const QString doomed = queue_ + "-removed";
   RunTool("lpadmin", {"-p", doomed, "-E", "-v", DeviceOf(queue_), "-P", Env("LEXIVANE_CUPS_PPD")});
-  ShowSudoku();
+  ShowWordPuzzle(kActCrossword, kAnimalWords);
   Printer().setPrinterName(doomed);
   ASSERT_EQ(Printer().printerName(), doomed);
-  RunTool("lpadmin", {"-x", doomed});
+  const auto remove = [doomed] { RunTool("lpadmin", {"-x", doomed}); };
+  if (duringJob) {
+    RunAtPoint(1, remove);
+  } else {
+    remove();
+  }
   const QString error = PrintGivingOneError();
   EXPECT_TRUE(error.startsWith("The printer \"" + doomed + "\" no longer exists"))
       << error.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(When, RemovedPrinterCheck, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "DuringTheJob" : "BeforeTheJob");
+                         });
 
 // Stops the server: scripts/cups-check runs it alone, after the others.
 TEST_F(SpoolerCheck, StoppedServerGivesItsMessage) {

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
+#include "data/settings.h"
 #include "mainwindow/puzzle/puzzle_options_ui.h"
+#include "platform/ini_file.h"
 #include "tests/mainwindow/output/output_fixture.h"
 #include "tests/mainwindow/output/pdf_words.h"
 #include "tests/support/scripted_spooler.h"
@@ -238,6 +241,99 @@ TEST_F(ActivityPrintTest, SudokuFormsPrintThePairOnScreenOrNewPairs) {
   EXPECT_NE(ActWordList, onScreen);
   EXPECT_NE(PdfPageTexts(two)[0], PdfPageTexts(one)[0]);
 }
+
+// Settings saved while a job runs keep what the teacher chose: both copies
+// and the start cell of the layout on screen, not the copy and the form
+// being printed at that moment.
+enum class SaveBy { SaveSettingsButton, CloseBox };
+
+struct SaveDuringJobCase {
+  const char* name;
+  bool sudoku;
+  int forms;  // 0: the Print command; else Multiple Forms of this many
+  int point;  // where the save comes in: one taken while WhichForm is 1
+  SaveBy by;
+};
+
+void PrintTo(const SaveDuringJobCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveDuringJobTest : public ActivityPrintTest,
+                          public ::testing::WithParamInterface<SaveDuringJobCase> {};
+
+TEST_P(SaveDuringJobTest, SettingsSavedDuringAJobStoreTheTeachersChoice) {
+  const SaveDuringJobCase& c = GetParam();
+  if (c.sudoku) {
+    ShowSudoku();
+  } else {
+    ShowWordPuzzle(kActCrossword, kAnimalWords);
+    ASSERT_GE(PuzCandCount, 2);
+  }
+  WhichForm = 3;
+  AutoSave = 1;
+  const int startCol = CWPStartCol;
+  const int startRow = CWPStartRow;
+  int seenForm = 0;
+  RunAtPoint(c.point, [&] {
+    seenForm = WhichForm;
+    if (c.by == SaveBy::CloseBox) {
+      form_.close();
+    } else {
+      Ui().PrnActSaveSetBtn->click();
+    }
+  });
+  CWPForms = std::max(c.forms, 1);
+  PrintTo(c.forms == 0 ? Ui().ProgPrnSingleBtn : Ui().ProgPrnMultiBtn, Path("job.pdf"));
+  ASSERT_EQ(seenForm, 1) << "the save came in at another point";
+  const IniFile ini(SettingsDir + kSettingsFileName);
+  EXPECT_EQ(ini.ReadInteger("Activity", "WhichForm", 0), 3);
+  EXPECT_EQ(ini.ReadInteger("Activity", "CWPStartCol", 0), startCol);
+  EXPECT_EQ(ini.ReadInteger("Activity", "CWPStartRow", 0), startRow);
+  EXPECT_EQ(WhichForm, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, SaveDuringJobTest,
+    ::testing::Values(SaveDuringJobCase{"CrosswordPrint", false, 0, 2, SaveBy::SaveSettingsButton},
+                      // Form 2's teacher copy: form 2's start cell is set.
+                      SaveDuringJobCase{"CrosswordForms", false, 2, 6, SaveBy::SaveSettingsButton},
+                      SaveDuringJobCase{"SudokuPrint", true, 0, 2, SaveBy::SaveSettingsButton},
+                      SaveDuringJobCase{"CrosswordFormsClosed", false, 2, 6, SaveBy::CloseBox}),
+    [](const ::testing::TestParamInfo<SaveDuringJobCase>& info) { return info.param.name; });
+
+// Print to a PDF file asks before it replaces one, by the name of the file
+// it writes: a name typed without ".pdf" is written with it.
+class PrintToFileReplaceTest : public ActivityPrintTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PrintToFileReplaceTest, ReplacingAnEarlierPrintAsksByTheWrittenName) {
+  ShowSudoku();
+  QFile written(Path("p2f.pdf"));
+  PrintTo(Ui().ProgPrnSingleBtn, written.fileName());
+  ASSERT_EQ(PdfPageCount(written.fileName()), 1);
+  ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+  written.write("earlier");
+  written.close();
+
+  // No keeps the earlier file and brings the dialog back; Cancel prints nothing.
+  dialogs_->ChooseSave(Path(GetParam()));
+  dialogs_->AnswerNo();
+  dialogs_->ChooseSave({});
+  Ui().ProgPrnSingleBtn->click();
+  EXPECT_EQ(dialogs_->Texts(Kind::Question),
+            QStringList{"p2f.pdf already exists.\nDo you want to replace it?"});
+  EXPECT_EQ(Files(), QStringList{"p2f.pdf"});
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), "earlier");
+  written.close();
+
+  dialogs_->ChooseSave(Path(GetParam()));
+  dialogs_->AnswerYes();
+  Ui().ProgPrnSingleBtn->click();
+  EXPECT_EQ(Files(), QStringList{"p2f.pdf"});
+  EXPECT_EQ(PdfPageCount(written.fileName()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedNames, PrintToFileReplaceTest, ::testing::Values("p2f", "p2f.pdf"));
 
 // The dialogs of two jobs in a row: P the printer setup dialog, S the name
 // of the PDF file (not asked again once the accepted setup dialog holds one).

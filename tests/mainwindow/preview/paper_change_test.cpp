@@ -14,6 +14,7 @@
 #include "mainwindow/wordlist/word_list_area.h"
 #include "mainwindow/listprint/word_list_print_area.h"
 #include "tests/mainwindow/output/output_fixture.h"
+#include "tests/mainwindow/output/pdf_words.h"
 #include "tests/support/window_parts.h"
 
 namespace lexivane::test {
@@ -32,6 +33,7 @@ class PaperChangeTest;
 struct PaperJob {
   const char* name;
   std::function<QAbstractButton*(PaperChangeTest&)> show;  // shows the job, returns its button
+  bool exports = false;  // a Save, whose setup dialog is the Print SetUp button's
 };
 
 void PrintTo(const PaperJob& job, std::ostream* os) { *os << job.name; }
@@ -61,8 +63,12 @@ class PaperChangeTest : public OutputTest, public ::testing::WithParamInterface<
                           std::function<void(QPrinter&)> change) {
     UsePdfPrinter(shownOn);
     QAbstractButton* print = GetParam().show(*this);
-    PrnCheck = 0;
     dialogs_->AnswerPrinterSetup(true, std::move(change));
+    if (GetParam().exports) {
+      form_.Puz->ProgPrnSetBtn->click();
+    } else {
+      PrnCheck = 0;
+    }
     const QString file = Path(name);
     PrintTo(print, file);
     EXPECT_TRUE(dialogs_->AllAnswered());
@@ -92,6 +98,23 @@ TEST_P(PaperChangeTest, MarginsTheSetupDialogBringsDoNotMoveThePage) {
   const QString expected = WordBoxes(plain);
   ASSERT_FALSE(expected.isEmpty());
   EXPECT_EQ(WordBoxes(wide), expected);
+}
+
+// The width of the first page, in points.
+double PdfPageWidth(const QString& path) { return PdfPageSize(path).section(' ', 0, 0).toDouble(); }
+
+// Landscape chosen in the setup dialog is not kept: every job is portrait,
+// so the pages are those of a portrait job, none cut at the paper's edge.
+TEST_P(PaperChangeTest, LandscapeChosenGivesThePagesOfAPortraitJob) {
+  const QString portrait = PrintOn(QPageSize::A4, QPageSize::A4, "portrait.pdf");
+  const QString landscape = PrintAfterSetup(QPageSize::A4, "landscape.pdf", [](QPrinter& printer) {
+    printer.setPageOrientation(QPageLayout::Landscape);
+  });
+  EXPECT_EQ(PdfPageSize(landscape), PdfPageSize(portrait));
+  ExpectSameWordPlaces(portrait, landscape);
+  const double width = PdfPageWidth(landscape);
+  for (const PdfWord& word : PdfWords(landscape))
+    ASSERT_LE(word.xMax, width) << word.text.toStdString() << " on page " << word.page;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
                    test.LoadWords(40);
                    test::MenuEntry(form, "PrintWordList1")->trigger();
                    return form.WLPrint->Bar.WLPrintBtn;
-                 }}),
+                 }},
+        PaperJob{"CrosswordExport",
+                 [](PaperChangeTest& test) -> QAbstractButton* {
+                   test.ShowCrossword();
+                   ActFileName = 0;  // the file is the name given
+                   return test.Form().Puz->ProgSaveActBtn;
+                 },
+                 true}),
     [](const ::testing::TestParamInfo<PaperJob>& info) { return std::string(info.param.name); });
 
 }  // namespace
