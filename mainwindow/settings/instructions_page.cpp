@@ -19,6 +19,7 @@
 #include "mainwindow/widgets/grid_caret.h"
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/widgets/grid_insert.h"
+#include "mainwindow/widgets/text_grid.h"
 #include "mainwindow/common/help.h"
 #include "mainwindow/settings/settings_host.h"
 #include "mainwindow/common/spell_check.h"
@@ -94,7 +95,7 @@ void InstructionsPage::SetColumnWidths() {
 }
 
 void InstructionsPage::BuildTable() {
-  InstTable = new QTableWidget(InstRowCount, 3, page_);
+  InstTable = new TextGrid(InstRowCount, 3, page_);
   InstTable->setObjectName("InstTable");
   InstTable->setHorizontalHeaderLabels({"No", "English Title", "Instruction"});
   InstTable->verticalHeader()->hide();
