@@ -76,13 +76,15 @@ void InstructionsPage::BuildToolBar() {
   AltIntBtnPnl->setFixedHeight(36);
   auto* row = new QHBoxLayout(AltIntBtnPnl);
   row->setContentsMargins(4, 2, 4, 2);
-  SaveInstBtn = ToolButton(AltIntBtnPnl, "Save", "Save|Save Activity Instructions");
+  // Each button has its access key, so the page can be used without a
+  // mouse; none is a letter of the menu bar's (F, E, P, S, H).
+  SaveInstBtn = ToolButton(AltIntBtnPnl, "Sa&ve", "Save|Save Activity Instructions");
   SpellInstBtn =
-      ToolButton(AltIntBtnPnl, "Spell Check", "Spell Check|Spell Check Activity Instructions");
+      ToolButton(AltIntBtnPnl, "Spell &Check", "Spell Check|Spell Check Activity Instructions");
   ForeignInstBtn =
-      ToolButton(AltIntBtnPnl, "Special Characters",
+      ToolButton(AltIntBtnPnl, "Spec&ial Characters",
                  "Special Characters|Insert Special Characters at Current Cursor Position");
-  InstructionsHelpBtn = ToolButton(AltIntBtnPnl, "Help", "Help");
+  InstructionsHelpBtn = ToolButton(AltIntBtnPnl, "He&lp", "Help");
   for (QToolButton* button : {SaveInstBtn, SpellInstBtn, ForeignInstBtn, InstructionsHelpBtn})
     row->addWidget(button);
   row->addStretch(1);
