@@ -159,6 +159,7 @@ void WordListArea::LoadWordListFile() {
   else
     WordListToGrid();
   WLTableUndoRedo->clear();
+  ShowFromFirstRow();
 }
 
 void WordListArea::ShowEmptyGrid() {
@@ -173,8 +174,7 @@ void WordListArea::NewWLBtnClick() {
   ClearWordLists();
   WLModified = 0;
   ShowEmptyGrid();
-  WLTable->setCurrentCell(0, 1);
-  WLTableClickCell(1, 1);
+  ShowFromFirstRow();
 }
 
 void WordListArea::OpenWLBtnClick() {
@@ -352,6 +352,7 @@ void WordListArea::Import1Click() {
   host_->ShowListNameInStatusBar(PathToQString(WLName1));
   WordListToGrid();
   WLTableUndoRedo->clear();
+  ShowFromFirstRow();
 }
 
 void WordListArea::Close1Click() {
@@ -360,6 +361,7 @@ void WordListArea::Close1Click() {
   ClearWordLists();
   WLModified = 0;
   ShowEmptyGrid();
+  ShowFromFirstRow();
   host_->ShowListNameInStatusBar(QString());
 }
 
