@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -209,6 +210,34 @@ TEST_F(InstructionsPageTest, SpellCheckWaitsForTheFirstActivation) {
   InitDone = false;
   QTest::mouseClick(Inst().SpellInstBtn, Qt::LeftButton);
   EXPECT_TRUE(dialogs->Log().empty());
+}
+
+// A text too long for its cell is shown whole, wrapped in a taller row, at
+// any width of the window; a short text keeps the row at its usual height.
+TEST_F(InstructionsPageTest, ALongTextIsShownWholeInATallerRow) {
+  struct Shown {
+    int windowWidth;
+    const char* directions;  // nullptr: the default sudoku directions
+  };
+  const Shown cases[] = {{795, nullptr}, {560, nullptr}, {795, "Fill it"}};
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  QTableWidget* grid = Inst().InstTable;
+  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  for (const Shown& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.windowWidth << " " << (c.directions ? c.directions : ""));
+    form.resize(c.windowWidth, form.height());
+    InstCell(9)->setText(c.directions ? c.directions : ToQString(InstList.at(40)));
+    QCoreApplication::processEvents();
+    for (int r = 1; r <= 9; ++r) {
+      const QRect room(0, 0, grid->columnWidth(2) - 2 * margin, 1000);
+      const int needed =
+          grid->fontMetrics().boundingRect(room, Qt::TextWordWrap, InstCell(r)->text()).height();
+      EXPECT_LE(needed, grid->rowHeight(r - 1)) << "row " << r;
+    }
+    if (c.directions != nullptr) {
+      EXPECT_EQ(grid->rowHeight(8), 21);
+    }
+  }
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the page's buttons, also
