@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "mainwindow/widgets/grid_caret.h"
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/widgets/grid_insert.h"
+#include "mainwindow/widgets/text_grid.h"
 #include "mainwindow/common/help.h"
 #include "mainwindow/settings/settings_host.h"
 #include "mainwindow/common/spell_check.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr int kNumberCol = 0;
 constexpr int kTitleCol = 1;
 constexpr int kTextCol = 2;
+constexpr int kRowHeight = 21;
 // Row r of the page shows InstList item r + 31.
 constexpr int kFirstItem = 32;
 
@@ -75,13 +78,15 @@ void InstructionsPage::BuildToolBar() {
   AltIntBtnPnl->setFixedHeight(36);
   auto* row = new QHBoxLayout(AltIntBtnPnl);
   row->setContentsMargins(4, 2, 4, 2);
-  SaveInstBtn = ToolButton(AltIntBtnPnl, "Save", "Save|Save Activity Instructions");
+  // Each button has its access key, so the page can be used without a
+  // mouse; none is a letter of the menu bar's (F, E, P, S, H).
+  SaveInstBtn = ToolButton(AltIntBtnPnl, "Sa&ve", "Save|Save Activity Instructions");
   SpellInstBtn =
-      ToolButton(AltIntBtnPnl, "Spell Check", "Spell Check|Spell Check Activity Instructions");
+      ToolButton(AltIntBtnPnl, "Spell &Check", "Spell Check|Spell Check Activity Instructions");
   ForeignInstBtn =
-      ToolButton(AltIntBtnPnl, "Special Characters",
+      ToolButton(AltIntBtnPnl, "Spec&ial Characters",
                  "Special Characters|Insert Special Characters at Current Cursor Position");
-  InstructionsHelpBtn = ToolButton(AltIntBtnPnl, "Help", "Help");
+  InstructionsHelpBtn = ToolButton(AltIntBtnPnl, "He&lp", "Help");
   for (QToolButton* button : {SaveInstBtn, SpellInstBtn, ForeignInstBtn, InstructionsHelpBtn})
     row->addWidget(button);
   row->addStretch(1);
@@ -94,12 +99,12 @@ void InstructionsPage::SetColumnWidths() {
 }
 
 void InstructionsPage::BuildTable() {
-  InstTable = new QTableWidget(InstRowCount, 3, page_);
+  InstTable = new TextGrid(InstRowCount, 3, page_);
   InstTable->setObjectName("InstTable");
   InstTable->setHorizontalHeaderLabels({"No", "English Title", "Instruction"});
   InstTable->verticalHeader()->hide();
   InstTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  InstTable->verticalHeader()->setDefaultSectionSize(21);
+  InstTable->verticalHeader()->setDefaultSectionSize(kRowHeight);
   InstTable->horizontalHeader()->setStretchLastSection(true);
   InstTable->setColumnWidth(kNumberCol, 45);
   InstTable->setColumnWidth(kTitleCol, 150);
@@ -107,6 +112,7 @@ void InstructionsPage::BuildTable() {
   InstTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   InstTable->setTabKeyNavigation(true);
+  InstTable->setWordWrap(true);
   InstTableEditor = new GridCellDelegate(nullptr, InstTable);
   InstTableEditor->SetRefused(ErrorBoxLater(this));
   InstTableEditor->SetClicked(
@@ -137,6 +143,9 @@ void InstructionsPage::Connect() {
   connect(InstTable, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
     if (row >= 0 && col >= 0) InstTableClickCell(row + 1, col);
   });
+  connect(InstTable, &QTableWidget::itemChanged, this, [this] { FitRowsToTexts(); });
+  connect(InstTable->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this] { FitRowsToTexts(); });
   // The grid's own exit comes first, then the page's.
   OnFocusLeaves(InstTable, this, [this] { InstTableExit(); });
   OnFocusLeaves(page_, this, [this] { InstructionsPgExit(); });
@@ -147,6 +156,16 @@ void InstructionsPage::InstructionsToGrid() {
   InstTable->setRowCount(InstRowCount);
   for (int r = 1; r <= InstRowCount; ++r)
     SetRow(r, ToQString(InstList.at(static_cast<std::size_t>(r + kFirstItem - 1))));
+  FitRowsToTexts();
+}
+
+// A text too long for its cell wraps, and its row grows to show it whole
+// (the default sudoku directions are such a text); it shrinks back with it.
+void InstructionsPage::FitRowsToTexts() {
+  for (int row = 0; row < InstTable->rowCount(); ++row) {
+    InstTable->resizeRowToContents(row);
+    InstTable->setRowHeight(row, std::max(kRowHeight, InstTable->rowHeight(row)));
+  }
 }
 
 void InstructionsPage::SaveInstBtnClick() {

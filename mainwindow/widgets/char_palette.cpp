@@ -1,7 +1,11 @@
 #include "mainwindow/widgets/char_palette.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "data/settings.h"
 #include "mainwindow/common/dialog_facade.h"
@@ -43,18 +47,22 @@ int PaletteCode(int row, int col) { return kCodes[row][col]; }
 
 TLangForm::TLangForm(QWidget* parent) : QDialog(parent) {
   setObjectName("LangForm");
+  // A dialog border: a title and a close box.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setWindowTitle("Click Character to Insert");
   LangCharCode = 0;
+  keys_ = new QWidget(this);
   for (int row = 0; row < kRows; ++row) {
     for (int col = 0; col < kCols; ++col) {
-      auto* button = new QToolButton(this);
+      auto* button = new QToolButton(keys_);
       const int number = ButtonNumber(row, col);
       button->setObjectName(QString("SpeedButton%1").arg(number));
       button->setProperty("tag", PaletteCode(row, col));
       connect(button, &QToolButton::clicked, this, [this, button] { SpeedButton1Click(button); });
     }
   }
-  CancelBtn = new QPushButton("Cancel", this);
+  CancelBtn = new QPushButton("Cancel", keys_);
   CancelBtn->setAutoDefault(false);
   connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
   LayoutButtons();
@@ -77,8 +85,24 @@ void TLangForm::LayoutButtons() {
     }
   }
   CancelBtn->setGeometry(5 * kButtonSize, 9 * kStep, 5 * kButtonSize + 1, kButtonSize);
-  setFixedSize(kCols * kButtonSize + 1, 10 * kStep + 1);
+  keys_->setFixedSize(kCols * kButtonSize + 1, 10 * kStep + 1);
+  // Wider than its buttons where the title needs it, the buttons centred.
+  const int width = std::max(keys_->width(), TitleWidth());
+  keys_->move((width - keys_->width()) / 2, 0);
+  setFixedSize(width, keys_->height());
   SaveLangFormPos();
+}
+
+// The window manager draws the title in a font of its own beside the
+// window's icon and buttons, and some draw all three buttons on a dialog
+// too: the desktop's font in bold, with room for five boxes of the title
+// bar's height (the icon, three buttons and the space around them), keeps
+// it whole.
+int TLangForm::TitleWidth() const {
+  QFont bold = font();
+  bold.setBold(true);
+  const int box = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  return QFontMetrics(bold).horizontalAdvance(windowTitle()) + 5 * box;
 }
 
 void TLangForm::showEvent(QShowEvent* event) {

@@ -30,6 +30,11 @@ class TLangForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  int TitleWidth() const;
+
+  QWidget* keys_ = nullptr;  // the buttons, laid out as one block
 };
 
 // The Windows-1252 code on the button in `row` and `col` (both from 0) of

@@ -1,12 +1,14 @@
 #include "mainwindow/widgets/grid_cell_delegate.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
 #include <algorithm>
 #include <utility>
 
+#include "mainwindow/widgets/text_grid.h"
 #include "platform/cp1252.h"
 
 namespace lexivane {
@@ -122,6 +124,9 @@ void GridCellDelegate::CommitOpenEditor() {
 }
 
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  // Not the Tab to the next cell: the grid itself leaves with it.
+  if (event->type() == QEvent::KeyPress && LeavesGrid(static_cast<QKeyEvent*>(event)))
+    return false;
   if (event->type() == QEvent::MouseButtonPress && object == editor_ && clicked_ &&
       editor_index_.isValid())
     clicked_(editor_index_);

@@ -14,6 +14,7 @@
 #include "mainwindow/common/job_gate.h"
 #include "mainwindow/widgets/focus_exit.h"
 #include "mainwindow/widgets/grid_cell_delegate.h"
+#include "mainwindow/widgets/on_shown.h"
 #include "mainwindow/common/help.h"
 #include "mainwindow/wordlist/word_list_host.h"
 #include "pages/qt_path.h"
@@ -30,6 +31,7 @@ WordListArea::WordListArea(const WordListWindowParts& parts, std::unique_ptr<Wor
 // focus change while they are torn down.
 WordListArea::~WordListArea() {
   delete focus_watch_;
+  delete shown_watch_;
   WLTableEditor->SetCommit(nullptr);
   WLTableEditor->SetRefused(nullptr);
 }
@@ -125,6 +127,13 @@ void WordListArea::ConnectFocusEvents() {
        {parts_.WLGridPage, [this] { RunCommand([this] { WLGridPageEnter(); }); },
         [this] { RunCommand([this] { WLGridPageExit(); }); }, true}},
       parts_.window);
+  // Leaving the page forgets the picked cell, but the grid still shows it
+  // as current: back on the page, the palette inserts where Delete
+  // deletes, into the cell the teacher sees.
+  shown_watch_ = OnShown(WLTable, parts_.window, [this] {
+    if (const QModelIndex current = WLTable->currentIndex(); current.isValid())
+      WLTableClickCell(current.row() + 1, current.column());
+  });
 }
 
 bool WordListArea::PageShown() const { return host_->GridPageShown(); }

@@ -171,6 +171,8 @@ class WordListArea {
   static int RowsFor(int entries);
   bool GridHoldsWords() const;
   void ShowEmptyGrid();
+  // Shows the grid from its first row, with the first word cell current.
+  void ShowFromFirstRow();
   void MarkChanged(int code);
   static GridRows RowsOf(const StringList& words, const StringList& clues, int rowCount);
   GridRows ShownRows() const;
@@ -200,6 +202,7 @@ class WordListArea {
   WordListWindowParts parts_;
   std::unique_ptr<WordListHost> host_;
   QObject* focus_watch_ = nullptr;
+  QObject* shown_watch_ = nullptr;
 };
 
 }  // namespace lexivane

@@ -161,6 +161,7 @@ void WordListArea::LoadWordListFile() {
   else
     WordListToGrid();
   WLTableUndoRedo->clear();
+  ShowFromFirstRow();
 }
 
 void WordListArea::ShowEmptyGrid() {
@@ -175,8 +176,7 @@ void WordListArea::NewWLBtnClick() {
   ClearWordLists();
   WLModified = 0;
   ShowEmptyGrid();
-  WLTable->setCurrentCell(0, 1);
-  WLTableClickCell(1, 1);
+  ShowFromFirstRow();
 }
 
 void WordListArea::OpenWLBtnClick() {
@@ -385,6 +385,7 @@ void WordListArea::Import1Click() {
   host_->ShowListNameInStatusBar(PathToQString(WLName1));
   WordListToGrid();
   WLTableUndoRedo->clear();
+  ShowFromFirstRow();
 }
 
 void WordListArea::Close1Click() {
@@ -393,6 +394,7 @@ void WordListArea::Close1Click() {
   ClearWordLists();
   WLModified = 0;
   ShowEmptyGrid();
+  ShowFromFirstRow();
   host_->ShowListNameInStatusBar(QString());
 }
 

@@ -125,6 +125,14 @@ void WordListArea::EditCell(const QModelIndex& index, const QString& text) {
                    "Edit");
 }
 
+// A list just opened, begun or closed starts at its first row, wherever the
+// last one was being worked on: a short list shown at row 160 looks empty.
+void WordListArea::ShowFromFirstRow() {
+  WLTable->setCurrentCell(0, 1);
+  WLTable->scrollToTop();
+  WLTableClickCell(1, 1);
+}
+
 void WordListArea::WordListToGrid() {
   EdtWLTopic->setText(ToQString(WLTopic));
   EdtWLInfo->setText(ToQString(WLTopicInfo));

@@ -14,6 +14,7 @@
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/job_gate.h"
 #include "mainwindow/widgets/grid_cell_delegate.h"
+#include "mainwindow/widgets/text_grid.h"
 #include "mainwindow/wordlist/grid_selection.h"
 #include "mainwindow/common/hints.h"
 #include "mainwindow/widgets/tool_button.h"
@@ -108,7 +109,7 @@ void WordListArea::BuildInfoBar() {
 }
 
 void WordListArea::BuildTable() {
-  WLTable = new QTableWidget(200, 3, parts_.WLGridPg);
+  WLTable = new TextGrid(200, 3, parts_.WLGridPg);
   WLTable->setObjectName("WLTable");
   WLTable->setHorizontalHeaderLabels({"Cnt", "Word", "Clue - Definition"});
   QFont bold = WLTable->horizontalHeader()->font();

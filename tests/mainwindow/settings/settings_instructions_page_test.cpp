@@ -1,8 +1,11 @@
+#include <QAbstractButton>
 #include <QAction>
+#include <QKeySequence>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -207,6 +210,83 @@ TEST_F(InstructionsPageTest, SpellCheckWaitsForTheFirstActivation) {
   InitDone = false;
   QTest::mouseClick(Inst().SpellInstBtn, Qt::LeftButton);
   EXPECT_TRUE(dialogs->Log().empty());
+}
+
+// A text too long for its cell is shown whole, wrapped in a taller row, at
+// any width of the window; a short text keeps the row at its usual height.
+TEST_F(InstructionsPageTest, ALongTextIsShownWholeInATallerRow) {
+  struct Shown {
+    int windowWidth;
+    const char* directions;  // nullptr: the default sudoku directions
+  };
+  const Shown cases[] = {{795, nullptr}, {560, nullptr}, {795, "Fill it"}};
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  QTableWidget* grid = Inst().InstTable;
+  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  for (const Shown& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.windowWidth << " " << (c.directions ? c.directions : ""));
+    form.resize(c.windowWidth, form.height());
+    InstCell(9)->setText(c.directions ? c.directions : ToQString(InstList.at(40)));
+    QCoreApplication::processEvents();
+    for (int r = 1; r <= 9; ++r) {
+      const QRect room(0, 0, grid->columnWidth(2) - 2 * margin, 1000);
+      const int needed =
+          grid->fontMetrics().boundingRect(room, Qt::TextWordWrap, InstCell(r)->text()).height();
+      EXPECT_LE(needed, grid->rowHeight(r - 1)) << "row " << r;
+    }
+    if (c.directions != nullptr) {
+      EXPECT_EQ(grid->rowHeight(8), 21);
+    }
+  }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the page's buttons, also
+// from a cell being typed into, whose text stays; Tab alone moves between
+// the cells.
+TEST_F(InstructionsPageTest, CtrlTabLeavesTheGridAndKeepsWhatWasTyped) {
+  struct Leaving {
+    bool typing;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Leaving cases[] = {{false, Qt::Key_Tab, Qt::ControlModifier},
+                           {true, Qt::Key_Tab, Qt::ControlModifier},
+                           {false, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                           {true, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}};
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  QTableWidget* grid = Inst().InstTable;
+  for (const Leaving& c : cases) {
+    SCOPED_TRACE(testing::Message() << "typing " << c.typing << ", key " << c.key);
+    grid->setFocus();
+    grid->setCurrentCell(6, 2);
+    if (c.typing)
+      for (const char key : std::string("Down words"))
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(focus == grid || grid->isAncestorOf(focus)) << focus->metaObject()->className();
+    EXPECT_TRUE(Inst().AltIntBtnPnl->isAncestorOf(focus));
+    EXPECT_EQ(InstCell(7)->text(), c.typing ? "Down words" : ToQString(InstList.at(38)));
+    InstCell(7)->setText(ToQString(InstList.at(38)));
+  }
+}
+
+// Each button of the page is pressed by its own access key, which is no
+// other button's and no menu's of the menu bar.
+TEST_F(InstructionsPageTest, EveryButtonHasAnAccessKeyOfItsOwn) {
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  const QList<QAbstractButton*> buttons = Inst().AltIntBtnPnl->findChildren<QAbstractButton*>();
+  ASSERT_FALSE(buttons.isEmpty());
+  for (QAbstractButton* button : buttons) {
+    SCOPED_TRACE(button->text().toStdString());
+    const QKeySequence key = QKeySequence::mnemonic(button->text());
+    ASSERT_FALSE(key.isEmpty()) << "no access key";
+    QTest::keySequence(&form, key);
+    for (QAbstractButton* other : buttons)
+      EXPECT_EQ(other->isDown(), other == button) << other->text().toStdString();
+    button->setDown(false);
+  }
 }
 
 // The palette inserts into the cell the keyboard moved to, not the one

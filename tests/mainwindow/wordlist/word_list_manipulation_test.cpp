@@ -1,6 +1,11 @@
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolButton>
+
+#include <vector>
 
 #include "data/settings.h"
 #include "mainwindow/widgets/char_palette.h"
@@ -193,6 +198,30 @@ TEST_F(WordListManipulationTest, PaletteButtonsSitInTheirRowsAndColumns) {
   }
   EXPECT_EQ(palette.CancelBtn->geometry(), QRect(105, 180, 106, 21));
   EXPECT_EQ(FLangBtnSize, 1);
+}
+
+// The palette's title is not cut: beside the icon and the three buttons a
+// window manager may draw on it, the title bar has room for the whole
+// title in bold; every button of the palette is still whole inside it.
+TEST_F(WordListManipulationTest, PaletteIsWideEnoughForItsTitle) {
+  TLangForm palette;
+  QStyleOptionTitleBar bar;
+  bar.initFrom(&palette);
+  bar.text = palette.windowTitle();
+  bar.titleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+  bar.rect = QRect(0, 0, palette.width(),
+                   palette.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &palette));
+  const QRect label = palette.style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                      QStyle::SC_TitleBarLabel, &palette);
+  QFont bold = palette.font();
+  bold.setBold(true);
+  EXPECT_GE(label.width(), QFontMetrics(bold).horizontalAdvance("Click Character to Insert"));
+  std::vector<QWidget*> buttons(palette.SpeedButtons.begin(), palette.SpeedButtons.end());
+  buttons.push_back(palette.CancelBtn);
+  for (const QWidget* button : buttons)
+    EXPECT_TRUE(palette.rect().contains(QRect(button->mapTo(&palette, QPoint()), button->size())))
+        << button->objectName().toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "mainwindow/widgets/text_grid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimerEvent>
+
+namespace lexivane {
+
+bool LeavesGrid(const QKeyEvent* event) {
+  return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+         (event->modifiers() & Qt::ControlModifier);
+}
+
+TextGrid::TextGrid(int rows, int columns, QWidget* parent)
+    : QTableWidget(rows, columns, parent) {}
+
+// Qt waits out the double-click time before it edits a clicked current
+// cell, and sends the keys typed meanwhile to its search for a row, which
+// moves the editing to another row. The wait is kept here, where the first
+// typed key ends it and goes into the cell.
+bool TextGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (trigger == SelectedClicked && state() != EditingState) {
+    if (!(editTriggers() & SelectedClicked) || !(index.flags() & Qt::ItemIsEditable))
+      return false;
+    click_edit_.start(QApplication::doubleClickInterval(), this);
+    return true;
+  }
+  const bool edited = QTableWidget::edit(index, trigger, event);
+  if (edited) click_edit_.stop();
+  return edited;
+}
+
+void TextGrid::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != click_edit_.timerId()) {
+    QTableWidget::timerEvent(event);
+    return;
+  }
+  click_edit_.stop();
+  edit(currentIndex(), AllEditTriggers, nullptr);
+}
+
+void TextGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  click_edit_.stop();
+  QTableWidget::currentChanged(current, previous);
+}
+
+void TextGrid::keyPressEvent(QKeyEvent* event) {
+  if (LeavesGrid(event)) {
+    Leave(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    return;
+  }
+  const bool typed = !event->text().isEmpty() &&
+                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                             Qt::MetaModifier));
+  if (typed) click_edit_.stop();
+  QTableWidget::keyPressEvent(event);
+}
+
+void TextGrid::Leave(bool forward) {
+  click_edit_.stop();
+  // The open editor closes first, keeping its text; the focus then moves
+  // on from the grid, not from the editor, which sits beside it in the
+  // focus chain.
+  if (QWidget* focus = QApplication::focusWidget(); focus != this && isAncestorOf(focus))
+    setFocus(Qt::OtherFocusReason);
+  QWidget::focusNextPrevChild(forward);
+}
+
+}  // namespace lexivane
