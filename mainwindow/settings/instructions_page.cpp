@@ -20,6 +20,7 @@
 #include "mainwindow/widgets/grid_caret.h"
 #include "mainwindow/widgets/grid_cell_delegate.h"
 #include "mainwindow/widgets/grid_insert.h"
+#include "mainwindow/widgets/on_shown.h"
 #include "mainwindow/widgets/text_grid.h"
 #include "mainwindow/common/help.h"
 #include "mainwindow/settings/settings_host.h"
@@ -149,6 +150,13 @@ void InstructionsPage::Connect() {
   // The grid's own exit comes first, then the page's.
   OnFocusLeaves(InstTable, this, [this] { InstTableExit(); });
   OnFocusLeaves(page_, this, [this] { InstructionsPgExit(); });
+  // Leaving the page forgets the picked cell, but the grid still shows it
+  // as current: back on the page, the palette inserts into the cell the
+  // teacher sees.
+  OnShown(InstTable, this, [this] {
+    if (const QModelIndex current = InstTable->currentIndex(); current.isValid())
+      InstTableClickCell(current.row() + 1, current.column());
+  });
 }
 
 void InstructionsPage::InstructionsToGrid() {

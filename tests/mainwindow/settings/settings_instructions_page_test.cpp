@@ -121,7 +121,7 @@ TEST_F(InstructionsPageTest, UnsavedEditsStayWhenThePageIsLeftAndShownAgain) {
   EXPECT_EQ(InstList.at(35), "Word");
 }
 
-TEST_F(InstructionsPageTest, TheCellIsRememberedByClicksAndForgottenWhenThePageIsLeft) {
+TEST_F(InstructionsPageTest, TheCellIsRememberedByClicksAndForgottenWhileThePageIsLeft) {
   ShowActive(test::MenuEntry(form, "Instructions1"));
   QTableWidget* grid = Inst().InstTable;
   const QRect cell = grid->visualRect(grid->model()->index(4, 2));
@@ -134,10 +134,26 @@ TEST_F(InstructionsPageTest, TheCellIsRememberedByClicksAndForgottenWhenThePageI
   test::MenuEntry(form, "Preferences1")->trigger();
   Prefs().TeachEdit->setFocus();
   EXPECT_FALSE(Inst().InstCellPicked);
-  test::MenuEntry(form, "Instructions1")->trigger();
-  grid->setFocus();
-  EXPECT_FALSE(Inst().InstCellPicked);
+}
+
+// Back on the page the grid still shows its current cell; the palette
+// inserts there rather than saying no cell is picked.
+TEST_F(InstructionsPageTest, BackOnThePageThePaletteUsesTheCellTheGridShows) {
+  test::ScriptedDialogsScope dialogs;
+  dialogs->RunDialog([](QDialog& d) { return test::ChooseCharacter(d, 233); });
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  QTableWidget* grid = Inst().InstTable;
+  const QRect cell = grid->visualRect(grid->model()->index(4, 2));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  test::MenuEntry(form, "Preferences1")->trigger();
+  Prefs().TeachEdit->setFocus();
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+
+  EXPECT_TRUE(Inst().InstCellPicked);
   EXPECT_EQ(Inst().InstCellRow, 5);
+  const QString before = InstCell(5)->text();
+  QTest::mouseClick(Inst().ForeignInstBtn, Qt::LeftButton);
+  EXPECT_EQ(InstCell(5)->text(), before + QString::fromUtf8("\u00e9"));
 }
 
 TEST_F(InstructionsPageTest, SpecialCharactersNeedARememberedInstructionCell) {
