@@ -157,12 +157,17 @@ TEST(DesktopSessionTwoWindowsTest, ClosingTheFirstWindowKeepsWhatTheSecondSaved)
       [&] { return Saved(settings, "Preferences", "TeacherName") == "Mrs Two"; }));
 
   ASSERT_TRUE(a.ShowPage("i", "Instructions"));
-  ASSERT_TRUE(a.Click(488, 230, 2));  // the SUDOKU text, row 8
-  ASSERT_TRUE(a.Key("ctrl+a"));
+  // The rows' heights follow the fonts and the texts, which wrap: the
+  // click only gives the grid the focus, below its rows, and the keys go
+  // to the SUDOKU text, row 8, from the first cell.
+  ASSERT_TRUE(a.Click(488, 450));
+  for (const char* key : {"ctrl+Home", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                          "Right", "Right", "F2", "ctrl+a"})
+    ASSERT_TRUE(a.Key(key)) << key;
   ASSERT_TRUE(a.Type("Look closely."));
   ASSERT_TRUE(a.Key("Return"));
   Screenshot("a-instructions.png");
-  ASSERT_TRUE(a.Click(26, 36));  // Save
+  ASSERT_TRUE(a.Key("alt+v"));  // Save
   ASSERT_TRUE(a.Program().RunsUntil(
       [&] { return Saved(settings, "Instructions", "Inst39") == "Look closely."; }));
 
