@@ -85,7 +85,7 @@ void InstructionsPage::BuildToolBar() {
   SpellInstBtn =
       ToolButton(AltIntBtnPnl, "Spell &Check", "Spell Check|Spell Check Activity Instructions");
   ForeignInstBtn =
-      ToolButton(AltIntBtnPnl, "Spec&ial Characters",
+      ToolButton(AltIntBtnPnl, "Special Cha&racters",
                  "Special Characters|Insert Special Characters at Current Cursor Position");
   InstructionsHelpBtn = ToolButton(AltIntBtnPnl, "He&lp", "Help");
   for (QToolButton* button : {SaveInstBtn, SpellInstBtn, ForeignInstBtn, InstructionsHelpBtn})
