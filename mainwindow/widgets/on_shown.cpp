@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <utility>
@@ -29,6 +30,14 @@ class ShownWatcher : public QObject {
 
 QObject* OnShown(QWidget* widget, QObject* context, std::function<void()> handler) {
   return new ShownWatcher(widget, context, std::move(handler));
+}
+
+QObject* PickCurrentCellWhenShown(QTableWidget* grid, QObject* context,
+                                  std::function<void(int row, int col)> pick) {
+  return OnShown(grid, context, [grid, pick = std::move(pick)] {
+    if (const QModelIndex current = grid->currentIndex(); current.isValid())
+      pick(current.row() + 1, current.column());
+  });
 }
 
 }  // namespace lexivane

@@ -127,13 +127,9 @@ void WordListArea::ConnectFocusEvents() {
        {parts_.WLGridPage, [this] { RunCommand([this] { WLGridPageEnter(); }); },
         [this] { RunCommand([this] { WLGridPageExit(); }); }, true}},
       parts_.window);
-  // Leaving the page forgets the picked cell, but the grid still shows it
-  // as current: back on the page, the palette inserts where Delete
-  // deletes, into the cell the teacher sees.
-  shown_watch_ = OnShown(WLTable, parts_.window, [this] {
-    if (const QModelIndex current = WLTable->currentIndex(); current.isValid())
-      WLTableClickCell(current.row() + 1, current.column());
-  });
+  // Back on the page, the palette inserts where Delete deletes.
+  shown_watch_ = PickCurrentCellWhenShown(WLTable, parts_.window,
+                                          [this](int row, int col) { WLTableClickCell(row, col); });
 }
 
 bool WordListArea::PageShown() const { return host_->GridPageShown(); }
