@@ -144,19 +144,15 @@ void InstructionsPage::Connect() {
   connect(InstTable, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
     if (row >= 0 && col >= 0) InstTableClickCell(row + 1, col);
   });
-  connect(InstTable, &QTableWidget::itemChanged, this, [this] { FitRowsToTexts(); });
+  connect(InstTable, &QTableWidget::itemChanged, this,
+          [this](QTableWidgetItem* item) { FitRowToText(item->row()); });
   connect(InstTable->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this] { FitRowsToTexts(); });
   // The grid's own exit comes first, then the page's.
   OnFocusLeaves(InstTable, this, [this] { InstTableExit(); });
   OnFocusLeaves(page_, this, [this] { InstructionsPgExit(); });
-  // Leaving the page forgets the picked cell, but the grid still shows it
-  // as current: back on the page, the palette inserts into the cell the
-  // teacher sees.
-  OnShown(InstTable, this, [this] {
-    if (const QModelIndex current = InstTable->currentIndex(); current.isValid())
-      InstTableClickCell(current.row() + 1, current.column());
-  });
+  PickCurrentCellWhenShown(InstTable, this,
+                           [this](int row, int col) { InstTableClickCell(row, col); });
 }
 
 void InstructionsPage::InstructionsToGrid() {
@@ -169,11 +165,13 @@ void InstructionsPage::InstructionsToGrid() {
 
 // A text too long for its cell wraps, and its row grows to show it whole
 // (the default sudoku directions are such a text); it shrinks back with it.
+void InstructionsPage::FitRowToText(int row) {
+  InstTable->resizeRowToContents(row);
+  InstTable->setRowHeight(row, std::max(kRowHeight, InstTable->rowHeight(row)));
+}
+
 void InstructionsPage::FitRowsToTexts() {
-  for (int row = 0; row < InstTable->rowCount(); ++row) {
-    InstTable->resizeRowToContents(row);
-    InstTable->setRowHeight(row, std::max(kRowHeight, InstTable->rowHeight(row)));
-  }
+  for (int row = 0; row < InstTable->rowCount(); ++row) FitRowToText(row);
 }
 
 void InstructionsPage::SaveInstBtnClick() {

@@ -48,6 +48,7 @@ class InstructionsPage : public QObject {
   void BuildToolBar();
   void BuildTable();
   void SetRow(int r, const QString& text);
+  void FitRowToText(int row);
   void FitRowsToTexts();
   void Connect();
 
