@@ -5,6 +5,7 @@
 #include "data/settings.h"
 #include "data/wordlist_entries.h"
 #include "platform/cp1252.h"
+#include "platform/start_state.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -13,8 +14,11 @@
 namespace lexivane {
 
 int ActMinWords = 0;
+StringList ActLeftOutWords;
 
 namespace {
+
+const StartStateReset kResetWordPicking([] { ResetToZero(ActMinWords, ActLeftOutWords); });
 
 bool IsWordActivity(int activity) {
   return activity >= kActKrissKrossClues && activity <= kActCrossword;
@@ -43,6 +47,8 @@ std::vector<int> EntriesToPick(int n) {
 
 }  // namespace
 
+bool FitsPuzzleGrid(const std::string& word) { return word.find('#') == std::string::npos; }
+
 std::string NormalisePuzzleWord(const std::string& word) {
   return Cp1252UpperCase(RemoveSpaces(word));
 }
@@ -51,6 +57,7 @@ void PrepareActivityWords() {
   for (StringList* list : {&PickWordList, &PickClueList, &ActWordList, &ActClueList})
     list->clear();
   ActWordCount = 0;
+  ActLeftOutWords.clear();
   if (WLWordList.empty()) {
     ActError = 3;
     return;
@@ -68,8 +75,18 @@ void PrepareActivityWords() {
     return;
   }
   if (!IsWordActivity(CurActivity)) return;
-  for (std::size_t i = 1; i < PickWordList.size(); ++i)
-    PickWordList[i] = NormalisePuzzleWord(PickWordList[i]);
+  StringList words(1), clues(1);
+  for (std::size_t i = 1; i < PickWordList.size(); ++i) {
+    if (!FitsPuzzleGrid(PickWordList[i])) {
+      ActLeftOutWords.push_back(PickWordList[i]);
+      continue;
+    }
+    words.push_back(NormalisePuzzleWord(PickWordList[i]));
+    clues.push_back(PickClueList.at(i));
+  }
+  PickWordList = std::move(words);
+  PickClueList = std::move(clues);
+  ActWordCount = static_cast<int>(PickWordList.size()) - 1;
   ActMinWords = 2;
   if (ActWordCount < ActMinWords) ActError = 4;
   // Checked after the count, so a short list that also lacks a clue ends with 5.

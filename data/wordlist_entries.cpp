@@ -49,6 +49,12 @@ void MergeIntoWordList(const WordEntries& entries) {
 }
 
 void SetWordsToAdd(WordEntries entries) {
+  ActLeftOutWords.clear();
+  std::erase_if(entries, [](const WordEntry& entry) {
+    if (FitsPuzzleGrid(entry.word)) return false;
+    ActLeftOutWords.push_back(entry.word);
+    return true;
+  });
   bool clue_missing = false;
   for (auto& entry : entries) {
     entry.word = NormalisePuzzleWord(entry.word);

@@ -34,7 +34,8 @@ std::string WordListPathForWriting(const std::string& path);
 void MergeIntoWordList(const WordEntries& entries);
 
 // Makes ActWordList / ActClueList the words to add to the built puzzle:
-// normalised as puzzle words, leaving out words already placed. Sets
+// normalised as puzzle words, leaving out words already placed and, named
+// in ActLeftOutWords, words that do not fit a puzzle grid. Sets
 // ActError to 5 for a missing clue unless missing clues are allowed.
 void SetWordsToAdd(WordEntries entries);
 

@@ -1,3 +1,4 @@
+#include "data/settings.h"
 #include "engine/puzzle_grid.h"
 #include "pages/draw_act.h"
 #include "pages/puzzle_grid_draw.h"
@@ -46,7 +47,7 @@ void DrawWordCellGrid() {
       if (IsLetterCell(col, row)) {
         OutlineLetterCell(col, row);
       } else if (EnclosedByLetters(col, row)) {
-        ShadeGridCell();
+        ShadeGridCell(CWPShading);
       }
     }
   }

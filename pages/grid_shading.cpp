@@ -98,13 +98,15 @@ void DrawFamilies(unsigned families) {
 
 }  // namespace
 
-void ShadeGridCell() {
+void ShadeGridCell(int style) {
   ActCanvas->setBrush(QBrush(Qt::black, Qt::NoBrush));
-  if (CWPShading == kShadeSolid) {
+  if (style == kShadeSolid) {
     FillCurrentCell();
   } else {
-    DrawFamilies(StyleFamilies(CWPShading));
+    DrawFamilies(StyleFamilies(style));
   }
 }
+
+int FullGridShading() { return CWPShading == kShadeClear ? kShadeSolid : CWPShading; }
 
 }  // namespace lexivane

@@ -189,11 +189,12 @@ void DrawFullGrid(double top) {
     DrawActLine(GridLeft + j * CellW, top, GridLeft + j * CellW, top + height);
   }
   if (ActPageCounter != ActPageNo) return;
+  const int style = FullGridShading();
   for (int row = PuzTop; row <= PuzBottom; ++row) {
     for (int col = PuzLeft; col <= PuzRight; ++col) {
       if (IsLetterCell(col, row)) continue;
       SetCurrentCell(col, row, top);
-      ShadeGridCell();
+      ShadeGridCell(style);
     }
   }
 }

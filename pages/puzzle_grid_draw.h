@@ -46,9 +46,14 @@ bool IsLetterCell(int col, int row);
 // from the grid whose top edge is at `top`.
 void SetCurrentCell(int col, int row, double top);
 
-// Shades the current cell by CWPShading. "Solid" fills it on the surface
+// Shades the current cell in `style`. "Solid" fills it on the surface
 // without the page test, so callers shade only while page 1 is wanted.
-void ShadeGridCell();
+void ShadeGridCell(int style);
+
+// The style of the unused squares of the rectangular grid: CWPShading, but
+// "Clear" draws as "Solid", since the grid lines alone would leave the
+// student nothing to tell them from the squares to fill.
+int FullGridShading();
 
 // Outlines the letter cells of the grid (shared edges drawn once, the words'
 // outline closed) and shades every blank cell enclosed by letters on all

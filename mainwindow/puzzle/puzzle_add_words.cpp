@@ -82,6 +82,7 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
     Dialogs().Notice(PathToQString(AddListName + extension) + " is missing clues.");
     return;
   }
+  SayLeftOutWords();
   PuzAddWords();
   ShowPlacedLayout();
 }

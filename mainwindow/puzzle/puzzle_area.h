@@ -43,7 +43,9 @@ class PuzzleArea {
   // The puzzle page with no activity chosen: "Choose Activity" and the
   // options of the last activity.
   void ShowWithoutActivity();
-  void BuildWordPuzzleActivity();
+  // Names the words left out of the puzzle unless `sayLeftOut` is false
+  // (a resize, which builds again from the same list).
+  void BuildWordPuzzleActivity(bool sayLeftOut = true);
   void PresentPuzzleCandidate();
   // Also each copy a print or export draws.
   void ShowPlacedLayout();
@@ -76,6 +78,8 @@ class PuzzleArea {
  private:
   // A notice when the build placed no word of the list.
   void SayWhenNoWordFits();
+  // A notice naming the words the last picking or loading left out, if any.
+  void SayLeftOutWords();
   PuzzlePageUi& Page();
   void ConnectCommands();
   void ConnectOptionHandlers();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QToolButton>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "mainwindow/widgets/puzzle_page_ui.h"
 #include "pages/activity_page.h"
 #include "pages/page_model.h"
+#include "pages/qt_text.h"
 
 namespace lexivane {
 namespace {
@@ -42,6 +44,26 @@ QString PickingMessage(int error) {
     default:
       return {};
   }
+}
+
+// At most this many left-out words are named; a longer list ends in a count.
+constexpr std::size_t kLeftOutNamed = 10;
+
+QString LeftOutWordsNotice(const StringList& words) {
+  QStringList named;
+  for (std::size_t i = 0; i < words.size() && i < kLeftOutNamed; ++i)
+    named.push_back("\"" + ToQString(words[i]) + "\"");
+  QString list;
+  if (words.size() > kLeftOutNamed) {
+    list = named.join(", ") + " and " + QString::number(words.size() - kLeftOutNamed) +
+           " more words";
+  } else if (named.size() > 1) {
+    list = named.mid(0, named.size() - 1).join(", ") + " and " + named.back();
+  } else {
+    list = named.front();
+  }
+  return list + (words.size() > 1 ? " are" : " is") +
+         " left out of the puzzle: a word containing \"#\" cannot be placed in a puzzle grid.";
 }
 
 void AppendAll(StringList& to, const StringList& from) {
@@ -91,10 +113,11 @@ void PuzzleArea::SudokuPuzzle1Click() {
 
 bool PuzzleArea::LayoutExtendedByAddition() { return !SavedWLName1.empty(); }
 
-void PuzzleArea::BuildWordPuzzleActivity() {
+void PuzzleArea::BuildWordPuzzleActivity(bool sayLeftOut) {
   // A rebuild must not inherit the error of an addition that was refused.
   ActError = 1;
   PrepareActivityWords();
+  if (sayLeftOut) SayLeftOutWords();
   SavedWLTopic.clear();
   SavedWLTopicInfo.clear();
   SavedWLName1.clear();
@@ -129,6 +152,10 @@ void PuzzleArea::BuildWordPuzzleActivity() {
 // Said after a puzzle command, not at every size a resizing passes through.
 void PuzzleArea::SayWhenNoWordFits() {
   if (ActError == 1 && PuzCandCount == 0) Dialogs().Notice(kNoWordFits);
+}
+
+void PuzzleArea::SayLeftOutWords() {
+  if (!ActLeftOutWords.empty()) Dialogs().Notice(LeftOutWordsNotice(ActLeftOutWords));
 }
 
 void PuzzleArea::PresentPuzzleCandidate() {

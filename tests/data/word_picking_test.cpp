@@ -129,6 +129,59 @@ TEST_F(PickingTest, ActErrorFollowsTheOrderOfTheChecks) {
   }
 }
 
+// "#" marks a block in the grid: a word holding it is left out, named as
+// the list spells it, and the least number of words counts without it.
+TEST_F(PickingTest, WordsHoldingTheBlockMarkAreLeftOutAndNamed) {
+  struct Case {
+    const char* name;
+    int activity;
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::string> picked;
+    std::vector<std::string> clues;
+    std::vector<std::string> left_out;
+    int error;
+  };
+  const Case cases[] = {
+      {"music list",
+       kActCrossword,
+       {{"F#minor", "a key"}, {"scale", "steps"}, {"C#", "a note"}, {"chord", "notes"}},
+       {"", "SCALE", "CHORD"},
+       {"", "steps", "notes"},
+       {"F#minor", "C#"},
+       1},
+      {"kriss-kross, a blank before the mark",
+       kActKrissKrossFirstLetter,
+       {{"c #", "a note"}, {"scale", "steps"}, {"chord", "notes"}, {"#", "sharp"}},
+       {"", "SCALE", "CHORD"},
+       {"", "steps", "notes"},
+       {"c #", "#"},
+       1},
+      {"one word left", kActKrissKrossWords, {{"C#", "a note"}, {"scale", "steps"}},
+       {"", "SCALE"}, {"", "steps"}, {"C#"}, 4},
+      {"no word left", kActCrossword, {{"C#", "a note"}, {"F#", "a note"}}, {""}, {""},
+       {"C#", "F#"}, 4},
+      {"a left-out word lacks its clue", kActKrissKrossClues,
+       {{"C#", ""}, {"scale", "steps"}, {"chord", "notes"}},
+       {"", "SCALE", "CHORD"}, {"", "steps", "notes"}, {"C#"}, 1},
+      {"nothing to leave out", kActCrossword, {{"scale", "steps"}, {"chord", "notes"}},
+       {"", "SCALE", "CHORD"}, {"", "steps", "notes"}, {}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearWordLists();
+    ActLeftOutWords = {"stale"};
+    LoadList(c.entries);
+    CurActivity = c.activity;
+    ActError = 1;
+    PrepareActivityWords();
+    EXPECT_THAT(PickWordList, ElementsAreArray(c.picked));
+    EXPECT_THAT(PickClueList, ElementsAreArray(c.clues));
+    EXPECT_EQ(ActWordCount, static_cast<int>(c.picked.size()) - 1);
+    EXPECT_THAT(ActLeftOutWords, ElementsAreArray(c.left_out));
+    EXPECT_EQ(ActError, c.error);
+  }
+}
+
 TEST_F(PickingTest, NoWordsLeavesThePickedListsAsFarAsTheyGot) {
   PickWordList = {"", "old"};
   ActWordList = {"", "old"};

@@ -1,5 +1,6 @@
 #include "data/wordlist_wlc.h"
 
+#include "data/word_picking.h"
 #include "platform/errors.h"
 #include "tests/data/word_list_test_base.h"
 #include "tests/support/file_mode.h"
@@ -335,6 +336,22 @@ TEST_F(WlcAddTest, AMissingClueIsAnErrorUnlessAllowed) {
     EXPECT_EQ(ActError, missing_clues_allowed ? 1 : 5);
     EXPECT_THAT(ActWordList, ElementsAre("", "OX", "YAK"));
   }
+}
+
+// A word holding "#", the grid's block mark, is not added but named; its
+// missing clue does not refuse the others.
+TEST_F(WlcAddTest, WordsHoldingTheBlockMarkAreLeftOutAndNamed) {
+  WriteFile("more.wlc", "Music\r\nF#minor,a key\r\nscale,steps\r\nC#\r\nchord,notes\r\n");
+  ActLeftOutWords = {"stale"};
+  MissingClues = 0;
+  AddWordListToPuzzleWLC();
+  EXPECT_THAT(ActWordList, ElementsAre("", "SCALE", "CHORD"));
+  EXPECT_THAT(ActClueList, ElementsAre("", "steps", "notes"));
+  EXPECT_THAT(ActLeftOutWords, ElementsAre("F#minor", "C#"));
+  EXPECT_EQ(ActError, 1);
+  WriteFile("more.wlc", "Music\r\nscale,steps\r\n");
+  AddWordListToPuzzleWLC();
+  EXPECT_THAT(ActLeftOutWords, IsEmpty());
 }
 
 TEST_F(WlcAddTest, UnreadableFileRaisesAndKeepsTheWordsToAdd) {

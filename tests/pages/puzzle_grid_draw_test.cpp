@@ -174,6 +174,40 @@ TEST_F(PuzzleGridDrawTest, FullCrosswordGridShadesEveryBlankCell) {
   EXPECT_EQ(InkBox(image, aboveTopLeft).height(), 2);
 }
 
+// With the rectangular grid the unused squares are told from the squares to
+// fill only by their shading, so "Clear" is drawn as "Solid" there, on both
+// copies and every surface; the word outline grid keeps "Clear" clear.
+TEST_F(PuzzleGridDrawTest, RectangularGridNeverLeavesItsUnusedSquaresClear) {
+  enum Look { kWhite, kBlack, kHatched };
+  struct Case {
+    int grid;
+    int style;
+    Look blank;
+  } cases[] = {
+      {1, kShadeClear, kBlack},
+      {1, kShadeSolid, kBlack},
+      {1, kShadeCross, kHatched},
+      {0, kShadeClear, kWhite},
+  };
+  for (const Case& c : cases) {
+    for (int form : {1, 2}) {
+      for (const SurfaceCase& surface : kSurfaces) {
+        SCOPED_TRACE(std::to_string(c.grid) + " style " + std::to_string(c.style) + " form " +
+                     std::to_string(form) + " at " + std::to_string(surface.ppi));
+        test::UseSmallLayout(kActCrossword);
+        CWPGrid = c.grid;
+        CWPShading = c.style;
+        WhichForm = form;
+        const QImage image = test::RenderActivityPage(surface.ppi, surface.mode);
+        const QRect blank = CellPixels(2, 2, surface.ppi, surface.ppi / 50);
+        EXPECT_EQ(AllInk(image, blank), c.blank == kBlack);
+        EXPECT_EQ(InkBox(image, blank).isEmpty(), c.blank == kWhite);
+        EXPECT_EQ(CWPShading, c.style) << "the setting stays as chosen";
+      }
+    }
+  }
+}
+
 TEST_F(PuzzleGridDrawTest, PreviewOfPageTwoDrawsNothingOfTheGrid) {
   test::UseSmallLayout(kActCrossword);
   test::AddAcrossEntries(80);  // the list goes on to page 2
@@ -236,14 +270,13 @@ TEST_F(PuzzleGridDrawTest, EachShadingStyleDrawsItsLines) {
   const int ppi = 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
-    CWPShading = c.style;
     test::ImagePage page(ppi);
     SetActFont(WLFontName, fsRegular, 12);
     CellLeft = 1.0;
     CellRight = 3.0;
     CellTop = 2.0;
     CellBottom = 4.0;
-    ShadeGridCell();
+    ShadeGridCell(c.style);
     const QImage image = page.Finish();
     for (const auto& [probe, at] : kProbes) {
       const QPoint pixel(100 + RoundHalfEven(at.x() * 200), 200 + RoundHalfEven(at.y() * 200));

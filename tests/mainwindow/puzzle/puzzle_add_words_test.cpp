@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <string>
 
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
@@ -88,6 +89,27 @@ TEST_F(PuzzleAddWordsTest, AListWithAMissingClueAddsNothing) {
   EXPECT_EQ(PuzLetterGrid, letters);
   EXPECT_EQ(PuzPlacedCount, count);
   EXPECT_EQ(WLTopic, "Farm");
+}
+
+// A word holding "#", the grid's block mark, is named and not added; the
+// other words of the list are.
+TEST_F(PuzzleAddWordsTest, WordsHoldingTheBlockMarkAreNamedAndNotAdded) {
+  for (const char* kind : {"CrosswordPuzzle1", "KrissKrossFirstLetter1"}) {
+    SCOPED_TRACE(kind);
+    PrevActivity = 0;
+    Build(test::MenuEntry(form_, kind));
+    const int own = PuzPlacedCount;
+    const auto before = dialogs_->Texts(ScriptedDialogs::Kind::Notice).size();
+    Add("sharps.wlc", &ScriptedDialogs::ExpectNotice);
+    EXPECT_EQ(dialogs_->Texts(ScriptedDialogs::Kind::Notice).mid(before),
+              QStringList{"\"C#\" and \"F#minor\" are left out of the puzzle: a word containing "
+                          "\"#\" cannot be placed in a puzzle grid."});
+    EXPECT_GT(PuzPlacedCount, own);
+    const StringList placed(PuzPlacedWords.begin() + 1, PuzPlacedWords.end());
+    for (const std::string& word : placed) EXPECT_EQ(word.find('#'), std::string::npos) << word;
+    for (const std::string& run : test::LetterRuns())
+      EXPECT_NE(std::find(placed.begin(), placed.end(), run), placed.end()) << run;
+  }
 }
 
 TEST_F(PuzzleAddWordsTest, AnotherKindShowsTheExtendedLayoutAsItStands) {

@@ -6,6 +6,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <algorithm>
+#include <string>
+
 #include "data/settings.h"
 #include "data/sudoku_file.h"
 #include "engine/puzzle_grid.h"
@@ -17,7 +20,10 @@ namespace {
 
 using test::ScriptedDialogs;
 
-class PuzzleBuildTest : public test::PuzzlePageTest {};
+class PuzzleBuildTest : public test::PuzzlePageTest {
+ protected:
+  QStringList Notices() { return dialogs_->Texts(ScriptedDialogs::Kind::Notice); }
+};
 
 TEST_F(PuzzleBuildTest, KrissKrossAfterCrosswordShowsTheSameLayoutWithAWordBank) {
   LoadList("farm");
@@ -121,6 +127,62 @@ TEST_F(PuzzleBuildTest, PickingFailuresShowTheirMessageAndBuildNothing) {
   test::MenuEntry(form_, "KrissKrossClues1")->trigger();
   EXPECT_EQ(Opt().PuzWdCntLbl->text(), "0 Words");
   EXPECT_EQ(Opt().PuzFormCntLbl->text(), "0 of 0");
+}
+
+const char kMusicLeftOut[] =
+    "\"F#minor\" and \"C#\" are left out of the puzzle: a word containing \"#\" cannot be "
+    "placed in a puzzle grid.";
+
+// "#" is the grid's block mark: a word holding it would be laid out broken,
+// so every kind leaves it out and says so; each run of letters in the grid
+// is then a whole placed word.
+TEST_F(PuzzleBuildTest, WordsHoldingTheBlockMarkAreLeftOutWithANotice) {
+  for (const char* kind :
+       {"CrosswordPuzzle1", "KrissKrossClues1", "KrissKrossFirstLetter1", "KrissKrossWords1"}) {
+    SCOPED_TRACE(kind);
+    const auto before = Notices().size();
+    PrevActivity = 0;  // each kind searches anew
+    LoadList("music");
+    dialogs_->ExpectNotice();
+    test::MenuEntry(form_, kind)->trigger();
+    EXPECT_EQ(Notices().mid(before), QStringList{kMusicLeftOut});
+    ASSERT_GE(PuzPlacedCount, 2);
+    const StringList placed(PuzPlacedWords.begin() + 1, PuzPlacedWords.end());
+    for (const std::string& word : placed) EXPECT_EQ(word.find('#'), std::string::npos) << word;
+    for (const std::string& run : test::LetterRuns())
+      EXPECT_NE(std::find(placed.begin(), placed.end(), run), placed.end()) << run;
+  }
+  // New builds from the list again and names them again.
+  const auto before = Notices().size();
+  dialogs_->ExpectNotice();
+  Page().ProgNewActBtn->click();
+  EXPECT_EQ(Notices().mid(before), QStringList{kMusicLeftOut});
+}
+
+// A resize builds again from the same list without naming them once more.
+TEST_F(PuzzleBuildTest, AResizeDoesNotNameTheLeftOutWordsAgain) {
+  LoadList("music");
+  dialogs_->ExpectNotice();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  ASSERT_GE(PuzPlacedCount, 2);
+  dialogs_->ExpectNotice();
+  Opt().PuzTotalColumns->setValue(CWPTotalCols - 1);
+  EXPECT_EQ(Notices(), (QStringList{kMusicLeftOut,
+                                    "Click Activity button when resizing is finished."}));
+  EXPECT_GE(PuzPlacedCount, 2);
+}
+
+// Leaving the words out can leave too few: the teacher is told both.
+TEST_F(PuzzleBuildTest, TooFewWordsAfterLeavingOutSaysBoth) {
+  LoadList("sharp");
+  dialogs_->ExpectNotice();
+  dialogs_->ExpectNotice();
+  test::MenuEntry(form_, "KrissKrossWords1")->trigger();
+  EXPECT_EQ(dialogs_->Texts(ScriptedDialogs::Kind::Notice),
+            (QStringList{"\"C#\" is left out of the puzzle: a word containing \"#\" cannot be "
+                         "placed in a puzzle grid.",
+                         "Error - Not Enough Words"}));
+  EXPECT_EQ(PuzPlacedCount, 0);
 }
 
 TEST_F(PuzzleBuildTest, FormsCountIsHeldToTheCandidates) {

@@ -112,6 +112,45 @@ TEST_F(PuzzleOptionsLoadTest, RectangularGridStudentCopyFillsTheUnusedSquares) {
   EXPECT_TRUE(sawLetter);
 }
 
+// "Clear" with the rectangular grid, chosen in the list or a stored "Solid"
+// loaded as "Clear" before the grid is ticked: the student copy still shows
+// which squares are unused.
+TEST_F(PuzzleOptionsLoadTest, RectangularGridStudentCopyMarksUnusedSquaresWithClear) {
+  for (const bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "Clear chosen" : "Solid loaded as Clear");
+    PrevActivity = 0;
+    WhichForm = 1;
+    CWPGrid = chosen ? 1 : 0;
+    CWPShading = kShadeSolid;
+    LoadList("farm");
+    test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+    ASSERT_GT(PuzPlacedCount, 0);
+    if (chosen) {
+      Opt().PuzBGStyleCMB->setCurrentIndex(kShadeClear);
+    } else {
+      ASSERT_EQ(Opt().PuzBGStyleCMB->currentIndex(), kShadeClear);
+      Opt().PuzRectangleCBox->setChecked(true);
+    }
+    ASSERT_EQ(CWPGrid, 1);
+    EXPECT_EQ(CWPShading, kShadeClear);
+    const QImage& page = form_.ActBitmap;
+    int blanks = 0;
+    for (int row = PuzTop; row <= PuzBottom; ++row) {
+      for (int col = PuzLeft; col <= PuzRight; ++col) {
+        if (IsLetterCell(col, row)) continue;
+        ++blanks;
+        const double x = GridLeft + (col - PuzLeft + 0.5) * CellW;
+        const double y = GridY0 + CellH / 4 + (row - PuzTop + 0.5) * CellH;
+        EXPECT_EQ(qGray(page.pixel(static_cast<int>(x * ActPixPerInchX),
+                                   static_cast<int>(y * ActPixPerInchY))),
+                  0)
+            << col << "," << row;
+      }
+    }
+    EXPECT_GT(blanks, 0);
+  }
+}
+
 TEST_F(PuzzleOptionsLoadTest, SudokuPageCaptionsAndPageControls) {
   CWCFontSize = 15;
   SudLevel = 3;

@@ -30,6 +30,32 @@ inline void LoadFixtureList(TMainForm& form, const std::string& name) {
   form.WordList->LoadWordListFile();
 }
 
+// Every run of two or more letters across and down in the trimmed grid, as
+// the pages and the text export show words.
+inline StringList LetterRuns() {
+  StringList runs;
+  auto take = [&runs](std::string& run) {
+    if (run.size() >= 2) runs.push_back(run);
+    run.clear();
+  };
+  std::string run;
+  for (int row = PuzTop; row <= PuzBottom; ++row) {
+    for (int col = PuzLeft; col <= PuzRight + 1; ++col) {
+      const int cell = PuzLetterGrid.at(col).at(row);
+      if (cell == kCellBlock || cell == kCellEmpty) take(run);
+      else run += static_cast<char>(cell);
+    }
+  }
+  for (int col = PuzLeft; col <= PuzRight; ++col) {
+    for (int row = PuzTop; row <= PuzBottom + 1; ++row) {
+      const int cell = PuzLetterGrid.at(col).at(row);
+      if (cell == kCellBlock || cell == kCellEmpty) take(run);
+      else run += static_cast<char>(cell);
+    }
+  }
+  return runs;
+}
+
 // The real window on a letter-size PDF printer with a scripted facade, and
 // the word lists of tests/fixtures/wordlists.
 class PuzzlePageTest : public ::testing::Test {
