@@ -99,7 +99,7 @@ void ReadWordListWLUnguarded(const std::string& path) {
   auto bytes = ReadWordListFileIfPresent(path);
   if (!bytes) return;
   WLFileReader reader(path, *bytes);
-  const int count = std::min(reader.ReadCount(), kMaxWLEntries);
+  const int count = reader.ReadCount();
   WLTopic = TopicFromLine(reader.ReadLine());
   if (count <= 0) {  // a negative count must not become the word count
     WLModified = 0;
@@ -120,7 +120,7 @@ WordEntries ReadOtherListEntries(const std::string& path) {
   auto bytes = ReadWordListFileIfPresent(path);
   if (!bytes) return {};
   WLFileReader reader(path, *bytes);
-  const int count = std::min(reader.ReadCount(), kMaxWLEntries);
+  const int count = reader.ReadCount();
   reader.ReadLine();
   if (count < 1) return {};
   return reader.ReadEntries(count);
@@ -153,7 +153,6 @@ void WriteWordListWL() {
 WLFormatLosses WhatWLFormatLoses() {
   WLFormatLosses losses;
   const int entries = static_cast<int>(WLWordList.size()) - 1;
-  losses.entriesPast = std::max(entries - kMaxWLEntries, 0);
   for (int i = 1; i <= entries; ++i) {
     const auto at = static_cast<std::size_t>(i);
     if (WLWordList[at].find('"') == std::string::npos &&

@@ -1,23 +1,19 @@
 #pragma once
 
 // The older word list format ".WL": a count line, the topic in quotes, and
-// one line per entry: "word""clue". Nothing is escaped and a reader takes at
-// most 202 entries.
+// one line per entry: "word""clue". Nothing is escaped; the readers take as
+// many entries as the count says.
 namespace lexivane {
 
-constexpr int kMaxWLEntries = 202;
-
-// What the older format would lose of the loaded list: the entries past
-// the ones a reader takes, the words and clues with a double quote (nothing
-// is escaped, so a reader cuts them there) and the extra information, which
-// it does not store. Entries are counted from 1.
+// What the older format would lose of the loaded list: the words and clues
+// with a double quote (nothing is escaped, so a reader cuts them there) and
+// the extra information, which it does not store. Entries are counted from 1.
 struct WLFormatLosses {
-  int entriesPast = 0;
   int quotedEntries = 0;
   int firstQuotedEntry = 0;  // 0 when no entry holds a double quote
   bool extraInfo = false;
 
-  bool None() const { return entriesPast == 0 && quotedEntries == 0 && !extraInfo; }
+  bool None() const { return quotedEntries == 0 && !extraInfo; }
 };
 
 WLFormatLosses WhatWLFormatLoses();

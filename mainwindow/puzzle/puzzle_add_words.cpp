@@ -9,6 +9,7 @@
 #include "data/wordlist_wl.h"
 #include "data/wordlist_wlc.h"
 #include "engine/layout.h"
+#include "engine/puzzle_grid.h"
 #include "mainwindow/common/dialog_facade.h"
 #include "mainwindow/common/file_filters.h"
 #include "mainwindow/puzzle/puzzle_area.h"
@@ -85,6 +86,18 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
   SayLeftOutWords();
   PuzAddWords();
   ShowPlacedLayout();
+  // The layout's word tables take kMaxWords words to add; say what they left out.
+  const int toAdd = static_cast<int>(ActWordList.size()) - 1;
+  if (toAdd > kMaxWords) {
+    const int leftOut = toAdd - kMaxWords;
+    Dialogs().Notice(QString("%1 holds %2 words that are not in the puzzle yet. Only the first %3 "
+                             "of them were tried; ")
+                         .arg(file.fileName())
+                         .arg(toAdd)
+                         .arg(kMaxWords) +
+                     (leftOut == 1 ? QString("the last word was left out.")
+                                   : QString("the last %1 were left out.").arg(leftOut)));
+  }
 }
 
 }  // namespace lexivane

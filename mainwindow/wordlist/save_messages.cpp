@@ -13,14 +13,6 @@ namespace {
 constexpr char kKeepEverything[] =
     "To keep everything, save the list as a Word List File (*.wlc).";
 
-QString EntriesPast(int past) {
-  const QString first = QString::number(kMaxWLEntries + 1);
-  const QString range =
-      past == 1 ? "entry " + first
-                : "entries " + first + " to " + QString::number(kMaxWLEntries + past);
-  return range + " (it holds " + QString::number(kMaxWLEntries) + " entries at most)";
-}
-
 QString QuotedEntries(const WLFormatLosses& losses, const std::string& word) {
   QString text = "the double quotes in ";
   if (losses.quotedEntries > 1)
@@ -35,7 +27,6 @@ QString QuotedEntries(const WLFormatLosses& losses, const std::string& word) {
 QString OlderFormatRefusal(const std::string& file, const WLFormatLosses& losses,
                            const std::string& firstQuotedWord) {
   QStringList lost;
-  if (losses.entriesPast > 0) lost << EntriesPast(losses.entriesPast);
   if (losses.quotedEntries > 0) lost << QuotedEntries(losses, firstQuotedWord);
   if (losses.extraInfo) lost << "the Extra Info text";
   return "Nothing was saved. " + PathToQString(SplitFilePath(file).name) +

@@ -84,12 +84,21 @@ TEST_F(WlTest, TopicLosesOnlyItsEnclosingQuotes) {
   }
 }
 
-TEST_F(WlTest, ReadsAtMost202Entries) {
-  OpenFile(WLFileOf(250, 250));
-  EXPECT_EQ(WLWordCount, 202);
-  ASSERT_EQ(WLWordList.size(), 203u);
-  EXPECT_EQ(WLWordList.back(), "w202");
-  EXPECT_EQ(WLClueList.back(), "c202");
+// The count says how many entries are read, however many that is; lines
+// past them are not read.
+TEST_F(WlTest, ReadsAsManyEntriesAsTheCountSays) {
+  const std::pair<int, int> cases[] = {{202, 202}, {203, 203}, {250, 250}, {1000, 1000},
+                                       {250, 260}};
+  for (const auto& [count, lines] : cases) {
+    SCOPED_TRACE(std::to_string(count) + " of " + std::to_string(lines));
+    OpenFile(WLFileOf(count, lines));
+    EXPECT_EQ(WLWordCount, count);
+    ASSERT_EQ(WLWordList.size(), static_cast<std::size_t>(count) + 1);
+    ASSERT_EQ(WLClueList.size(), WLWordList.size());
+    EXPECT_EQ(WLWordList[1], "w1");
+    EXPECT_EQ(WLWordList.back(), "w" + std::to_string(count));
+    EXPECT_EQ(WLClueList.back(), "c" + std::to_string(count));
+  }
   EXPECT_THAT(messages_, IsEmpty());
 }
 
@@ -183,16 +192,18 @@ TEST_F(WlTest, WritesTheOldLayoutAndReadsItBack) {
   EXPECT_THAT(WLClueList, ElementsAre("", "a pet", "", "x"));
 }
 
-TEST_F(WlTest, AListOver202IsWrittenWholeAndReadBackCut) {
+TEST_F(WlTest, AListOver202IsWrittenAndReadBackWhole) {
   WLName1 = "big";
   std::vector<std::pair<std::string, std::string>> entries;
-  for (int i = 1; i <= 210; ++i) entries.emplace_back('w' + std::to_string(i), "c");
+  for (int i = 1; i <= 250; ++i) entries.emplace_back('w' + std::to_string(i), "c");
   LoadList(entries);
+  const StringList words = WLWordList;
   WriteWordListWL();
-  EXPECT_THAT(FileText("big.WL"), HasSubstr("\"w210\"\"c\""));
+  EXPECT_EQ(FileText("big.WL").rfind(" 250\r\n", 0), 0u);
+  EXPECT_THAT(FileText("big.WL"), HasSubstr("\"w250\"\"c\""));
   ReadWordListWL();
-  EXPECT_EQ(WLWordCount, 202);
-  EXPECT_EQ(WLWordList.back(), "w202");
+  EXPECT_EQ(WLWordCount, 250);
+  EXPECT_EQ(WLWordList, words);
 }
 
 // What the older format is said to lose is exactly what a write and a
@@ -205,21 +216,20 @@ TEST_F(WlTest, WhatTheOlderFormatLosesIsWhatAWriteAndReadLose) {
     int quotedClue;        // an entry whose clue gets one, or 0
     const char* topic;
     const char* info;
-    int entriesPast;       // what it is said to lose
-    int quotedEntries;
+    int quotedEntries;     // what it is said to lose
     int firstQuoted;
   };
   const Case cases[] = {
-      {"a short list", 3, 0, 0, "Farm", "", 0, 0, 0},
-      {"as many as a reader takes", 202, 0, 0, "Farm", "", 0, 0, 0},
-      {"a quote in the topic", 3, 0, 0, "Say \"moo\"", "", 0, 0, 0},
-      {"one entry more", 203, 0, 0, "Farm", "", 1, 0, 0},
-      {"250 entries", 250, 0, 0, "Farm", "", 48, 0, 0},
-      {"a quote in a word", 3, 2, 0, "Farm", "", 0, 1, 2},
-      {"a quote in a clue", 3, 0, 3, "Farm", "", 0, 1, 3},
-      {"quotes in two entries", 5, 4, 2, "Farm", "", 0, 2, 2},
-      {"the extra information", 3, 0, 0, "Farm", "Spring term, unit 3", 0, 0, 0},
-      {"everything at once", 250, 0, 17, "Farm", "Spring term, unit 3", 48, 1, 17},
+      {"a short list", 3, 0, 0, "Farm", "", 0, 0},
+      {"202 entries", 202, 0, 0, "Farm", "", 0, 0},
+      {"a quote in the topic", 3, 0, 0, "Say \"moo\"", "", 0, 0},
+      {"203 entries", 203, 0, 0, "Farm", "", 0, 0},
+      {"250 entries", 250, 0, 0, "Farm", "", 0, 0},
+      {"a quote in a word", 3, 2, 0, "Farm", "", 1, 2},
+      {"a quote in a clue", 3, 0, 3, "Farm", "", 1, 3},
+      {"quotes in two entries", 5, 4, 2, "Farm", "", 2, 2},
+      {"the extra information", 3, 0, 0, "Farm", "Spring term, unit 3", 0, 0},
+      {"everything at once", 250, 0, 17, "Farm", "Spring term, unit 3", 1, 17},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,7 +242,6 @@ TEST_F(WlTest, WhatTheOlderFormatLosesIsWhatAWriteAndReadLose) {
     WLTopic = c.topic;
     WLTopicInfo = c.info;
     const WLFormatLosses losses = WhatWLFormatLoses();
-    EXPECT_EQ(losses.entriesPast, c.entriesPast);
     EXPECT_EQ(losses.quotedEntries, c.quotedEntries);
     EXPECT_EQ(losses.firstQuotedEntry, c.firstQuoted);
     EXPECT_EQ(losses.extraInfo, c.info[0] != '\0');
@@ -291,11 +300,13 @@ TEST_F(WlMergeTest, AddsOnlyWordsNotYetHeldComparingCase) {
   EXPECT_EQ(WLModified, 4);
 }
 
-TEST_F(WlMergeTest, MergesAtMost202Entries) {
+TEST_F(WlMergeTest, MergesEveryEntry) {
   WriteFile("other.wl", WLFileOf(300, 300));
   MergeWordListWL();
-  EXPECT_EQ(WLWordCount, 204);
-  EXPECT_EQ(WLWordList.back(), "w202");
+  EXPECT_EQ(WLWordCount, 302);
+  ASSERT_EQ(WLWordList.size(), 303u);
+  EXPECT_EQ(WLWordList.back(), "w300");
+  EXPECT_EQ(WLClueList.back(), "c300");
 }
 
 TEST_F(WlMergeTest, CorruptFileRaisesNamingItAndLosesNothing) {
@@ -345,6 +356,17 @@ TEST_F(WlAddTest, WordsArriveNormalisedWithoutPlacedOnes) {
   EXPECT_EQ(ActError, 5);
   EXPECT_THAT(WLWordList, ElementsAre("", "loaded"));
   EXPECT_EQ(WLModified, 4);
+}
+
+// The words to add are all read; how many the layout takes is its own affair.
+TEST_F(WlAddTest, ReadsEveryEntryToAdd) {
+  WriteFile("more.wl", WLFileOf(250, 250));
+  AddWordListToPuzzleWL();
+  ASSERT_EQ(ActWordList.size(), 251u);
+  ASSERT_EQ(ActClueList.size(), 251u);
+  EXPECT_EQ(ActWordList.back(), "W250");
+  EXPECT_EQ(ActClueList.back(), "c250");
+  EXPECT_EQ(ActError, 1);
 }
 
 TEST_F(WlAddTest, CorruptFileRaisesAndKeepsTheWordsToAdd) {

@@ -67,7 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteInput("list.WL", data, size);
   ReadWordListWL();
   fuzz::CheckLoadedListShape();
-  FUZZ_CHECK(WLWordList.size() <= kMaxWLEntries + 1u);
   if (messages > 0) FUZZ_CHECK(WLWordList == StringList{""});
   if (messages == 0) CheckWriteThenRead();
   WLName1 = "list";

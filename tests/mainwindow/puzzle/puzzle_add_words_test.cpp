@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <string>
+#include <filesystem>
+#include <fstream>
 
 #include "data/settings.h"
 #include "engine/puzzle_grid.h"
 #include "pages/page_model.h"
 #include "mainwindow/wordlist/word_list_area.h"
 #include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
+#include "tests/support/temp_home.h"
 #include "tests/support/window_parts.h"
 
 namespace lexivane {
@@ -109,6 +112,56 @@ TEST_F(PuzzleAddWordsTest, WordsHoldingTheBlockMarkAreNamedAndNotAdded) {
     for (const std::string& word : placed) EXPECT_EQ(word.find('#'), std::string::npos) << word;
     for (const std::string& run : test::LetterRuns())
       EXPECT_NE(std::find(placed.begin(), placed.end(), run), placed.end()) << run;
+  }
+}
+
+// The layout takes at most 202 words to add at a time: of a longer list the
+// teacher learns how many were left out, counting only the words that are
+// not in the puzzle yet.
+TEST_F(PuzzleAddWordsTest, ALongListSaysHowManyWordsWereLeftOut) {
+  struct Case {
+    const char* file;
+    int newWords;        // after the words already placed, which the file holds first
+    const char* notice;  // null: none
+  };
+  const Case cases[] = {
+      {"long.WL", 202, nullptr},
+      {"long.WL", 203,
+       "long.WL holds 203 words that are not in the puzzle yet. Only the first 202 of them were "
+       "tried; the last word was left out."},
+      {"long.WL", 250,
+       "long.WL holds 250 words that are not in the puzzle yet. Only the first 202 of them were "
+       "tried; the last 48 were left out."},
+      {"long.wlc", 250,
+       "long.wlc holds 250 words that are not in the puzzle yet. Only the first 202 of them were "
+       "tried; the last 48 were left out."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.newWords));
+    Build(test::MenuEntry(form_, "CrosswordPuzzle1"));
+    const int own = PuzPlacedCount;
+    std::vector<std::string> words(PuzPlacedWords.begin() + 1, PuzPlacedWords.end());
+    for (int i = 0; i < c.newWords; ++i)
+      words.push_back({'Q', static_cast<char>('A' + i / 26), static_cast<char>('A' + i % 26)});
+    const bool older = std::string(c.file).ends_with(".WL");
+    std::string bytes = older ? " " + std::to_string(words.size()) + "\r\n\"Long\"\r\n"
+                              : "Long,\r\n";
+    for (const std::string& word : words)
+      bytes += older ? "\"" + word + "\"\"a clue\"\r\n" : word + ",a clue\r\n";
+    const std::filesystem::path path = test::TempHome() / c.file;
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    const auto before = dialogs_->Texts(ScriptedDialogs::Kind::Notice).size();
+    dialogs_->ChooseOpen(QString::fromStdString(path.string()));
+    if (c.notice != nullptr) dialogs_->ExpectNotice();
+    Opt().AddWLtoCWPBtn->click();
+    EXPECT_EQ(dialogs_->Texts(ScriptedDialogs::Kind::Notice).mid(before),
+              c.notice != nullptr ? QStringList{c.notice} : QStringList{});
+    EXPECT_GT(PuzPlacedCount, own);
+    EXPECT_LE(PuzPlacedCount, kMaxWords);
+    EXPECT_EQ(Opt().PuzWdCntLbl->text(), QString("%1 Words").arg(PuzPlacedCount));
+    EXPECT_EQ(WLName1, "farm");
+    ASSERT_TRUE(dialogs_->AllAnswered());
   }
 }
 

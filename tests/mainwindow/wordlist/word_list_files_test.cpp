@@ -47,6 +47,53 @@ TEST_F(WordListFilesTest, SaveWritesTheFormatOfTheChosenExtension) {
   }
 }
 
+// A list in the older format is read whole however long it is: the grid
+// shows every entry, a save in either format writes them all, and a merge
+// adds them all.
+TEST_F(WordListFilesTest, AnOlderFormatListIsOpenedSavedAndMergedWhole) {
+  for (const int entries : {3, 202, 203, 250}) {
+    SCOPED_TRACE(entries);
+    ScriptedDialogsScope answers;
+    fs::remove_all(Other());
+    fs::create_directories(Other());
+    std::string older = " " + std::to_string(entries) + "\r\n\"Long\"\r\n";
+    std::string current = "Long\r\n";
+    for (int i = 1; i <= entries; ++i) {
+      const std::string n = std::to_string(i);
+      older += "\"word" + n + "\"\"clue" + n + "\"\r\n";
+      current += "word" + n + ",clue" + n + "\r\n";
+    }
+    WriteBytes(Other() / "long.WL", older);
+    const std::string last = std::to_string(entries);
+
+    answers->ChooseOpen(Q(Other() / "long.WL"));
+    wl.OpenWLBtnClick();
+    EXPECT_EQ(WLWordCount, entries);
+    EXPECT_EQ(Word(entries), "word" + last);
+    EXPECT_EQ(Clue(entries), "clue" + last);
+    EXPECT_EQ(Word(entries + 1), "");
+    EXPECT_EQ(test::Pane(form, "StatusJ")->text(),
+              QString::fromStdString(last + " Words Available"));
+
+    answers->ChooseSave(Q(Other() / "copy.wlc"));
+    wl.SaveAs1Click();
+    EXPECT_EQ(ReadBytes(Other() / "copy.wlc"), current);
+    answers->ChooseSave(Q(Other() / "again.wl"));
+    wl.SaveAs1Click();
+    EXPECT_EQ(ReadBytes(Other() / "again.WL"), older);
+    EXPECT_EQ(WLWordCount, entries);
+
+    Load({{"hen", "lays eggs"}});
+    answers->ChooseOpen(Q(Other() / "long.WL"));
+    wl.MergeWLBtnClick();
+    EXPECT_EQ(WLWordCount, entries + 1);
+    EXPECT_EQ(Word(entries + 1), "word" + last);
+    EXPECT_EQ(Clue(entries + 1), "clue" + last);
+    EXPECT_TRUE(answers->Texts(Kind::Error).isEmpty());
+    WLModified = 0;  // the merged list is not kept
+  }
+}
+
 // The older format is written only when it holds the list whole. Else
 // nothing is written, not even over a file of the name, and no question
 // asks about replacing it: the teacher reads what it cannot hold and how to
@@ -62,13 +109,12 @@ TEST_F(WordListFilesTest, TheOlderFormatIsWrittenOnlyWhenItHoldsTheListWhole) {
   };
   const Case cases[] = {
       {"class.csv", 202, "mended", "", true, nullptr},
-      {"class.wl", 203, "mended", "", false,
-       "- entry 203 (it holds 202 entries at most)"},
+      {"class.wl", 203, "mended", "", false, nullptr},
+      {"class.txt", 250, "mended", "", true, nullptr},
       {"class.txt", 3, "He said \"moo\" twice", "", true,
        "- the double quotes in entry 1 (word1)"},
       {"class.csv", 3, "mended", "Spring term, unit 3", false, "- the Extra Info text"},
       {"class.sud", 250, "He said \"moo\" twice", "Spring term, unit 3", true,
-       "- entries 203 to 250 (it holds 202 entries at most)\n"
        "- the double quotes in entry 1 (word1)\n"
        "- the Extra Info text"},
   };
@@ -100,6 +146,9 @@ TEST_F(WordListFilesTest, TheOlderFormatIsWrittenOnlyWhenItHoldsTheListWhole) {
       const std::string written = ReadBytes(Other() / "class.WL");
       EXPECT_EQ(written.rfind(" " + std::to_string(c.entries) + "\r\n\"Class\"\r\n"
                               "\"word1\"\"mended\"\r\n", 0), 0u) << written;
+      const std::string last = "word" + std::to_string(c.entries);
+      EXPECT_TRUE(written.ends_with("\r\n\"" + last + "\"\"clue" + std::to_string(c.entries) +
+                                    "\"\r\n")) << "every entry is written";
       EXPECT_EQ(WLModified, 0);
       EXPECT_EQ(WLName1, "class");
       EXPECT_EQ(WordListExt, ".wl");

@@ -93,7 +93,8 @@ TEST(NextStartListTest, OnlyAWrittenListFileIsOpenedAtTheNextStart) {
   }
 }
 
-// A teacher saves a long list as class.csv: the older format would cut it,
+// A teacher saves a long list with a quoted clue and extra information as
+// class.csv: the older format would cut the clue and drop the information,
 // so nothing is written, the message says why, and the list stays changed
 // and named for the next start, which opens it whole.
 TEST(NextStartListTest, AListTheOlderFormatCannotHoldIsNotCutToFit) {
@@ -113,7 +114,6 @@ TEST(NextStartListTest, AListTheOlderFormatCannotHoldIsNotCutToFit) {
     EXPECT_EQ(dialogs.Texts(Kind::Error),
               QStringList{"Nothing was saved. class.WL would be written in the older word list "
                           "format, which cannot hold:\n"
-                          "- entries 203 to 250 (it holds 202 entries at most)\n"
                           "- the double quotes in entry 17 (word17)\n"
                           "- the Extra Info text\n\n"
                           "To keep everything, save the list as a Word List File (*.wlc)."});
