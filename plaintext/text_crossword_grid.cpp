@@ -17,8 +17,10 @@ std::string CrosswordRule(int cellWidth) {
 }
 
 // A number takes the cell after its bar; three digits need a wider cell.
+// The bar is appended to, not added before a temporary: GCC 12 warns of an
+// overlapping copy there in an optimised build.
 std::string NumberCell(int number, int cellWidth) {
-  return Pad("|" + std::to_string(number), cellWidth);
+  return Pad(std::string("|").append(std::to_string(number)), cellWidth);
 }
 
 int NumberedCells() {
@@ -43,7 +45,7 @@ void TextCrosswordGrid() {
   const LetterCellText letter_cell;
   const std::string prefix = GridLinePrefix();
   const int cellWidth = CrosswordCellWidth();
-  const std::string block = "|" + std::string(cellWidth - 1, '#');
+  const std::string block = std::string("|").append(cellWidth - 1, '#');
   const std::string rule = prefix + CrosswordRule(cellWidth);
   const int width = GridLineWidth(cellWidth);
   TextOutList.push_back(rule);

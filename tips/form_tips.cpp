@@ -15,7 +15,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace lexivane {
 
@@ -24,6 +29,8 @@ TfrmTips* frmTips = nullptr;
 namespace {
 
 constexpr int kSlotSpacing = 32;
+// The tip keeps this far from the panel's bottom edge.
+constexpr int kTipBottomMargin = 4;
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, int top, int height) {
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -58,7 +65,7 @@ TfrmTips::TfrmTips(QWidget* parent) : QDialog(parent) {
   TitleLabel->setWordWrap(true);
   TitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   RichTip = new QTextEdit(MainPanel);
-  RichTip->setGeometry(72, 56, 235, 89);
+  RichTip->setGeometry(72, 56, 235, 89);  // FitTipBox gives it the panel's room below
   RichTip->setReadOnly(true);
   RichTip->setFrameStyle(QFrame::NoFrame);
   RichTip->setFocusPolicy(Qt::NoFocus);
@@ -146,6 +153,28 @@ void TfrmTips::ShowTip(int index) {
   } catch (const AppError& error) {
     ShowTipsError(this, error.what());
   }
+  FitTipBox();
+}
+
+// A long tip, or a large font, may need more lines than the box shows: the
+// box then ends below the last line it shows whole and scrolls to the rest,
+// so no line is ever shown cut in half.
+void TfrmTips::FitTipBox() {
+  const int room = MainPanel->contentsRect().bottom() + 1 - kTipBottomMargin - RichTip->y();
+  RichTip->resize(RichTip->width(), room);
+  QTextDocument* document = RichTip->document();
+  if (document->size().height() <= room) return;
+  int shown = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const int bottom = static_cast<int>(std::ceil(layout->position().y() + line.y() + line.height()));
+      if (bottom > room) break;
+      shown = bottom;
+    }
+  }
+  if (shown > 0) RichTip->resize(RichTip->width(), shown);
 }
 
 int TfrmTips::RandomTip() const {
@@ -239,6 +268,7 @@ void TfrmTips::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   anchors_.Apply();
   LayoutButtons();
+  FitTipBox();
 }
 
 void TfrmTips::showEvent(QShowEvent* event) {

@@ -71,6 +71,8 @@ class TfrmTips : public QDialog {
  private:
   void FormClose();
   void ShowTip(int index);
+  // The tip's box down to the panel's bottom, ending on a whole line.
+  void FitTipBox();
   int RandomTip() const;
   void WordUnderMouse(QPoint global, bool click);
   bool Has(TTipsOption option) const;

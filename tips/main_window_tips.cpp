@@ -5,14 +5,15 @@
 namespace lexivane {
 namespace {
 
-// Windows-1252 text: "\xB2" is the superscript two.
+// Windows-1252 text: "\xB2" is the superscript two, "\xC9\xE7" the caption
+// of the word list page's special characters button.
 const TipStrings& MainWindowTipTexts() {
   static const TipStrings tips{
       "Up to 30 different crossword puzzles can be printed, all created from the same list of words and clues.",
       "Your clues can include subscripts and superscripts (E = mc\xB2). To insert a subscript or superscript, the scripted characters are surrounded with special codes.",
-      "Your word list order can be changed quickly by clicking the Manipulate button. This allows you to change the vocabullary words to upper case, lowercase, sort by length, randomize, and perform an alphabetical sort.",
+      "Your word list order can be changed quickly by clicking the Sort button. This allows you to change the vocabullary words to upper case, lowercase, sort by length, randomize, and perform an alphabetical sort.",
       "Placing the longest words at the top of a list does not guarantee the most words fitting into a crossword puzzle. The number of letters in the words and the frequency of the letters are more important when finding intersecting words.",
-      "Foreign language and special characters can easily be inserted into words and clue by clicking the special characters button.",
+      "Foreign language and special characters can easily be inserted into words and clue by clicking the \xC9\xE7 button.",
       "Capital letters and lower case letters are treated as two different letters. For example, in chemistry, CO means Carbon Monoxide, while Co means Cobalt. ",
       "The Shrink to One Page Setting adjusts the margins, fonts, and gutter when attempting to shrink the activity to one page.",
       "After a kriss kross or crossword puzzle is displayed, words from review word lists can be added to the puzzle automatically.",

@@ -16,6 +16,7 @@
 #include "mainwindow/common/command_runner.h"
 #include "mainwindow/widgets/font_choice.h"
 #include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/common/help.h"
 #include "mainwindow/common/job_gate.h"
 #include "mainwindow/common/job_titles.h"
 #include "mainwindow/widgets/paint_box.h"
@@ -93,9 +94,9 @@ void WordListPrintArea::ConnectControls() {
   refused(parts_.PrinterSetUp1, &QAction::triggered, &WordListPrintArea::PrintWLSetUpBtnClick);
   refused(parts_.PrintWLBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLBtnClick);
   refused(parts_.PrintWLSetUpBtn, &QToolButton::clicked, &WordListPrintArea::PrintWLSetUpBtnClick);
-  // The help of the puzzle page's kind, as its own help button gives it.
-  QObject::connect(Bar.RzToolbarButton24, &QToolButton::clicked, parts_.ProgHelpBtn,
-                   &QToolButton::click);
+  // The page prints the word list, whatever puzzle was built before.
+  ConnectCommand(Bar.RzToolbarButton24, &QToolButton::clicked, parts_.window,
+                 [] { OpenHelpContext(kHelpWordLists); });
   QObject::connect(parts_.WLEditControl, &QStackedWidget::currentChanged, parts_.window, [this] {
     if (!showingPage_ && parts_.WLEditControl->currentWidget() == parts_.WLPrintPg)
       RunCommand([this] { WLPrintPgEnter(); });
@@ -148,8 +149,7 @@ void WordListPrintArea::PrintWLBtnClick() {
   if (WLModified != 0) calls_->SaveWordList();
   {
     showingPage_ = true;
-    parts_.MainPageControl->setCurrentWidget(parts_.WLGridPage);
-    parts_.WLEditControl->setCurrentWidget(parts_.WLPrintPg);
+    ShowTab(parts_.WLPrintPg, "Print Word List");
     showingPage_ = false;
   }
   RefreshWordListPreview();
@@ -241,9 +241,12 @@ void WordListPrintArea::ListFontNameChange() {
   RefreshWordListPreview();
 }
 
-void WordListPrintArea::EditWLBtnClick() {
+void WordListPrintArea::EditWLBtnClick() { ShowTab(parts_.WLGridPg, "Word List"); }
+
+void WordListPrintArea::ShowTab(QWidget* tab, const std::string& page) {
   parts_.MainPageControl->setCurrentWidget(parts_.WLGridPage);
-  parts_.WLEditControl->setCurrentWidget(parts_.WLGridPg);
+  parts_.WLEditControl->setCurrentWidget(tab);
+  parts_.window->setWindowTitle(ToQString(ProductTitle + " - " + page));
 }
 
 }  // namespace lexivane

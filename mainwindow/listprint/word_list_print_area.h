@@ -4,6 +4,7 @@
 // asks the window and the other areas only through AreaCalls.
 
 #include <memory>
+#include <string>
 
 #include "mainwindow/listprint/word_list_print_toolbar.h"
 
@@ -21,7 +22,7 @@ struct WordListPrintCanvas;
 
 // The window's widgets the word list print page builds into or connects to.
 struct WordListPrintWindowParts {
-  QWidget* window;  // the print job's title; repainted with the preview
+  QWidget* window;  // its title names the tab shown; repainted with the preview
   WordListPrintCanvas& WLCanvas;
   QImage& WLBitmap;  // the preview page, drawn here, shown by the canvas
   QStackedWidget* MainPageControl;
@@ -37,7 +38,6 @@ struct WordListPrintWindowParts {
   // The puzzle page's controls this page shares.
   QToolButton* EditWLBtn2;
   QFontComboBox* ProgFontName;
-  QToolButton* ProgHelpBtn;
 };
 
 // The word list print page: its toolbar, preview and print loop.
@@ -70,6 +70,8 @@ class WordListPrintArea {
   void DrawPreviewPage();
   // Shows `page` again, or the last page when the count went below it.
   void ShowPreviewPage(int page);
+  // Shows a tab of the word list page, the window's title naming it.
+  void ShowTab(QWidget* tab, const std::string& page);
 
   WordListPrintWindowParts parts_;
   std::unique_ptr<AreaCalls> calls_;

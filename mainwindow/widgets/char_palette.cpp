@@ -1,14 +1,13 @@
 #include "mainwindow/widgets/char_palette.h"
 
-#include <QFontMetrics>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
 
 #include "data/settings.h"
 #include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/widgets/title_width.h"
 #include "pages/qt_text.h"
 
 namespace lexivane {
@@ -87,22 +86,10 @@ void TLangForm::LayoutButtons() {
   CancelBtn->setGeometry(5 * kButtonSize, 9 * kStep, 5 * kButtonSize + 1, kButtonSize);
   keys_->setFixedSize(kCols * kButtonSize + 1, 10 * kStep + 1);
   // Wider than its buttons where the title needs it, the buttons centred.
-  const int width = std::max(keys_->width(), TitleWidth());
+  const int width = std::max(keys_->width(), TitleBarWidth(*this));
   keys_->move((width - keys_->width()) / 2, 0);
   setFixedSize(width, keys_->height());
   SaveLangFormPos();
-}
-
-// The window manager draws the title in a font of its own beside the
-// window's icon and buttons, and some draw all three buttons on a dialog
-// too: the desktop's font in bold, with room for five boxes of the title
-// bar's height (the icon, three buttons and the space around them), keeps
-// it whole.
-int TLangForm::TitleWidth() const {
-  QFont bold = font();
-  bold.setBold(true);
-  const int box = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-  return QFontMetrics(bold).horizontalAdvance(windowTitle()) + 5 * box;
 }
 
 void TLangForm::showEvent(QShowEvent* event) {

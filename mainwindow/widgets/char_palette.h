@@ -32,8 +32,6 @@ class TLangForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  int TitleWidth() const;
-
   QWidget* keys_ = nullptr;  // the buttons, laid out as one block
 };
 

@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QStackedWidget>
 
+#include "data/globals.h"
 #include "mainwindow/preview/page_preview.h"
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/window/form_hosts.h"
 #include "mainwindow/window/main_form.h"
 #include "mainwindow/wordlist/word_list_area.h"
+#include "pages/qt_text.h"
 
 namespace lexivane {
 
@@ -24,7 +26,7 @@ class FormWordListSide : public WordListHost {
   }
 
   void ShowGridPage() override {
-    form_.MainPageControl->setCurrentWidget(form_.WLGridPage);
+    form_.ShowPage(form_.WLGridPage, ToQString(ProductTitle + " - Word List"));
     form_.WLEditControl->setCurrentWidget(form_.WLGridPg);
   }
   bool GridPageShown() const override {

@@ -21,8 +21,7 @@ WordListPrintWindowParts FormWordListPrintParts(TMainForm& form) {
           .PrintWLBtn = form.WordList->PrintWLBtn,
           .PrintWLSetUpBtn = form.WordList->PrintWLSetUpBtn,
           .EditWLBtn2 = form.Puz->EditWLBtn2,
-          .ProgFontName = form.Puz->ProgFontName,
-          .ProgHelpBtn = form.Puz->ProgHelpBtn};
+          .ProgFontName = form.Puz->ProgFontName};
 }
 
 }  // namespace lexivane

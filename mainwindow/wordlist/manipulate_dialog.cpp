@@ -7,7 +7,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "mainwindow/common/dialog_facade.h"
+#include "mainwindow/widgets/title_width.h"
 
 namespace lexivane {
 
@@ -20,7 +23,9 @@ TManipulateDlg::TManipulateDlg(QWidget* parent) : QDialog(parent) {
   // At least its design size; the desktop's font may need more room.
   setMinimumSize(184, 214);
   auto* group = new QGroupBox(this);
-  group->setMinimumSize(169, 161);
+  // Wide enough for the whole title, as the window manager draws it.
+  constexpr int kMargin = 8;
+  group->setMinimumSize(std::max(169, TitleBarWidth(*this) - 2 * kMargin), 161);
   auto* items = new QVBoxLayout(group);
   items->setContentsMargins(6, 4, 6, 4);
   items->setSpacing(0);
@@ -41,7 +46,7 @@ TManipulateDlg::TManipulateDlg(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(OKBtn);
   buttons->addWidget(CancelBtn);
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(8, 8, 8, 8);
+  column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   column->addWidget(group);
   column->addLayout(buttons);
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -63,8 +63,8 @@ void WordListArea::BuildToolBar() {
   PrintWLBtn = ToolButton(bar, "PrintWLBtn", "Print", "Print");
   CopyBtn = ToolButton(bar, "CopyBtn", "Copy", "Copy to Clipboard");
   CutBtn = ToolButton(bar, "CutBtn", "Cut", "Cut");
-  PasteBtn = ToolButton(bar, "PasteBtn", "Paste", "Paste to Clipboard");
-  UnDoWLBtn = ToolButton(bar, "UnDoWLBtn", "Undo", "UdDo|UnDo Editing Changes");
+  PasteBtn = ToolButton(bar, "PasteBtn", "Paste", "Paste from Clipboard");
+  UnDoWLBtn = ToolButton(bar, "UnDoWLBtn", "Undo", "Undo|Undo Editing Changes");
   ReDoWLBtn = ToolButton(bar, "ReDoWLBtn", "Redo", "ReDo Editing Change");
   SearchWLBtn = ToolButton(bar, "SearchWLBtn", "Find", "Find");
   ReplaceWLBtn = ToolButton(bar, "ReplaceWLBtn", "Replace", "Find and Replace");

@@ -16,7 +16,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -180,6 +184,40 @@ TEST_F(TipsDialogTest, WithoutTheFrameTheButtonsStandLowerAndTheDialogIsWider) {
     EXPECT_EQ(dialog.width(), 446);
     EXPECT_EQ(dialog.btnClose->x(), 364);
   });
+}
+
+// Every tip shows whole in the room the panel has, or shows whole lines
+// and scrolls to the rest: no line is cut, also in a larger font (10 points
+// is the tips' 8 at a font DPI of 120).
+TEST_F(TipsDialogTest, EveryTipShowsWholeLinesInThePanelsRoom) {
+  for (int points : {8, 10, 13}) {
+    tips_.Font.Font.setPointSize(points);
+    tips_.ActiveIndex = 0;
+    ExecuteWith(tips_, [&](TfrmTips& dialog) {
+      const QTextEdit& box = *dialog.RichTip;
+      for (std::size_t tip = 0; tip < tips_.TipsToShow.size(); ++tip) {
+        SCOPED_TRACE(testing::Message() << points << " points, tip " << tip);
+        ASSERT_EQ(ShownTip(dialog), Tip(tips_, static_cast<int>(tip)));
+        const int shown = box.viewport()->height();
+        const int gap = dialog.MainPanel->contentsRect().bottom() - box.geometry().bottom();
+        EXPECT_GE(gap, 0) << "inside the panel";
+        EXPECT_LE(gap, box.fontMetrics().lineSpacing() + 4) << "the room below is used";
+        const bool whole = box.document()->size().height() <= shown;
+        EXPECT_EQ(box.verticalScrollBar()->maximum() > 0, !whole);
+        for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+          const QTextLayout* layout = block.layout();
+          for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const double top = layout->position().y() + line.y();
+            const double bottom = top + line.height();
+            EXPECT_TRUE(bottom <= shown || top >= shown)
+                << "line " << i << " from " << top << " to " << bottom << " in " << shown;
+          }
+        }
+        dialog.btnNext->click();
+      }
+    });
+  }
 }
 
 TEST_F(TipsDialogTest, SizeableDialogKeepsItsControlsAnchored) {

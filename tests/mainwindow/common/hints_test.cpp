@@ -17,6 +17,9 @@
 
 #include "mainwindow/window/main_form.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
+#include "mainwindow/wordlist/word_list_area.h"
+#include "pages/qt_text.h"
+#include "tips/tips.h"
 #include "tests/support/window_parts.h"
 
 namespace lexivane {
@@ -65,6 +68,42 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"TwoWords", "Next Page|Display next page", "Next Page",
                                "Display next page"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The word list page's hints say what its buttons do, in the words the
+// buttons show.
+TEST(HintTest, WordListButtonsHintWhatTheyDo) {
+  TMainForm form;
+  const struct {
+    QToolButton* button;
+    const char* popUp;
+    const char* status;
+  } cases[] = {
+      {form.WordList->CopyBtn, "Copy to Clipboard", "Copy to Clipboard"},
+      {form.WordList->PasteBtn, "Paste from Clipboard", "Paste from Clipboard"},
+      {form.WordList->UnDoWLBtn, "Undo", "Undo Editing Changes"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.button->toolTip(), c.popUp) << c.button->objectName().toStdString();
+    MouseEnters(c.button);
+    EXPECT_EQ(test::Pane(form, "StatusReg")->text(), c.status)
+        << c.button->objectName().toStdString();
+    MouseLeaves(c.button);
+  }
+}
+
+// A tip that sends the teacher to a button names it as the button reads.
+TEST(HintTest, TipsNameTheButtonsAsTheyRead) {
+  TMainForm form;
+  const struct {
+    int tip;
+    QToolButton* button;
+  } cases[] = {{2, form.WordList->ManipulateWLBtn}, {4, form.WordList->ForeignWLBtn}};
+  for (const auto& c : cases) {
+    const QString tip = ToQString(form.Tips1->TipsToShow.at(static_cast<std::size_t>(c.tip)));
+    EXPECT_TRUE(tip.contains("by clicking the " + c.button->text() + " button."))
+        << tip.toStdString();
+  }
+}
 
 TEST(HintTest, AHighlightedMenuEntryShowsItsLongPart) {
   TMainForm form;

@@ -1,6 +1,7 @@
 #include "mainwindow/listprint/word_list_print_area.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontComboBox>
@@ -10,7 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "data/globals.h"
+#include "mainwindow/common/help.h"
+#include "mainwindow/widgets/puzzle_page_ui.h"
 #include "mainwindow/wordlist/word_list_area.h"
 #include "tests/mainwindow/output/output_fixture.h"
 #include "tests/mainwindow/output/pdf_words.h"
@@ -222,6 +228,49 @@ TEST_F(WordListPrintTest, GridToolbarLeadsToThePrintPageAndEditWordListBack) {
   EXPECT_EQ(test::Pages(form_, "MainPageControl")->currentWidget(),
             test::Page(form_, "WLGridPage"));
   EXPECT_EQ(test::Pages(form_, "WLEditControl")->currentWidget(), test::Page(form_, "WLGridPg"));
+}
+
+// The page prints the word list whatever puzzle came before: its help is
+// the word list's.
+TEST_F(WordListPrintTest, HelpOpensTheWordListHelpWhateverPuzzleWasBuilt) {
+  LoadWords(3);
+  ShowPrintPage();
+  const QUrl wordLists = QUrl::fromLocalFile(
+      HelpFolder(QCoreApplication::applicationDirPath()) + "/" + HelpPageName(kHelpWordLists));
+  std::vector<QUrl> expected;
+  for (int activity : {kActNone, kActCrossword, kActKrissKrossClues, kActSudoku}) {
+    CurActivity = activity;
+    Bar().RzToolbarButton24->click();
+    expected.push_back(wordLists);
+    EXPECT_EQ(dialogs_->openedUrls, expected) << activity;
+  }
+}
+
+// Whichever way the teacher comes to the word list page or its print tab,
+// the window's title names it, not the page left.
+TEST_F(WordListPrintTest, TheTitleNamesTheWordListTabShown) {
+  LoadWords(3);
+  const auto title = [this] { return form_.windowTitle().toStdString(); };
+  const std::string list = ProductTitle + " - Word List";
+  const std::string printing = ProductTitle + " - Print Word List";
+  test::MenuEntry(form_, "Preferences1")->trigger();
+  test::MenuEntry(form_, "EditWordList1")->trigger();
+  EXPECT_EQ(title(), list) << "Edit > Edit Word List";
+  test::MenuEntry(form_, "Instructions1")->trigger();
+  ShowPrintPage();
+  EXPECT_EQ(title(), printing) << "File > Print Word List";
+  Bar().EditWLBtn->click();
+  EXPECT_EQ(title(), list) << "Edit Word List on the print page";
+  form_.WordList->PrintWLBtn->click();
+  EXPECT_EQ(title(), printing) << "Print on the word list page";
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  ASSERT_NE(title(), list);
+  form_.Puz->EditWLBtn2->click();
+  EXPECT_EQ(title(), list) << "Edit Word List on the puzzle page";
+  test::MenuEntry(form_, "About1")->trigger();
+  dialogs_->ChooseOpen(LEXIVANE_FIXTURES "/wordlists/farm.wlc");
+  test::MenuEntry(form_, "Open1")->trigger();
+  EXPECT_EQ(title(), list) << "File > Open";
 }
 
 TEST_F(WordListPrintTest, FontNameServesBothPages) {

@@ -13,7 +13,10 @@
 #include <optional>
 #include <QToolButton>
 
+#include "data/globals.h"
+#include "data/settings.h"
 #include "mainwindow/common/help.h"
+#include "mainwindow/output/export_names.h"
 #include "mainwindow/settings/version_check.h"
 #include "tests/mainwindow/settings/settings_pages_fixture.h"
 #include "tests/support/scripted_dialogs.h"
@@ -99,13 +102,15 @@ TEST_F(HelpTest, ThePreferencesHelpSaysWhatClosingKeeps) {
 }
 
 // The help pages say what the program does: the clue length it warns about,
-// what the folder box shows, and that the printer boxes keep their settings
-// as they act.
+// what the folder box shows, which commands move the word list folder, that
+// the printer boxes keep their settings as they act, that the version page
+// is a placeholder until a school sets it, and what the print page's help
+// button leads to.
 TEST_F(HelpTest, HelpPagesSayWhatTheProgramDoes) {
   const struct {
     int context;
     const char* says;
-    const char* neverSays;
+    const char* neverSays;  // "" when there is no old text to rule out
   } cases[] = {
       {kHelpWordLists, "\"Maximum clue length is 120 characters\"", "a clue up to 150"},
       {kHelpWordListFolder, "the box shows the folder the dialogs open in",
@@ -114,14 +119,63 @@ TEST_F(HelpTest, HelpPagesSayWhatTheProgramDoes) {
        "Ticking either of these two boxes clears the other. Both act at once and are kept as they "
        "act, the box cleared too",
        "Whether it is ticked is kept by <b>Save Settings</b>"},
+      {kHelpWordListFolder,
+       "Opening or saving in another folder makes that folder the word list folder; importing or "
+       "merging a list there leaves the word list folder as it was",
+       "Doing one of these in another folder makes that folder the word list folder"},
+      {kHelpContents, "is a placeholder, not a real page",
+       "opens the page that tells whether a newer version is out"},
+      {kHelpWordLists, "<b>Print</b> there prints every page", ""},
   };
   for (const auto& c : cases) {
     QFile file(Page(c.context).toLocalFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.context;
     const QString page = QString::fromUtf8(file.readAll()).simplified();
     EXPECT_TRUE(page.contains(c.says)) << c.context << ": " << page.toStdString();
-    EXPECT_FALSE(page.contains(c.neverSays)) << c.context << ": " << page.toStdString();
+    if (*c.neverSays != '\0') {
+      EXPECT_FALSE(page.contains(c.neverSays)) << c.context << ": " << page.toStdString();
+    }
   }
+}
+
+// The contents name the version page's address as the first start writes
+// it.
+TEST_F(HelpTest, TheContentsNameTheVersionPagesFirstAddress) {
+  QFile file(Page(kHelpContents).toLocalFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(file.readAll()).simplified();
+  EXPECT_TRUE(page.contains("<i>" + QString::fromStdString(VersionPage) + "</i>, is a placeholder"))
+      << page.toStdString();
+}
+
+// The names the crossword's help gives are those the Save command writes.
+TEST_F(HelpTest, TheCrosswordHelpNamesTheFilesSaveWrites) {
+  CurActivity = kActCrossword;
+  ASSERT_EQ(ActFileName, 1);
+  const auto target = [](const char* typed) { return *ExportTargetOf(typed); };
+  const auto picture = [&](int copy, bool both, int form, int forms, int page, int pages) {
+    return PictureFileName(target("farm.bmp"), {copy, both, form, forms, page, pages});
+  };
+  QFile file(Page(kHelpCrossword).toLocalFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(file.readAll()).simplified();
+  const auto italic = [](const std::string& name) { return "<i>" + QString::fromStdString(name) + "</i>"; };
+  EXPECT_TRUE(page.contains("Typing " + italic("farm.pdf") + " for a crossword writes " +
+                            italic(PdfFileName(target("farm.pdf")))))
+      << page.toStdString();
+  EXPECT_TRUE(page.contains("Typing " + italic("farm.bmp") + " for a one-page crossword writes " +
+                            italic(picture(1, false, 1, 1, 1, 1)) + " for the student copy"))
+      << page.toStdString();
+  EXPECT_TRUE(page.contains("with both copies and two forms it writes " +
+                            italic(picture(1, true, 1, 2, 1, 1)) + ", " +
+                            italic(picture(2, true, 1, 2, 1, 1)) + ", " +
+                            italic(picture(1, true, 2, 2, 1, 1)) + " and " +
+                            italic(picture(2, true, 2, 2, 1, 1))))
+      << page.toStdString();
+  EXPECT_TRUE(page.contains("a student copy on two pages gives " +
+                            italic(picture(1, false, 1, 1, 1, 2)) + " and " +
+                            italic(picture(1, false, 1, 1, 2, 2))))
+      << page.toStdString();
 }
 
 // Checks the open version dialog and presses one of its buttons.

@@ -334,6 +334,8 @@ TEST_F(WordListFilesTest, ImportReadsTextAsANewUnnamedList) {
   EXPECT_EQ(test::Pane(form, "StatusWL")->text(), "import");
   EXPECT_EQ(Word(1), "cat");
   EXPECT_GE(WLWordCount, 2);
+  // The file lies in another folder; the word list folder stays.
+  EXPECT_EQ(WLDrive, "");
 }
 
 // The hourglass goes with the import that failed, whoever ran the command.

@@ -200,28 +200,50 @@ TEST_F(WordListManipulationTest, PaletteButtonsSitInTheirRowsAndColumns) {
   EXPECT_EQ(FLangBtnSize, 1);
 }
 
-// The palette's title is not cut: beside the icon and the three buttons a
-// window manager may draw on it, the title bar has room for the whole
-// title in bold; every button of the palette is still whole inside it.
-TEST_F(WordListManipulationTest, PaletteIsWideEnoughForItsTitle) {
-  TLangForm palette;
+// Whether a dialog's title is whole: beside the icon and the three buttons
+// a window manager may draw on it, its title bar has room for `title` in
+// bold.
+void ExpectTitleBarHolds(const QWidget& dialog, const QString& title) {
   QStyleOptionTitleBar bar;
-  bar.initFrom(&palette);
-  bar.text = palette.windowTitle();
+  bar.initFrom(&dialog);
+  bar.text = dialog.windowTitle();
   bar.titleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-  bar.rect = QRect(0, 0, palette.width(),
-                   palette.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &palette));
-  const QRect label = palette.style()->subControlRect(QStyle::CC_TitleBar, &bar,
-                                                      QStyle::SC_TitleBarLabel, &palette);
-  QFont bold = palette.font();
+  bar.rect = QRect(0, 0, dialog.width(),
+                   dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &dialog));
+  const QRect label = dialog.style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                     QStyle::SC_TitleBarLabel, &dialog);
+  QFont bold = dialog.font();
   bold.setBold(true);
-  EXPECT_GE(label.width(), QFontMetrics(bold).horizontalAdvance("Click Character to Insert"));
+  EXPECT_EQ(dialog.windowTitle(), title);
+  EXPECT_GE(label.width(), QFontMetrics(bold).horizontalAdvance(title)) << title.toStdString();
+}
+
+// The palette's title is not cut; every button of the palette is still
+// whole inside it.
+TEST_F(WordListManipulationTest, PaletteIsWideEnoughForItsTitle) {
+  TLangForm palette;
+  ExpectTitleBarHolds(palette, "Click Character to Insert");
   std::vector<QWidget*> buttons(palette.SpeedButtons.begin(), palette.SpeedButtons.end());
   buttons.push_back(palette.CancelBtn);
   for (const QWidget* button : buttons)
     EXPECT_TRUE(palette.rect().contains(QRect(button->mapTo(&palette, QPoint()), button->size())))
         << button->objectName().toStdString();
+}
+
+// Nor is the manipulation dialog's, shown as the command shows it; its
+// choices and buttons stay inside it.
+TEST_F(WordListManipulationTest, ManipulationDialogIsWideEnoughForItsTitle) {
+  dialogs->RunDialog([](QDialog& d) {
+    d.show();
+    ExpectTitleBarHolds(d, "Manipulate Word List");
+    for (const QWidget* child : d.findChildren<QWidget*>())
+      EXPECT_TRUE(d.rect().contains(QRect(child->mapTo(&d, QPoint()), child->size())))
+          << child->metaObject()->className();
+    return int(QDialog::Rejected);
+  });
+  wl.ManipulateWLBtnClick();
+  EXPECT_TRUE(dialogs->AllAnswered());
 }
 
 }  // namespace
