@@ -46,6 +46,66 @@ class KeepLoadedListNames {
   std::string ext_;
 };
 
+// What reading the other list changes before its words are accepted. A
+// refused list, or a read that fails, puts all of it back: the page drawn
+// from it, its outputs and the next build stay as they were.
+class WordsToAddReading {
+ public:
+  WordsToAddReading()
+      : words_(ActWordList),
+        clues_(ActClueList),
+        error_(ActError),
+        dir_(AddListDir),
+        name_(AddListName),
+        topic_(SavedWLTopic),
+        topicInfo_(SavedWLTopicInfo),
+        name1_(SavedWLName1) {}
+  ~WordsToAddReading() {
+    if (accepted_) return;
+    ActWordList = std::move(words_);
+    ActClueList = std::move(clues_);
+    ActError = error_;
+    AddListDir = std::move(dir_);
+    AddListName = std::move(name_);
+    SavedWLTopic = std::move(topic_);
+    SavedWLTopicInfo = std::move(topicInfo_);
+    SavedWLName1 = std::move(name1_);
+  }
+  WordsToAddReading(const WordsToAddReading&) = delete;
+  WordsToAddReading& operator=(const WordsToAddReading&) = delete;
+
+  void Accept() { accepted_ = true; }
+
+ private:
+  StringList words_;
+  StringList clues_;
+  int error_;
+  std::string dir_;
+  std::string name_;
+  std::string topic_;
+  std::string topicInfo_;
+  std::string name1_;
+  bool accepted_ = false;
+};
+
+// Reads the words of `file` into the activity lists; false when a word
+// lacks its clue. Nothing is changed unless it returns true.
+bool ReadWordsToAdd(const QFileInfo& file, const std::string& extension) {
+  WordsToAddReading reading;
+  KeepLoadedListNames keep;
+  WordListExt = extension;  // the readers take the other list's extension from here
+  AddListDir = AddTrailingBackslash(PathFromQString(file.absolutePath()));
+  AddListName = PathFromQString(file.completeBaseName());
+  ActError = 1;
+  if (extension == ".wlc")
+    AddWordListToPuzzleWLC();
+  else
+    AddWordListToPuzzleWL();
+  if (ActError == 5) return false;
+  reading.Accept();
+  return true;
+}
+
 }  // namespace
 
 void PuzzleArea::AddWLtoCWPBtnClick() {
@@ -62,27 +122,18 @@ void PuzzleArea::AddWLtoCWPBtnClick() {
                        "\".wl\" file.");
     return;
   }
+  // A refused list changes nothing on the page or in its controls.
+  if (!ReadWordsToAdd(file, extension)) {
+    Dialogs().Notice(PathToQString(PathFromQString(file.completeBaseName()) + extension) +
+                     " is missing clues.");
+    return;
+  }
   ui_->CwpPrevBtn->setEnabled(false);
   ui_->CwpNextBtn->setEnabled(false);
   Page().ProgPrnMultiBtn->setEnabled(false);
   ui_->PuzNumSpinner->setEnabled(false);
   ui_->PuzFormCntLbl->clear();
   host_->ClearWordsAvailable();
-  {
-    KeepLoadedListNames keep;
-    WordListExt = extension;  // the readers take the other list's extension from here
-    AddListDir = AddTrailingBackslash(PathFromQString(file.absolutePath()));
-    AddListName = PathFromQString(file.completeBaseName());
-    ActError = 1;
-    if (extension == ".wlc")
-      AddWordListToPuzzleWLC();
-    else
-      AddWordListToPuzzleWL();
-  }
-  if (ActError == 5) {
-    Dialogs().Notice(PathToQString(AddListName + extension) + " is missing clues.");
-    return;
-  }
   SayLeftOutWords();
   PuzAddWords();
   ShowPlacedLayout();
