@@ -60,16 +60,18 @@ void DrawRows(const StringList& lines, std::size_t first, int rows, bool tallRow
   }
 }
 
-// Pads the list to whole columns; in two columns a Down heading that
-// would close the first column is followed by an empty line instead.
-int RowsPerColumn(StringList& lines, int downHeading) {
+// Pads the list to whole columns. In two columns a Down heading that would
+// close the first column, or be split by its end, stays whole in the first
+// column, followed by an empty line.
+int RowsPerColumn(StringList& lines, HeadingLines downHeading) {
   const int columns = ColumnCount();
   lines.insert(lines.end(), static_cast<std::size_t>(columns - 1), std::string());
   int rows = static_cast<int>(lines.size()) / columns;
-  if (columns == 2 && downHeading > 0 && rows == downHeading) {
-    lines.insert(lines.begin() + downHeading, std::string());
+  if (columns == 2 && downHeading.first > 0 && rows >= downHeading.first &&
+      rows <= downHeading.last) {
+    lines.insert(lines.begin() + downHeading.last, std::string());
     lines.emplace_back();
-    ++rows;
+    rows = downHeading.last + 1;
   }
   return rows;
 }
@@ -105,7 +107,7 @@ void AppendWrappedEntry(StringList& lines, std::string_view text, std::string_vi
   }
 }
 
-void DrawPuzzleList(StringList& lines, int downHeading, bool tallRows) {
+void DrawPuzzleList(StringList& lines, HeadingLines downHeading, bool tallRows) {
   const int columns = ColumnCount();
   const int fitting = RowsThatFit(lines, 0, tallRows);
   ActListRows = RowsPerColumn(lines, downHeading);
