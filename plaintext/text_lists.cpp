@@ -66,8 +66,9 @@ struct HeadingLines {
 };
 
 // Sets the work list side by side, down each column in turn. With two
-// columns, a first column that would end with the down heading, or split
-// it, keeps the heading whole and gets an empty line below it.
+// columns, a first column that would end with the down heading gets an
+// empty line below that heading; a wrapped heading that the column's end
+// would split starts the second column instead.
 void LayOutColumns(StringList work, int columns, HeadingLines down_heading) {
   if (!IsColumnCount(columns)) return;
   if (columns == 1) {
@@ -75,17 +76,18 @@ void LayOutColumns(StringList work, int columns, HeadingLines down_heading) {
     return;
   }
   const int length = TextLineLength();
+  const std::size_t listed = work.size();
   work.insert(work.end(), static_cast<std::size_t>(columns - 1), "");
   std::size_t rows = work.size() / static_cast<std::size_t>(columns);
   const auto first = static_cast<std::size_t>(down_heading.first);
   const auto last = static_cast<std::size_t>(down_heading.last);
-  if (columns == 2 && first > 0 && rows >= first && rows <= last) {
+  if (columns == 2 && first > 0 && rows == last) {
     work.insert(work.begin() + down_heading.last, "");
     work.push_back("");
-    rows = last + 1;
-    // A heading split by the column's end lengthens the first column by
-    // more than one row; the second keeps its lines and ends in blanks.
-    if (work.size() < 2 * rows) work.resize(2 * rows);
+    ++rows;
+  } else if (columns == 2 && first > 0 && rows >= first && rows < last) {
+    rows = listed - (first - 1);
+    work.insert(work.begin() + down_heading.first - 1, rows - (first - 1), "");
   }
   TextIndent = length / columns;
   for (std::size_t r = 0; r < rows; ++r) {

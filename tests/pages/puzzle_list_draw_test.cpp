@@ -306,9 +306,8 @@ TEST_F(PuzzleListDrawTest, LongHeadingsLeaveNoInkInTheGuttersOrPastTheMargin) {
 }
 
 // A wrapped Down heading that the end of the first of two columns would
-// split stays whole at the foot of that column, an empty line below it, as
-// a one-line heading that closes the column does.
-TEST_F(PuzzleListDrawTest, DownHeadingSplitByTheColumnEndStaysWhole) {
+// split starts the second column, whole, above its entries.
+TEST_F(PuzzleListDrawTest, DownHeadingSplitByTheColumnEndStartsTheSecondColumn) {
   test::UseSmallLayout(kActCrossword);
   // Across, 2 entries, a Down heading of two lines, 2 entries: 7 lines in
   // 4 rows, and the first column would end after the heading's first line.
@@ -316,12 +315,13 @@ TEST_F(PuzzleListDrawTest, DownHeadingSplitByTheColumnEndStaysWhole) {
   const std::vector<ListLine> lines = DrawAllPages();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[3].text + " " + lines[4].text, InstList.at(38));
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(lines[i].column, 0) << lines[i].text;
-  EXPECT_NEAR(lines[4].top - lines[3].top, lines[1].top - lines[0].top, 1e-9);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].column, i < 3 ? 0 : 1) << lines[i].text;
+  }
+  // The heading's first line is level with the Across heading.
+  for (std::size_t i = 3; i < 6; ++i) EXPECT_NEAR(lines[i].top, lines[i - 3].top, 1e-9) << lines[i].text;
   EXPECT_EQ(lines[5].text, "  1. A young bear");
-  EXPECT_EQ(lines[5].column, 1);
-  EXPECT_DOUBLE_EQ(lines[5].top, lines[0].top);
-  EXPECT_EQ(ActListRows, 6);
+  EXPECT_EQ(ActListRows, 4);
 }
 
 TEST_F(PuzzleListDrawTest, SeveralColumnsKeepOnPageOneWhatOneColumnCannot) {

@@ -146,16 +146,15 @@ Down$
 $
 )"},
         // A wrapped down heading that the first column's end would split
-        // stays whole there, an empty line below it.
-        TwoColumnCase{"WrappedDownHeadingSplitByTheColumnEndStaysWhole",
+        // starts the second column, above its entries.
+        TwoColumnCase{"WrappedDownHeadingSplitByTheColumnEndStartsTheSecond",
                       {"A pet"},
                       {"On a foot", "Five and five"},
                       R"(
-Across              2. On a foot$
- 1. A pet           3. Five and five$
-Words that go$
-down the page$
-$
+Across             Words that go$
+ 1. A pet          down the page$
+                    2. On a foot$
+                    3. Five and five$
 )",
                       "Words that go down the page"},
         TwoColumnCase{"WrappedLinesKeepTheColumn",
