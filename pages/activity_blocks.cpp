@@ -32,46 +32,13 @@ double RightAligned(const std::string& text) {
 
 double Centred(double width) { return PageWidthIn / 2.0 - width / 2.0; }
 
-// Cuts `text` into lines no wider than `room` and draws each with `draw`,
-// the first at `y` and the others a line apart below; returns the y of the
-// last line.
-template <typename Draw>
-double DrawWrapped(const std::string& text, double room, double y, Draw draw) {
-  const double columnBefore = ActColWidth;
-  ActColWidth = room;
-  ActWrapRest = text;
-  for (bool first = true; first || !ActWrapRest.empty(); first = false) {
-    WrapActLine();
-    if (!first) y += ActLineHeight;
-    draw(ActWrapLine, y);
-  }
-  ActColWidth = columnBefore;
-  return y;
-}
-
-// A title narrower than this room still wraps to it.
+// A left text with less room than this beside its right text starts on
+// the line below it.
 constexpr double kLeastRoom = 1.0;
-
-// Each line is centred on the paper, so a title longer than the room the
-// wider margin leaves either side of the middle wraps to it. Returns the y
-// of the title's last line.
-double DrawCentredTitle(const std::string& title, double y) {
-  const double width = ActMarkupTextWidth(title);
-  const double widerMargin = std::max(LeftMargin, RightMargin);
-  const double room = std::max(PageWidthIn - 2 * widerMargin, kLeastRoom);
-  // Centred as drawn, without its tags, so a title with markup stays centred.
-  if (width <= room) {
-    DrawActMarkupText(title, Centred(width), y);
-    return y;
-  }
-  return DrawWrapped(title, room, y, [](const std::string& line, double lineY) {
-    DrawActMarkupText(line, Centred(ActMarkupTextWidth(line)), lineY);
-  });
-}
 
 void DrawGeneralHeading() {
   const std::string title = CurActivity == kActSudoku ? std::string("Sudoku") : WLTopic;
-  ActCurY = DrawCentredTitle(title, ActCurY) + ActLineHeight;
+  ActCurY = DrawModuleCentredTitle(ActModule(), title, ActCurY) + ActLineHeight;
   DrawActTextAt(TeacherNameText, Centred(ActTextWidth(TeacherNameText)), ActCurY);
   ActCurY += ActLineHeight;
 }
@@ -84,8 +51,7 @@ struct LeftText {
 
 // A heading line's left text keeps to the room left of its right text, two
 // blanks apart, and goes on over lines of its own: the two never overlap.
-// With less room than kLeastRoom it starts on the line below the right
-// text. Returns the y of the left text's last line.
+// Returns the y of the left text's last line.
 double DrawLeftOfRight(LeftText left, const std::string& right, double y) {
   const auto draw = [&left](const std::string& line, double lineY) {
     if (left.markup) {
@@ -106,7 +72,7 @@ double DrawLeftOfRight(LeftText left, const std::string& right, double y) {
     y += ActLineHeight;
     room = column;
   }
-  return DrawWrapped(left.text, room, y, draw);
+  return DrawModuleWrapped(ActModule(), left.text, room, y, draw);
 }
 
 void DrawSchoolHeading() {

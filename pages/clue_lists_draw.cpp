@@ -47,12 +47,15 @@ void AppendEntries(StringList& lines, int count, const std::array<int, kMaxWords
 void DrawCrosswordClues() {
   StartPuzzleList();
   StringList lines;
-  lines.push_back(Heading(kAcrossHeadingItem, "Across"));
+  // A heading the teacher made longer than its column wraps like a clue.
+  AppendWrappedEntry(lines, Heading(kAcrossHeadingItem, "Across"), "");
   AppendEntries(lines, PuzAcrossCount, PuzAcrossNum, PuzAcrossWord);
-  lines.push_back(Heading(kDownHeadingItem, "Down"));
-  const int downHeading = static_cast<int>(lines.size());
+  HeadingLines down;
+  down.first = static_cast<int>(lines.size()) + 1;
+  AppendWrappedEntry(lines, Heading(kDownHeadingItem, "Down"), "");
+  down.last = static_cast<int>(lines.size());
   AppendEntries(lines, PuzDownCount, PuzDownNum, PuzDownWord);
-  DrawPuzzleList(lines, downHeading, false);
+  DrawPuzzleList(lines, down, false);
 }
 
 }  // namespace lexivane

@@ -187,6 +187,46 @@ void WrapModuleLine(DrawModuleState& m) {
   if (m.scriptShift != nullptr) *m.scriptShift = next.scriptShift;
 }
 
+double DrawModuleWrapped(DrawModuleState& m, const std::string& text, double room, double y,
+                         const DrawLineFn& draw) {
+  const double columnBefore = m.columnWidth;
+  const double curYBefore = m.curY;
+  const std::string restBefore = m.wrapRest;
+  m.columnWidth = room;
+  m.wrapRest = text;
+  for (bool first = true; first || !m.wrapRest.empty(); first = false) {
+    WrapModuleLine(m);
+    if (!first) y += m.lineHeight;
+    // The markup drawer puts a line's tail at the current y.
+    m.curY = y;
+    draw(m.wrapLine, y);
+  }
+  m.columnWidth = columnBefore;
+  m.curY = curYBefore;
+  m.wrapRest = restBefore;
+  return y;
+}
+
+double DrawModuleCentredTitle(DrawModuleState& m, const std::string& title, double y) {
+  const double widerMargin = std::max(LeftMargin, RightMargin);
+  // A title narrower than this room still wraps to it.
+  constexpr double kLeastRoom = 1.0;
+  const double room = std::max(PageWidthIn - 2 * widerMargin, kLeastRoom);
+  // Centred as drawn, without its tags, so a title with markup stays centred.
+  const auto drawCentred = [&m](const std::string& line, double lineY) {
+    const double x = PageWidthIn / 2.0 - ModuleMarkupTextWidth(m, line) / 2.0;
+    DrawModuleMarkupText(m, line, x, lineY);
+  };
+  if (ModuleMarkupTextWidth(m, title) <= room) {
+    const double curYBefore = m.curY;
+    m.curY = y;
+    drawCentred(title, y);
+    m.curY = curYBefore;
+    return y;
+  }
+  return DrawModuleWrapped(m, title, room, y, drawCentred);
+}
+
 int ModulePenWidth(const DrawModuleState& m) {
   if (m.lineWidth == nullptr) return 1;
   const long long width = static_cast<long long>(*m.lineWidth) * *m.penFactor;

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,22 @@ double ModuleMarkupTextWidth(const DrawModuleState& m, std::string_view text);
 void DrawModuleTextAt(DrawModuleState& m, std::string_view text, double x, double y);
 void DrawModuleMarkupText(DrawModuleState& m, std::string_view text, double x, double y);
 void WrapModuleLine(DrawModuleState& m);
+
+// Draws one line of a wrapped text at the y it is given.
+using DrawLineFn = std::function<void(const std::string& line, double y)>;
+
+// Cuts `text` into lines no wider than `room` and hands each to `draw`, the
+// first at `y` and the others a line apart below; the module's column, wrap
+// text and current y are as they were afterwards. Returns the y of the last
+// line.
+double DrawModuleWrapped(DrawModuleState& m, const std::string& text, double room, double y,
+                         const DrawLineFn& draw);
+
+// A title centred on the paper at `y`, with its markup. One longer than the
+// room the wider margin leaves either side of the middle wraps to that room,
+// each line centred, so no line crosses a margin. Returns the y of its last
+// line.
+double DrawModuleCentredTitle(DrawModuleState& m, const std::string& title, double y);
 
 // The module's pen width in pixels: its line width times its pen factor,
 // kept within what a pen can be, whatever a settings file asks for.

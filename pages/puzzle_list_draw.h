@@ -21,10 +21,15 @@ void StartPuzzleList();
 // indent and a character of the text.
 void AppendWrappedEntry(StringList& lines, std::string_view text, std::string_view indent);
 
+// The lines (from 1) the crossword's Down heading takes; 0 for none.
+struct HeadingLines {
+  int first = 0;
+  int last = 0;
+};
+
 // Lays `lines` out in columns, column after column on each page, and in a
-// counting pass stores the page count. `downHeading` is the position (from
-// 1) of the crossword's Down heading, 0 for none; `tallRows` adds 0.05 in to
-// every row.
-void DrawPuzzleList(StringList& lines, int downHeading, bool tallRows);
+// counting pass stores the page count. `downHeading` is where the
+// crossword's Down heading stands; `tallRows` adds 0.05 in to every row.
+void DrawPuzzleList(StringList& lines, HeadingLines downHeading, bool tallRows);
 
 }  // namespace lexivane

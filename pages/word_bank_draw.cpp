@@ -17,7 +17,7 @@ void DrawWordBankList() {
   for (int i = 1; i <= std::min(PuzPlacedCount, bankLines); ++i) {
     AppendWrappedEntry(lines, Trim(ActAuxList[static_cast<std::size_t>(i)]), "   ");
   }
-  DrawPuzzleList(lines, 0, CurActivity == kActKrissKrossFirstLetter);
+  DrawPuzzleList(lines, {}, CurActivity == kActKrissKrossFirstLetter);
 }
 
 }  // namespace lexivane

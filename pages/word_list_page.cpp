@@ -36,9 +36,8 @@ double BottomIn() { return PageHeightIn - BottomMargin; }
 double CentredOnPaper(double width) { return (PageWidthIn - width) / 2; }
 
 void DrawHeading() {
-  // Centred as drawn, without its tags, so a topic with markup stays centred.
-  DrawWLMarkupText(WLTopic, CentredOnPaper(WLMarkupTextWidth(WLTopic)), WLCurY);
-  WLCurY += WLLineHeight;
+  // A topic too long for the paper goes on over lines of its own.
+  WLCurY = DrawModuleCentredTitle(WLModule(), WLTopic, WLCurY) + WLLineHeight;
   DrawWLTextAt(TeacherNameText, CentredOnPaper(WLTextWidth(TeacherNameText)), WLCurY);
   WLCurY += WLLineHeight;
   WLCurY += WLHeadSpace;

@@ -53,6 +53,21 @@ void LeftOfRightLines(const std::string& left, const std::string& right, int len
   } while (!TextRest.empty());
 }
 
+// A title centred on the line; one longer than the line wraps to it, each
+// line centred.
+void CentredLines(const std::string& title, int length) {
+  if (static_cast<int>(title.size()) <= length) {
+    TextOutList.push_back(Centre(title, length));
+    return;
+  }
+  TextWrapWidth = length;
+  TextRest = title;
+  do {
+    TextWrapLine();
+    TextOutList.push_back(Centre(TextLineOut, length));
+  } while (!TextRest.empty());
+}
+
 int InstructionItem() {
   switch (CurActivity) {
     case kActKrissKrossClues:
@@ -74,7 +89,7 @@ void TextHeading() {
   TextOutList.clear();
   const int length = TextLineLength();
   if (WhichHeading == 1) {
-    TextOutList.push_back(Centre(WLTopic, length));
+    CentredLines(WLTopic, length);
     TextOutList.push_back(Centre(TeacherNameText, length));
     TextOutList.push_back("");
     return;

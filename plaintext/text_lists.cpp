@@ -59,22 +59,35 @@ void AddClueEntries(StringList& work, int count, const std::array<int, kMaxWords
   }
 }
 
+// The lines (from 1) the down heading takes; 0 for none.
+struct HeadingLines {
+  int first = 0;
+  int last = 0;
+};
+
 // Sets the work list side by side, down each column in turn. With two
-// columns, a first column that would end with the down heading (line
-// down_heading, 0 for none) gets an empty line below that heading.
-void LayOutColumns(StringList work, int columns, int down_heading) {
+// columns, a first column that would end with the down heading gets an
+// empty line below that heading; a wrapped heading that the column's end
+// would split starts the second column instead.
+void LayOutColumns(StringList work, int columns, HeadingLines down_heading) {
   if (!IsColumnCount(columns)) return;
   if (columns == 1) {
     TextOutList.insert(TextOutList.end(), work.begin(), work.end());
     return;
   }
   const int length = TextLineLength();
+  const std::size_t listed = work.size();
   work.insert(work.end(), static_cast<std::size_t>(columns - 1), "");
   std::size_t rows = work.size() / static_cast<std::size_t>(columns);
-  if (columns == 2 && down_heading > 0 && rows == static_cast<std::size_t>(down_heading)) {
-    work.insert(work.begin() + down_heading, "");
+  const auto first = static_cast<std::size_t>(down_heading.first);
+  const auto last = static_cast<std::size_t>(down_heading.last);
+  if (columns == 2 && first > 0 && rows == last) {
+    work.insert(work.begin() + down_heading.last, "");
     work.push_back("");
     ++rows;
+  } else if (columns == 2 && first > 0 && rows >= first && rows < last) {
+    rows = listed - (first - 1);
+    work.insert(work.begin() + down_heading.first - 1, rows - (first - 1), "");
   }
   TextIndent = length / columns;
   for (std::size_t r = 0; r < rows; ++r) {
@@ -91,10 +104,15 @@ void LayOutColumns(StringList work, int columns, int down_heading) {
 
 void TextClueLists() {
   SetListWrapWidth(CWPClueCol);
-  StringList work{HeadingOr(37, "Across")};
+  // A heading longer than its column wraps like a clue, so it never runs
+  // into the next column.
+  StringList work;
+  AddWrapped(work, HeadingOr(37, "Across"), "");
   AddClueEntries(work, PuzAcrossCount, PuzAcrossNum, PuzAcrossWord);
-  work.push_back(HeadingOr(38, "Down"));
-  const int down_heading = static_cast<int>(work.size());
+  HeadingLines down_heading;
+  down_heading.first = static_cast<int>(work.size()) + 1;
+  AddWrapped(work, HeadingOr(38, "Down"), "");
+  down_heading.last = static_cast<int>(work.size());
   AddClueEntries(work, PuzDownCount, PuzDownNum, PuzDownWord);
   LayOutColumns(std::move(work), CWPClueCol, down_heading);
 }
@@ -105,7 +123,7 @@ void TextWordBank() {
   // A bank the engine did not write for this layout may hold fewer lines.
   const int last = std::min(PuzPlacedCount, static_cast<int>(ActAuxList.size()) - 1);
   for (int i = 1; i <= last; ++i) AddWrapped(work, Trim(ActAuxList.at(i)), "  ");
-  LayOutColumns(std::move(work), CWPClueCol, 0);
+  LayOutColumns(std::move(work), CWPClueCol, {});
 }
 
 }  // namespace lexivane

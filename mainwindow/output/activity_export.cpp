@@ -197,8 +197,24 @@ bool SaveActivityAsJpeg(const QImage& bitmap, const std::string& fileName) {
 }
 
 std::string ActivityTextBytes() {
-  ActTextExport();
-  return JoinLinesCrLf(TextOutList);
+  if (WhichForm != kBothCopies) {
+    ActTextExport();
+    return JoinLinesCrLf(TextOutList);
+  }
+  // Both copies go in one file, as in one PDF document: the student's
+  // first, then the key. WhichForm is the teacher's choice, so it goes back
+  // to both copies however the rendering ends.
+  struct BothCopiesAgain {
+    ~BothCopiesAgain() { WhichForm = kBothCopies; }
+  } again;
+  StringList lines;
+  for (int copy : {1, 2}) {
+    WhichForm = copy;
+    ActTextExport();
+    if (!lines.empty() && !lines.back().empty()) lines.emplace_back();
+    lines.insert(lines.end(), TextOutList.begin(), TextOutList.end());
+  }
+  return JoinLinesCrLf(lines);
 }
 
 }  // namespace lexivane

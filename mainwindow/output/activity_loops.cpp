@@ -15,8 +15,6 @@
 namespace lexivane {
 namespace {
 
-constexpr int kBothCopies = 3;
-
 bool IsWordPuzzle(int activity) {
   return activity >= kActKrissKrossClues && activity <= kActCrossword;
 }

@@ -2,6 +2,9 @@
 
 namespace lexivane {
 
+// WhichForm's value when a job makes both copies, the student's and the key.
+constexpr int kBothCopies = 3;
+
 class AreaCalls;
 class OutputHost;
 class PrintJob;

@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "data/settings.h"
+#include "mainwindow/output/activity_loops.h"
 #include "platform/text.h"
 
 namespace lexivane {
@@ -61,7 +62,10 @@ std::string CopySuffix(int whichForm) { return whichForm == 1 ? "-S" : "-T"; }
 std::string PdfFileName(const ExportTarget& target) { return NamedPart(target) + ".pdf"; }
 
 std::string TextFileName(const ExportTarget& target) {
-  return NamedPart(target) + (ActFileName == 1 ? CopySuffix(WhichForm) : "") + ".txt";
+  // A text of both copies holds the two, like the PDF document, and is
+  // named like it, without a copy suffix.
+  const bool oneCopy = WhichForm != kBothCopies;
+  return NamedPart(target) + (ActFileName == 1 && oneCopy ? CopySuffix(WhichForm) : "") + ".txt";
 }
 
 std::string PictureFileName(const ExportTarget& target, const PicturePage& picture) {

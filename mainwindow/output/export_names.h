@@ -26,8 +26,8 @@ std::string ActivitySuffix(int activity);
 // "-S" for the student copy (1), "-T" otherwise.
 std::string CopySuffix(int whichForm);
 
-// Both follow the settings ActFileName and CurActivity; the text file
-// carries the copy suffix of WhichForm.
+// Both follow the settings ActFileName and CurActivity; the text file of
+// one copy carries the copy suffix of WhichForm, that of both copies none.
 std::string PdfFileName(const ExportTarget& target);
 std::string TextFileName(const ExportTarget& target);
 

@@ -56,6 +56,21 @@ std::vector<GalleryPage> Pages() {
     test::AddAcrossEntries(150);
     CWPClueCol = 3;
   };
+  // Headings the teacher typed, longer than a column and than the paper.
+  auto longHeadings = [](int columns) {
+    return [=] {
+      test::UseSmallLayout(kActCrossword);
+      test::AddAcrossEntries(6);
+      CWCFontSize = 16;
+      CWPClueCol = columns;
+      InstList.at(37) =
+          "Across: find the word that fits each clue below and write it in the squares from "
+          "left to right";
+      InstList.at(38) =
+          "Down: find the word that fits each clue below and write it in the squares from the "
+          "top to the bottom";
+    };
+  };
   auto built = [](int activity, int form) {
     return [=] {
       test::BuildAnimalLayout(activity);
@@ -68,6 +83,8 @@ std::vector<GalleryPage> Pages() {
           {"built_krisskross_clues_teacher", built(kActKrissKrossClues, 2)},
           {"crossword_student", crossword(1, 0, 10)},
           {"crossword_long_list", longList},
+          {"crossword_long_headings", longHeadings(2)},
+          {"crossword_long_headings_one_column", longHeadings(1)},
           {"crossword_teacher", crossword(2, 0, 0)},
           {"crossword_full_grid", crossword(1, 1, 7)},
           {"krisskross_clues", krissKross(kActKrissKrossClues)},

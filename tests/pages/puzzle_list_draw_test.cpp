@@ -25,6 +25,7 @@ struct ListLine {
   int column;
   double top;
   std::string text;
+  double left = 0;  // inches
 };
 
 class PuzzleListDrawTest : public ::testing::Test {
@@ -56,7 +57,7 @@ class PuzzleListDrawTest : public ::testing::Test {
         if (pageNo == 1 && top < gridBottom) continue;  // heading and grid
         const double x = d.at.x() / kPpi;
         const int column = static_cast<int>(std::lround((x - LeftMargin) / (ColumnWidth() + Gutter)));
-        lines.push_back({pageNo, column, top, d.text});
+        lines.push_back({pageNo, column, top, d.text, x});
       }
     }
     std::stable_sort(lines.begin(), lines.end(), [](const ListLine& a, const ListLine& b) {
@@ -218,6 +219,109 @@ TEST_F(PuzzleListDrawTest, DownHeadingClosingTheFirstColumnIsFollowedByAnEmptyLi
   EXPECT_EQ(lines[4].text, "  1. A young bear");
   EXPECT_EQ(lines[4].column, 1);
   EXPECT_DOUBLE_EQ(lines[4].top, lines[0].top);
+}
+
+// Headings the teacher typed, longer than a column of any count, and wider
+// than A4 paper with its margins at 16 points.
+const std::string kLongAcross =
+    "Across: find the word that fits each clue below and write it in the squares from left "
+    "to right";
+const std::string kLongDown =
+    "Down: find the word that fits each clue below and write it in the squares from the top "
+    "to the bottom";
+
+// The heading lines of the list, read in order, joined: those before the
+// first entry and those after the Across entries.
+std::pair<std::string, std::string> JoinedHeadings(const std::vector<ListLine>& lines) {
+  std::string across, down;
+  bool entriesSeen = false;
+  for (const ListLine& l : lines) {
+    if (l.text.empty() || l.text[0] == ' ') {
+      entriesSeen = true;
+      continue;
+    }
+    std::string& heading = entriesSeen ? down : across;
+    heading += (heading.empty() ? "" : " ") + l.text;
+  }
+  return {across, down};
+}
+
+// Long Across and Down headings wrap within their column, like a clue, and
+// lose nothing; no line crosses into the gutter or past the right margin.
+TEST_F(PuzzleListDrawTest, LongHeadingsWrapInsideTheirColumn) {
+  for (int columns = 1; columns <= 4; ++columns) {
+    SCOPED_TRACE(std::to_string(columns) + " columns");
+    test::UseSmallLayout(kActCrossword);
+    PageWidthIn = 8.27f;  // A4
+    PageHeightIn = 11.69f;
+    CWCFontSize = 16;
+    CWPClueCol = columns;
+    InstList.at(37) = kLongAcross;
+    InstList.at(38) = kLongDown;
+    const std::vector<ListLine> lines = DrawAllPages();
+    ASSERT_GT(ActTextWidth(kLongAcross), PageWidthIn - LeftMargin - RightMargin);
+    EXPECT_EQ(JoinedHeadings(lines), std::make_pair(kLongAcross, kLongDown));
+    for (const ListLine& l : lines) {
+      const double columnRight = LeftMargin + l.column * (ColumnWidth() + Gutter) + ColumnWidth();
+      // The line starts on a whole pixel.
+      EXPECT_LE(l.left + ActTextWidth(l.text), columnRight + 1.0 / kPpi) << l.text;
+      EXPECT_LT(l.column, columns) << l.text;
+    }
+  }
+}
+
+// The same on the drawn pictures, at the preview's resolutions and a
+// printer's: no ink in a gutter or past the right margin.
+TEST_F(PuzzleListDrawTest, LongHeadingsLeaveNoInkInTheGuttersOrPastTheMargin) {
+  test::UseSmallLayout(kActCrossword);
+  CWCFontSize = 16;
+  InstList.at(37) = kLongAcross;
+  InstList.at(38) = kLongDown;
+  for (int columns = 1; columns <= 4; ++columns) {
+    CWPClueCol = columns;
+    for (const auto& [mode, ppi] : {std::pair{kPreviewPage, 48}, std::pair{kPreviewPage, 96},
+                                    std::pair{kPrinterPage, 150}}) {
+      SCOPED_TRACE(std::to_string(columns) + " columns, " + std::to_string(ppi) + " ppi");
+      test::CountActivityPages(ppi);
+      const QImage image = test::RenderActivityPage(ppi, mode);
+      // Below the grid and its frame, 0.01 in outside it.
+      const double gridBottom = GridY0 + CellH / 4 + PuzGridRows * CellH + 0.05;
+      const int top = static_cast<int>(gridBottom * ppi);
+      const int height = image.height() - top;
+      std::vector<std::pair<double, double>> clear;  // from, to in inches
+      for (int m = 0; m < columns; ++m) {
+        const double right = LeftMargin + m * (ColumnWidth() + Gutter) + ColumnWidth();
+        clear.emplace_back(right, m + 1 < columns ? right + Gutter : 8.5);
+      }
+      for (const auto& [from, to] : clear) {
+        const int x = static_cast<int>(from * ppi) + 2;
+        const QRect ink = test::InkBox(image, QRect(x, top, static_cast<int>(to * ppi) - x - 1, height));
+        EXPECT_TRUE(ink.isEmpty()) << "ink from x = " << ink.left() << " to " << ink.right()
+                                   << ", the column ends at " << x - 2;
+      }
+      const int left = static_cast<int>(LeftMargin * ppi);
+      EXPECT_FALSE(test::InkBox(image, QRect(left, top, 2 * ppi, height)).isEmpty());
+    }
+  }
+}
+
+// A wrapped Down heading that the end of the first of two columns would
+// split starts the second column, whole, above its entries.
+TEST_F(PuzzleListDrawTest, DownHeadingSplitByTheColumnEndStartsTheSecondColumn) {
+  test::UseSmallLayout(kActCrossword);
+  // Across, 2 entries, a Down heading of two lines, 2 entries: 7 lines in
+  // 4 rows, and the first column would end after the heading's first line.
+  InstList.at(38) = "Down: these words run from their numbered squares to the foot";
+  const std::vector<ListLine> lines = DrawAllPages();
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[3].text + " " + lines[4].text, InstList.at(38));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].column, i < 3 ? 0 : 1) << lines[i].text;
+  }
+  // The heading's first line is level with the Across heading.
+  for (std::size_t i = 3; i < 6; ++i) EXPECT_NEAR(lines[i].top, lines[i - 3].top, 1e-9) << lines[i].text;
+  EXPECT_EQ(lines[5].text, "  1. A young bear");
+  EXPECT_EQ(ActListRows, 4);
 }
 
 TEST_F(PuzzleListDrawTest, SeveralColumnsKeepOnPageOneWhatOneColumnCannot) {

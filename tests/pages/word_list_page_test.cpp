@@ -255,6 +255,76 @@ TEST_F(WordListPageTest, HeadingIsCentredOnThePaperAndAnEmptyNameKeepsItsLine) {
   }
 }
 
+// A topic of a hundred characters is wider than the paper at 14 points and
+// more: it wraps, every line centred on the paper and inside both margins,
+// and the name and the items follow its last line.
+TEST_F(WordListPageTest, LongTopicWrapsInsideTheMargins) {
+  const std::string topic =
+      "Animals of the African savanna, its rivers and its lakes, and the birds that fly above "
+      "them";
+  TeacherNameText = "Ms Brown";
+  const std::vector<std::pair<float, float>> margins = {{1.0f, 1.0f}, {1.5f, 0.5f}};
+  for (int points : {14, 24}) {
+    for (const auto& [left, right] : margins) {
+      SCOPED_TRACE(std::to_string(points) + " pt, margins " + std::to_string(left) + " / " +
+                   std::to_string(right));
+      WLFontSize = points;
+      LeftMargin = left;
+      RightMargin = right;
+      LoadList({{"lion", "A big cat"}}, topic);
+      const std::vector<Placed> texts = PreviewPage(1);
+      ASSERT_GT(WLTextWidth(topic), PageWidthIn - LeftMargin - RightMargin);
+      std::string joined;
+      std::size_t lines = 0;
+      for (; lines < texts.size() && texts[lines].text != TeacherNameText; ++lines) {
+        const Placed& t = texts[lines];
+        SCOPED_TRACE(t.text);
+        const double width = WLTextWidth(t.text);
+        EXPECT_GE(t.x, LeftMargin - 1.0 / kPpi);
+        EXPECT_LE(t.x + width, PageWidthIn - RightMargin + 1.0 / kPpi);
+        EXPECT_NEAR(t.x + width / 2, PageWidthIn / 2, 1.0 / kPpi);
+        EXPECT_NEAR(t.top, TopMargin + lines * WLLineHeight, 1.0 / kPpi);
+        joined += (lines ? " " : "") + t.text;
+      }
+      EXPECT_EQ(joined, topic);
+      ASSERT_GT(lines, 1u);
+      const Placed* name = Find(texts, TeacherNameText);
+      ASSERT_NE(name, nullptr);
+      EXPECT_NEAR(name->top, TopMargin + lines * WLLineHeight, 1.0 / kPpi);
+      const Placed* first = Find(texts, " 1. ");
+      ASSERT_NE(first, nullptr);
+      EXPECT_NEAR(first->top, TopMargin + (lines + 1) * WLLineHeight + WLHeadSpace, 1.0 / kPpi);
+    }
+  }
+}
+
+// No ink of the long topic lies outside the margins, on the preview or on a
+// printer page of its own resolution.
+TEST_F(WordListPageTest, LongTopicLeavesNoInkOutsideTheMargins) {
+  const std::string topic =
+      "Animals of the African savanna, its rivers and its lakes, and the birds that fly above "
+      "them";
+  for (int points : {14, 24}) {
+    for (const auto& [mode, ppi] : {std::pair{kPreviewPage, 96}, std::pair{kPrinterPage, 150}}) {
+      SCOPED_TRACE(std::to_string(points) + " pt, mode " + std::to_string(mode));
+      WLFontSize = points;
+      LoadList({{"lion", "A big cat"}}, topic);
+      ImagePage page(ppi);
+      WLPrintMode = mode;
+      WLPageNo = 1;
+      DrawWordListPage(page.painter(), 1, 0, 0, mode, ppi, ppi);
+      const QImage& image = page.Finish();
+      const int left = static_cast<int>(LeftMargin * ppi);
+      const int right = static_cast<int>((PageWidthIn - RightMargin) * ppi) + 1;
+      const int height = static_cast<int>(WLCurY * ppi);
+      ASSERT_FALSE(InkBox(image, QRect(left, 0, right - left, height)).isEmpty());
+      EXPECT_TRUE(InkBox(image, QRect(0, 0, left, height)).isEmpty());
+      const QRect past = InkBox(image, QRect(right + 1, 0, image.width() - right - 1, height));
+      EXPECT_TRUE(past.isEmpty()) << "ink up to x = " << past.right() << ", the margin at " << right;
+    }
+  }
+}
+
 // From item 100 the number is wider than "99. "; the word column makes room.
 TEST_F(WordListPageTest, ThreeDigitNumbersStayClearOfTheirWords) {
   struct Case {

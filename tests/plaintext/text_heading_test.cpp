@@ -178,15 +178,17 @@ $
                 Ms Brown                $
 $
 )"},
-        // A topic longer than the line is written whole, not cut.
-        HeadingCase{"GeneralLongTopicKeptWhole",
+        // A topic longer than the line wraps to it, each line centred (it
+        // used to run past the line's end).
+        HeadingCase{"GeneralLongTopicWrapsCentred",
                     [] {
                       WhichHeading = 1;
                       WLTopic = "Animals of the African savanna plains and rivers";
                       TeacherNameText = "Ms Brown";
                     },
                     R"(
-Animals of the African savanna plains and rivers$
+ Animals of the African savanna plains  $
+               and rivers               $
                 Ms Brown                $
 $
 )"}),

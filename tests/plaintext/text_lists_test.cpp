@@ -1,3 +1,4 @@
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,7 @@ struct TwoColumnCase {
   std::vector<std::string> across;
   std::vector<std::string> down;
   const char* expected;
+  const char* down_heading = nullptr;  // setting Inst38, when not the default
 };
 
 void PrintTo(const TwoColumnCase& c, std::ostream* os) { *os << c.name; }
@@ -115,6 +117,7 @@ class TwoColumnTest : public TextListsTest,
 // The second column starts at column 20 of 40; lines wrap at 18.
 TEST_P(TwoColumnTest, SetsColumnsSideBySide) {
   CWPClueCol = 2;
+  if (GetParam().down_heading != nullptr) InstList.at(38) = GetParam().down_heading;
   AddClues(GetParam().across, GetParam().down);
   EXPECT_EQ(ClueLists(), Text(GetParam().expected));
   EXPECT_EQ(TextIndent, 20);
@@ -142,6 +145,18 @@ Across              2. On a foot$
 Down$
 $
 )"},
+        // A wrapped down heading that the first column's end would split
+        // starts the second column, above its entries.
+        TwoColumnCase{"WrappedDownHeadingSplitByTheColumnEndStartsTheSecond",
+                      {"A pet"},
+                      {"On a foot", "Five and five"},
+                      R"(
+Across             Words that go$
+ 1. A pet          down the page$
+                    2. On a foot$
+                    3. Five and five$
+)",
+                      "Words that go down the page"},
         TwoColumnCase{"WrappedLinesKeepTheColumn",
                       {"Number after nine"},
                       {"Part of your foot"},
@@ -153,15 +168,58 @@ Across             Down$
     [](const ::testing::TestParamInfo<TwoColumnCase>& info) { return info.param.name; });
 
 // Three columns start at 1, 13 and 26 and wrap at 11; a heading longer
-// than its column is split by the next column's text.
-TEST_F(TextListsTest, ThreeColumnsSplitLongHeading) {
+// than its column wraps like a clue (it used to run into the next column).
+TEST_F(TextListsTest, ThreeColumnsWrapLongHeading) {
   CWPClueCol = 3;
   InstList.at(37) = "Across clues today";
   AddClues({"A pet"}, {"On a foot"});
   EXPECT_EQ(ClueLists(), Text(R"(
-Across cluesDown today       foot$
- 1. A pet    2. On a$
+Across       1. A pet     2. On a$
+clues today Down             foot$
 )"));
+}
+
+// Headings the teacher typed, longer than the line, wrap within their
+// column in one to four columns: each column's text ends before the next
+// column starts, and every word of both headings is written, in order.
+TEST_F(TextListsTest, LongHeadingsWrapWithinTheirColumn) {
+  const std::string across =
+      "Across: find the word that fits each clue and write it in the squares from left to right";
+  const std::string down =
+      "Down: find the word that fits each clue and write it in the squares from top to bottom";
+  for (int columns = 1; columns <= 4; ++columns) {
+    SCOPED_TRACE(std::to_string(columns) + " columns");
+    SetUp();
+    TextLine = 60;
+    CWPClueCol = columns;
+    InstList.at(37) = across;
+    InstList.at(38) = down;
+    AddClues({"A pet"}, {"On a foot"});
+    TextOutList.clear();
+    TextClueLists();
+    std::string words;
+    for (const std::string& line : TextOutList) {
+      SCOPED_TRACE(line);
+      EXPECT_LE(line.size(), 60u);
+      for (int column = 1; column < columns; ++column) {
+        const std::size_t start = static_cast<std::size_t>(column * (60 / columns));
+        // The character before a column's start is a blank.
+        if (line.size() > start - 2) {
+          EXPECT_EQ(line[start - 2], ' ') << "column " << column + 1;
+        }
+      }
+      words += line + " ";
+    }
+    for (const std::string& heading : {across, down}) {
+      std::size_t from = 0;
+      std::istringstream in(heading);
+      for (std::string word; in >> word;) {
+        const std::size_t at = words.find(word, from);
+        ASSERT_NE(at, std::string::npos) << word;
+        if (columns == 1) from = at + word.size();  // one column reads straight down
+      }
+    }
+  }
 }
 
 TEST_F(TextListsTest, FourColumnWordBank) {

@@ -231,6 +231,58 @@ TEST_F(ActivityExportTest, TextFileHoldsTheRenderingLinesInCrLf) {
   EXPECT_GT(TextOutList.size(), 10u);
 }
 
+// The text rendering of one copy of the puzzle on screen, as the file
+// holds it.
+std::string RenderedCopy(int copy) {
+  WhichForm = copy;
+  ActTextExport();
+  return JoinLinesCrLf(TextOutList);
+}
+
+struct BothCopiesTextCase {
+  int activity;
+  const char* file;
+};
+
+void PrintTo(const BothCopiesTextCase& c, std::ostream* os) { *os << c.file; }
+
+class BothCopiesTextTest : public ActivityExportTest,
+                           public ::testing::WithParamInterface<BothCopiesTextCase> {};
+
+// A text saved with both copies holds the student copy and then the key, an
+// empty line at most between them, for every kind alike; it is named like
+// the PDF of both copies, without a copy suffix. (It was named as the key
+// and held the student's grid, but the sudoku's solution.)
+TEST_P(BothCopiesTextTest, HoldsTheStudentCopyThenTheKey) {
+  const BothCopiesTextCase& kind = GetParam();
+  if (kind.activity == kActSudoku) {
+    ShowSudoku();
+  } else {
+    ShowWordPuzzle(kind.activity, FewAnimals());
+  }
+  const std::string student = RenderedCopy(1);
+  const std::string key = RenderedCopy(2);
+  ASSERT_NE(student, key);
+  WhichForm = 3;
+  SaveAs("Animals.txt");
+  ASSERT_EQ(Files(), QStringList{kind.file});
+  QFile file(Path(kind.file));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string bytes = file.readAll().toStdString();
+  ASSERT_GE(bytes.size(), student.size() + key.size());
+  EXPECT_EQ(bytes.substr(0, student.size()), student);
+  EXPECT_EQ(bytes.substr(bytes.size() - key.size()), key);
+  const std::string between =
+      bytes.substr(student.size(), bytes.size() - student.size() - key.size());
+  EXPECT_TRUE(between.empty() || between == "\r\n") << between;
+  EXPECT_EQ(WhichForm, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BothCopiesTextTest,
+                         ::testing::Values(BothCopiesTextCase{kActCrossword, "Animals-CP.txt"},
+                                           BothCopiesTextCase{kActKrissKrossClues, "Animals-KC.txt"},
+                                           BothCopiesTextCase{kActSudoku, "Animals-SD.txt"}));
+
 TEST_F(ActivityExportTest, JpegQualityFollowsTheSetting) {
   ShowWordPuzzle(kActCrossword, FewAnimals());
   ActFileName = 0;

@@ -77,12 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{kActSudoku, 0, 2, 3, 3, 1, 1, "Animals-T3.jpg", true},
                       PictureCase{kActCrossword, 1, 2, 1, 1, 1, 1, "Animals-CP-T.jpg", true}));
 
-TEST(ExportNamesTest, PdfNameHasNoCopySuffixAndTextNameFollowsTheCopyOnScreen) {
+// A text of both copies holds the two, as the PDF does, and has no copy
+// suffix either (it was named as the key).
+TEST(ExportNamesTest, PdfNameHasNoCopySuffixAndTextNameFollowsTheCopiesChosen) {
   const ExportTarget target{"/w/", "Animals", ExportKind::Pdf};
   CurActivity = kActKrissKrossClues;
   ActFileName = 1;
   WhichForm = 3;
   EXPECT_EQ(PdfFileName(target), "/w/Animals-KC.pdf");
+  EXPECT_EQ(TextFileName(target), "/w/Animals-KC.txt");
+  WhichForm = 2;
   EXPECT_EQ(TextFileName(target), "/w/Animals-KC-T.txt");
   WhichForm = 1;
   EXPECT_EQ(TextFileName(target), "/w/Animals-KC-S.txt");
