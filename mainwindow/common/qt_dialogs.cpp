@@ -5,10 +5,10 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
 
+#include "mainwindow/common/job_print_dialog.h"
 #include "tips/tips.h"
 
 namespace lexivane {
@@ -66,8 +66,15 @@ QString QtDialogs::FolderName(const QString& title, const QString& folder) {
 }
 
 bool QtDialogs::PrinterSetup(QPrinter& printer) {
-  QPrintDialog dialog(&printer, Owner());
-  return dialog.exec() == QDialog::Accepted;
+  const QString lastFile = printer.outputFileName();
+  JobPrintDialog dialog(&printer, Owner());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  // The job asks for the file's name; the dialog's field only suggests it.
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    const QString suggested = dialog.SuggestedFile();
+    printer.setOutputFileName(suggested.isEmpty() ? lastFile : suggested);
+  }
+  return true;
 }
 
 int QtDialogs::Exec(QDialog& dialog) { return dialog.exec(); }
