@@ -66,15 +66,9 @@ QString QtDialogs::FolderName(const QString& title, const QString& folder) {
 }
 
 bool QtDialogs::PrinterSetup(QPrinter& printer) {
-  const QString lastFile = printer.outputFileName();
-  JobPrintDialog dialog(&printer, Owner());
-  if (dialog.exec() != QDialog::Accepted) return false;
-  // The job asks for the file's name; the dialog's field only suggests it.
-  if (printer.outputFormat() == QPrinter::PdfFormat) {
-    const QString suggested = dialog.SuggestedFile();
-    printer.setOutputFileName(suggested.isEmpty() ? lastFile : suggested);
-  }
-  return true;
+  JobPrintDialog dialog(&printer, printer.outputFormat() == QPrinter::PdfFormat,
+                        printer.outputFileName(), Owner());
+  return dialog.exec() == QDialog::Accepted;
 }
 
 int QtDialogs::Exec(QDialog& dialog) { return dialog.exec(); }
