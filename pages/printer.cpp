@@ -1,6 +1,8 @@
 #include "pages/printer.h"
 
 #include <QPageLayout>
+#include <QPageRanges>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
@@ -13,6 +15,9 @@ namespace lexivane {
 namespace {
 
 constexpr int kPrintDotsPerInch = 300;
+
+// Where Qt keeps a printer's CUPS job options, as name, value, name, ...
+constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 std::unique_ptr<QPrinter> StartPrinter() {
   const QPrinterInfo queue = QPrinterInfo::printerInfo(StartQueueName(
@@ -54,6 +59,21 @@ void UseJobPage(QPrinter& printer) {
   printer.setPageOrientation(QPageLayout::Portrait);
   const QPageLayout layout = printer.pageLayout();
   printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
+void PrintEveryPage(QPrinter& printer) {
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setPageRanges(QPageRanges());
+  // The job options a print server gets: the setup dialog puts the page
+  // set and any range there too.
+  QPrintEngine* engine = printer.printEngine();
+  const QStringList options = engine->property(kCupsOptions).toStringList();
+  QStringList kept;
+  for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+    if (options[i] == "page-set" || options[i] == "page-ranges") continue;
+    kept << options[i] << options[i + 1];
+  }
+  if (kept.size() != options.size()) engine->setProperty(kCupsOptions, kept);
 }
 
 QString StartQueueName(const QString& defaultName, const QStringList& queueNames) {

@@ -20,6 +20,11 @@ QPrinter& Printer();
 // dialog brings with another queue or paper, would come on top of them.
 void UseJobPage(QPrinter& printer);
 
+// Forgets a choice of pages a setup dialog made (a range, odd or even
+// pages): no job draws only some of its pages, so one made once would
+// drop pages from every later job in silence.
+void PrintEveryPage(QPrinter& printer);
+
 // The name of the queue a printer starts on: the default, else the first
 // one; empty when there is none.
 QString StartQueueName(const QString& defaultName, const QStringList& queueNames);

@@ -160,6 +160,9 @@ void WriteFileAtomically(const std::string& given, const std::string& bytes) {
   struct stat target {};
   const bool exists = ::stat(path.c_str(), &target) == 0;
   if (exists && IsReadOnlyFile(target, path)) ThrowWriteError(given);
+  // A folder or a device (a link to /dev/full) is no file to replace; renaming
+  // over a device would take it away from everyone.
+  if (exists && !S_ISREG(target.st_mode)) ThrowWriteError(given);
   std::string temp;
   const int fd = CreateTemporary(FolderOf(path), temp);
   if (fd < 0) ThrowWriteError(given);
@@ -168,7 +171,6 @@ void WriteFileAtomically(const std::string& given, const std::string& bytes) {
   // created with, 0666 less the umask.
   if (exists) ::fchmod(fd, target.st_mode & 07777);
   ok = (::close(fd) == 0) && ok;
-  if (ok && exists && S_ISDIR(target.st_mode)) ok = false;
   if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(temp.c_str());

@@ -17,7 +17,8 @@ std::optional<std::string> ReadFileIfPresent(const std::string& path);
 // was: the bytes go to a temporary file in the same folder, which is then
 // renamed over the target. A target that is a symbolic link stays one: the
 // file it leads to is the one replaced. On failure, and for a target the
-// user may not write (a read-only file), raises "Unable to write to <path>".
+// user may not write (a read-only file) or that is no plain file (a folder,
+// a device), raises "Unable to write to <path>".
 // A replaced file keeps its mode; a new one gets 0666 less the umask.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 

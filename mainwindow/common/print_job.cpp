@@ -13,26 +13,28 @@
 #include "pages/printer.h"
 #include "pages/qt_path.h"
 #include "platform/errors.h"
+#include "platform/file_io.h"
 
 namespace lexivane {
 namespace {
 
-// The file a name chosen for printing to PDF writes: one typed without an
-// extension gets ".pdf".
+// The file a name chosen for printing to PDF writes, as the teacher is
+// asked about it: absolute, and with ".pdf" when typed without an extension.
 std::string PdfFileOf(const QString& chosen) {
-  return PathFromQString(QFileInfo(chosen).suffix().isEmpty() ? chosen + ".pdf" : chosen);
+  const QString path = QFileInfo(chosen).absoluteFilePath();
+  return PathFromQString(QFileInfo(path).suffix().isEmpty() ? path + ".pdf" : path);
 }
 
-// A printer that writes a file, when no system printer is installed,
-// prints to a PDF file the user names.
-bool NamePdfFile(QPrinter& printer, bool setupDialogShown) {
-  if (printer.outputFormat() != QPrinter::PdfFormat) return true;
-  if (setupDialogShown && !printer.outputFileName().isEmpty()) return true;
+// Every print to a file asks for its name here, whatever the setup dialog's
+// own field held: that name is only suggested. Empty when cancelled.
+std::string NamePdfFile(QPrinter& printer) {
   const QString path = ChooseSavePath("Print to PDF file", printer.outputFileName(),
                                       "PDF files (*.pdf)", PdfFileOf);
-  if (path.isEmpty()) return false;
-  printer.setOutputFileName(PathToQString(PdfFileOf(path)));
-  return true;
+  if (path.isEmpty()) return {};
+  const std::string file = PdfFileOf(path);
+  // Suggested next time; the setup dialog shows it with its file printer chosen.
+  printer.setOutputFileName(PathToQString(file));
+  return file;
 }
 
 // What the setup dialog may change, kept to undo a Cancel.
@@ -62,14 +64,12 @@ struct PrinterChoice {
 
 }  // namespace
 
-bool ReviewPrinterSetup(bool& dialogShown) {
+bool ReviewPrinterSetup() {
   // One job at a time; a Print pressed while a job runs must not clear that
   // job's Abort.
   PassJobGate();
-  dialogShown = false;
   if (PrnCheck != 0 && PrnAlways != 1) return true;
   PrnCheck = 1;
-  dialogShown = true;
   return RunPrinterSetupDialog();
 }
 
@@ -78,20 +78,35 @@ bool RunPrinterSetupDialog() {
   const PrinterChoice before(printer);
   if (Dialogs().PrinterSetup(printer)) {
     UseJobPage(printer);
+    PrintEveryPage(printer);
     return true;
   }
   before.RestoreOn(printer);
   return false;
 }
 
-bool PrintJob::Begin(const QString& title, bool setupDialogShown) {
+bool PrintJob::Begin(const QString& title) {
   QPrinter& printer = Printer();
   RaiseUnlessAccepted(CurrentSpooler().BeforeJob(printer), printer.printerName());
-  if (!NamePdfFile(printer, setupDialogShown)) return false;
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    filePath_ = NamePdfFile(printer);
+    if (filePath_.empty()) return false;
+  }
   running_.emplace();
   printer.setPageOrientation(QPageLayout::Portrait);
+  PrintEveryPage(printer);
   printer.setDocName(title);
   printer_ = &printer;
+  device_ = &printer;
+  if (!filePath_.empty()) {
+    fileBuffer_.open(QIODevice::WriteOnly);
+    file_ = std::make_unique<QPdfWriter>(&fileBuffer_);
+    file_->setResolution(printer.resolution());
+    file_->setPageLayout(printer.pageLayout());
+    file_->setTitle(title);
+    file_->setCreator(printer.creator());
+    device_ = file_.get();
+  }
   return true;
 }
 
@@ -108,7 +123,9 @@ void PrintJob::End() {
   Close();
   QPrinter& printer = *printer_;
   printer_ = nullptr;
-  if (sent) RaiseUnlessAccepted(CurrentSpooler().AfterJob(printer), printer.printerName());
+  if (!sent) return;
+  if (file_) WriteFileAtomically(filePath_, fileBuffer_.data().toStdString());
+  RaiseUnlessAccepted(CurrentSpooler().AfterJob(printer), printer.printerName());
 }
 
 PrintJob::~PrintJob() {
@@ -117,12 +134,11 @@ PrintJob::~PrintJob() {
 
 QPainter& PrintJob::NextPage() {
   if (!pageUsed_) {
-    if (!painter_.begin(printer_)) {
-      const QString file = printer_->outputFileName();
-      throw AppError(file.isEmpty() ? "The printer could not start the print job."
-                                    : "Unable to write to " + PathFromQString(file));
+    if (!painter_.begin(device_)) {
+      throw AppError(file_ ? "Unable to write to " + filePath_
+                           : "The printer could not start the print job.");
     }
-  } else if (!printer_->newPage()) {
+  } else if (!(file_ ? file_->newPage() : printer_->newPage())) {
     throw AppError("The printer could not start a new page.");
   }
   pageUsed_ = true;

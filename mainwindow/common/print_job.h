@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "mainwindow/common/job_gate.h"
 
@@ -18,12 +19,12 @@ namespace lexivane {
 // while PrnCheck is 0, or for every job while PrnAlways is 1. False when
 // the user cancelled it; nothing is to be printed then. Refused while
 // another job is running.
-bool ReviewPrinterSetup(bool& dialogShown);
+bool ReviewPrinterSetup();
 
 // The printer setup dialog on the program's printer. Cancel leaves the
 // printer, its output file and its page layout as they were, whatever the
 // dialog changed while it was open. True when accepted; the printer takes
-// what was chosen there, but stays portrait.
+// what was chosen there, but stays portrait and prints every page.
 bool RunPrinterSetupDialog();
 
 // One print job on the program's printer, in portrait and titled with the
@@ -33,11 +34,11 @@ class PrintJob {
  public:
   // Readies the job. A printer the spooler no longer knows raises an
   // AppError. A printer that writes PDF files asks for the file's name
-  // first (unless the setup dialog just named one); false when the user
-  // cancelled, and no job is readied.
-  bool Begin(const QString& title, bool setupDialogShown);
+  // first; false when the user cancelled, and no job is readied.
+  bool Begin(const QString& title);
   // Ends the job, empties its title and raises an AppError naming the
-  // printer when the spooler did not take it.
+  // printer when the spooler did not take it. A PDF file is written now,
+  // whole, or not at all with "Unable to write to <path>".
   void End();
   // Ends a job that End did not, quietly: an error is already on its way.
   ~PrintJob();
@@ -58,6 +59,11 @@ class PrintJob {
   void Close();
 
   QPrinter* printer_ = nullptr;
+  // A print to a file is drawn in memory and written when the job ends.
+  std::string filePath_;
+  QBuffer fileBuffer_;
+  std::unique_ptr<QPdfWriter> file_;
+  QPaintDevice* device_ = nullptr;
   QPainter painter_;
   bool pageUsed_ = false;
   QBuffer measureBuffer_;

@@ -5,10 +5,10 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
 
+#include "mainwindow/common/job_print_dialog.h"
 #include "tips/tips.h"
 
 namespace lexivane {
@@ -66,7 +66,8 @@ QString QtDialogs::FolderName(const QString& title, const QString& folder) {
 }
 
 bool QtDialogs::PrinterSetup(QPrinter& printer) {
-  QPrintDialog dialog(&printer, Owner());
+  JobPrintDialog dialog(&printer, printer.outputFormat() == QPrinter::PdfFormat,
+                        printer.outputFileName(), Owner());
   return dialog.exec() == QDialog::Accepted;
 }
 

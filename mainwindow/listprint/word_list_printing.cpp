@@ -32,12 +32,11 @@ int WordListTargetPageCount(QPainter& canvas, int ppiX, int ppiY) {
 }
 
 bool PrintWordListPages(const QString& title, const std::function<void()>& measurePaper) {
-  bool dialogShown = false;
-  if (!ReviewPrinterSetup(dialogShown)) return false;
+  if (!ReviewPrinterSetup()) return false;
   measurePaper();
   StopRequested = 0;
   PrintJob job;
-  if (!job.Begin(title, dialogShown)) return false;
+  if (!job.Begin(title)) return false;
   const int ppiX = job.PixPerInchX();
   const int ppiY = job.PixPerInchY();
   const int pages = WordListTargetPageCount(job.Canvas(), ppiX, ppiY);

@@ -80,15 +80,14 @@ void ActivityOutput::ConnectControls() {
 void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
   PassJobGate();
   if (!RefuseUnlessPuzzleShown()) return;
-  bool dialogShown = false;
-  if (!ReviewPrinterSetup(dialogShown)) return;
+  if (!ReviewPrinterSetup()) return;
   // The setup dialog, now or since the last job, may have changed the paper;
   // the refresh measures it again and recounts the pages.
   calls_->RefreshActivityPreview();
   StopRequested = 0;
   {
     PrintJob job;
-    if (!job.Begin(PuzzleJobTitle(), dialogShown)) return;
+    if (!job.Begin(PuzzleJobTitle())) return;
     loop(job);
     job.End();
   }

@@ -3,8 +3,11 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QRegularExpression>
 #include <QThread>
 #include <QToolButton>
@@ -13,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "mainwindow/common/job_print_dialog.h"
 #include "mainwindow/wordlist/word_list_area.h"
 #include "mainwindow/listprint/word_list_print_area.h"
 #include "tests/mainwindow/output/output_fixture.h"
@@ -254,6 +258,55 @@ TEST_F(SpoolerCheck, CancelledSetupKeepsTheQueue) {
   form_.Puz->ProgPrnSingleBtn->click();  // no PDF file is asked for
   EXPECT_FALSE(WaitForNewFile(before).isEmpty());
   EXPECT_FALSE(QFile::exists(Path("chosen.pdf")));
+}
+
+// Odd pages and a range chosen once in the printer setup (where the print
+// server would pick the pages) drop no page: both copies of a two-page
+// crossword arrive whole.
+TEST_F(SpoolerCheck, APageChoiceInTheSetupDropsNoPage) {
+  CWCFontSize = 16;
+  WhichForm = 3;
+  ShowWordPuzzle(kActCrossword, LongClueAnimals());
+  ASSERT_EQ(ActPageCount, 2);
+  PrnCheck = 0;
+  dialogs_->AnswerPrinterSetup(true, [](QPrinter& printer) {
+    const auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    QStringList options = printer.printEngine()->property(cupsOptions).toStringList();
+    options << "page-set" << "odd";
+    printer.printEngine()->setProperty(cupsOptions, options);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(1, 1);
+  });
+  const QStringList before = Arrived();
+  form_.Puz->ProgPrnSingleBtn->click();
+  EXPECT_EQ(PdfPageCount(WaitForNewFile(before)), 4);
+}
+
+// Qt's own print dialog, on a printer that last printed to a file: it comes
+// up with the file printer chosen, offers no name to type and no choice of
+// pages, on the file printer or on a queue.
+TEST_F(SpoolerCheck, ThePrintDialogKeepsTheFilePrinterAndOffersNoPageChoice) {
+  QPrinter printer;  // the dialog turns the printer it is given
+  JobPrintDialog dialog(&printer, true, Path("last.pdf"), nullptr);
+  dialog.show();
+  QCoreApplication::processEvents();
+  auto* printers = dialog.findChild<QComboBox*>("printers");
+  auto* field = dialog.findChild<QLineEdit*>("filename");
+  ASSERT_NE(printers, nullptr);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(printers->currentText(), "Print to File (PDF)");
+  EXPECT_EQ(field->text(), Path("last.pdf"));
+  EXPECT_FALSE(field->isEnabled());
+  for (int queue : {printers->findText(queue_), printers->findText("Print to File (PDF)")}) {
+    printers->setCurrentIndex(queue);
+    QCoreApplication::processEvents();
+    for (const char* name : {"pageSetCombo", "printRange", "pagesRadioButton", "filename"}) {
+      auto* widget = dialog.findChild<QWidget*>(name);
+      ASSERT_NE(widget, nullptr) << name;
+      EXPECT_FALSE(widget->isEnabled()) << name << " on " << printers->currentText().toStdString();
+    }
+  }
+  dialog.reject();
 }
 
 // A queue of its own is removed, before the job or while it runs (where

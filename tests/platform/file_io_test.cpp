@@ -150,6 +150,22 @@ TEST(WriteFileAtomically, ALinkedFileIsWrittenWhereTheLinkLeads) {
             (std::set<std::string>{"absolute.wlc", "chain.wlc", "dangling.wlc", "relative.wlc"}));
 }
 
+// A link to a device leads to no file to replace: the device stays, and
+// nothing is written beside it.
+TEST(WriteFileAtomically, ALinkToADeviceIsAWriteError) {
+  const fs::path home = test::TempHome();
+  fs::create_symlink("/dev/full", home / "full.pdf");
+  const std::string path = (home / "full.pdf").string();
+  try {
+    WriteFileAtomically(path, "pages");
+    ADD_FAILURE() << "written through a link to /dev/full";
+  } catch (const AppError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_TRUE(fs::is_symlink(home / "full.pdf"));
+}
+
 TEST(WriteFileAtomically, ALoopOfLinksIsAWriteError) {
   const fs::path home = test::TempHome();
   fs::create_symlink("b.wlc", home / "a.wlc");

@@ -336,7 +336,8 @@ TEST_P(PrintToFileReplaceTest, ReplacingAnEarlierPrintAsksByTheWrittenName) {
 INSTANTIATE_TEST_SUITE_P(TypedNames, PrintToFileReplaceTest, ::testing::Values("p2f", "p2f.pdf"));
 
 // The dialogs of two jobs in a row: P the printer setup dialog, S the name
-// of the PDF file (not asked again once the accepted setup dialog holds one).
+// of the PDF file, asked by every job (the setup dialog's own field only
+// suggests a name).
 struct SetupRuleCase {
   int prnCheck;
   int prnAlways;
@@ -372,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, PrinterSetupRuleTest,
                          ::testing::Values(SetupRuleCase{0, 0, true, "PS", "S", 2},
                                            SetupRuleCase{0, 0, false, "P", "S", 1},
                                            SetupRuleCase{1, 0, true, "S", "S", 2},
-                                           SetupRuleCase{1, 1, true, "PS", "P", 1}));
+                                           SetupRuleCase{1, 1, true, "PS", "PS", 2}));
 
 TEST_F(ActivityPrintTest, MarginGuideNeverReachesPaper) {
   ShowWordPuzzle(kActCrossword, kAnimalWords);
