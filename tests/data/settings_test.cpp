@@ -202,6 +202,45 @@ TEST_F(SettingsTest, WrittenOnlyKeysAreRewrittenAndUnknownKeysSurvive) {
   EXPECT_EQ(SavedSection("Activity").front(), "cwptotalcols=30");
 }
 
+// An editor may save the file with a UTF-8 byte-order mark before its first
+// section: every value is read as from the file without it, and a save
+// writes the file without it, one section of each name.
+TEST_F(SettingsTest, AFileWithAByteOrderMarkLoadsAndSavesAsWithoutIt) {
+  LoadSettings();
+  TeacherNameText = "Mrs Byte";
+  ShowTips = 0;
+  FormLocation = 1;
+  MFTop = 123;
+  TopLeft = "History";
+  SaveSettings();
+  const std::string plain = ReadFileBytes(Path());
+  const std::string marked = "\xEF\xBB\xBF" + plain;
+  // What a load leaves in memory, every key of it, as a save into no file
+  // writes it.
+  const auto loaded = [&](const std::string& file) {
+    Load(file);
+    std::filesystem::remove(Path());
+    SaveSettings();
+    return ReadFileBytes(Path());
+  };
+  EXPECT_EQ(loaded(marked), loaded(plain));
+
+  Load(marked);
+  EXPECT_EQ(TeacherNameText, "Mrs Byte");
+  EXPECT_EQ(ShowTips, 0);
+  EXPECT_EQ(MFTop, 123);
+  SaveSettings();  // as at start-up
+  EXPECT_EQ(ReadFileBytes(Path()), plain);
+  WriteFileAtomically(Path(), marked);
+  TeacherNameText = "Mr Next";
+  SaveSettings();  // over the file as it stands, as a later save
+  LoadSettings();
+  EXPECT_EQ(TeacherNameText, "Mr Next");
+  EXPECT_EQ(ShowTips, 0);
+  EXPECT_EQ(SavedSection("Preferences").size(), 12u);
+  EXPECT_EQ(ReadFileBytes(Path()).find("\xEF\xBB\xBF"), std::string::npos);
+}
+
 TEST_F(SettingsTest, ASavedKeyKeepsItsSpellingAndTakesTheNewValue) {
   Load("[Preferences]\r\nshowtips=0\r\n");
   ShowTips = 1;
