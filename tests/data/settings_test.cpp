@@ -333,6 +333,30 @@ struct FileValue {
   const char* text;
 };
 
+// The last list's folder has a key of its own, apart from the word list
+// folder; a file from before that key had the list in the word list folder,
+// where it is still found.
+TEST_F(SettingsTest, TheLastListsFolderIsTheWordListFolderWhenTheFileHasNoKeyForIt) {
+  const struct {
+    const char* general;
+    const char* lastListFolder;
+  } cases[] = {
+      {"WLDrive=/srv/lists/\r\n", "/srv/lists/"},
+      {"WLDrive=\r\n", ""},
+      {"", ""},
+      {"WLDrive=/srv/lists/\r\nLastListFolder=/home/t/old/\r\n", "/home/t/old/"},
+      {"WLDrive=/srv/lists/\r\nlastlistfolder=\r\n", ""},
+      {"LastListFolder=/home/t/old/\r\n", "/home/t/old/"},
+  };
+  for (const auto& c : cases) {
+    Load(std::string("[General]\r\n") + c.general);
+    EXPECT_EQ(LastListFolder, c.lastListFolder) << c.general;
+    SaveSettings();
+    LoadSettings();
+    EXPECT_EQ(LastListFolder, c.lastListFolder) << c.general;
+  }
+}
+
 // Another window of the program on the same file saves while this run goes
 // on: this run's saves write what this run changed, over the file as it
 // stands, and leave the rest as the other window saved it.
