@@ -128,9 +128,11 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
   // Some editors put a UTF-8 byte-order mark before the first line; it would
   // hide that line's section. It is no line of the file, and a save leaves it
   // out: the values written are Windows-1252, which a mark would misname.
-  const std::size_t first = std::string_view(text_).starts_with(kUtf8ByteOrderMark)
-                                ? kUtf8ByteOrderMark.size()
-                                : 0;
+  // Marks put there again and again go alike, so the file a save writes
+  // reads as this one does.
+  std::size_t first = 0;
+  while (std::string_view(text_).substr(first).starts_with(kUtf8ByteOrderMark))
+    first += kUtf8ByteOrderMark.size();
   for (std::size_t start = first; start < text_.size();) {
     const LineBounds bounds = NextLine(text_, start);
     const Line line{start, bounds.content_end - start};

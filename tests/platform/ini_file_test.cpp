@@ -262,6 +262,8 @@ TEST(IniFile, ALeadingByteOrderMarkIsSkipped) {
        "[A]\r\nK=2\r\nL=kept\r\n"},
       {"before blanks and a section", "\xEF\xBB\xBF  [A]\nK=1\n", "  [A]\r\nK=2\r\n"},
       {"before a comment", "\xEF\xBB\xBF; mine\r\n[A]\r\nK=1\r\n", "; mine\r\n[A]\r\nK=2\r\n"},
+      // An editor that added one more each time it saved.
+      {"twice", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\nK=1\r\n", "[A]\r\nK=2\r\n"},
   };
   for (const auto& c : cases) {
     const std::string path = MakeFile(c.file);
