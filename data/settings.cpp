@@ -185,6 +185,12 @@ int IntegerOr(const std::optional<std::string>& held, int default_value) {
   return held && ParseIniInteger(*held, value) ? value : default_value;
 }
 
+// A missing key's value. Before the last list kept a folder of its own, it
+// was in the word list folder: a file without the key finds it there.
+std::string StrDefault(const Entry& e) {
+  return e.str_var == &LastListFolder ? WLDrive : e.str_default;
+}
+
 // Every setting as before any file is read.
 void ResetSettings() {
   for (const Entry& e : Table()) {
@@ -215,7 +221,7 @@ void LoadSettings() {
     switch (e.kind) {
       case Kind::Written: break;
       case Kind::Teacher:
-      case Kind::Str: *e.str_var = held.value_or(e.str_default); break;
+      case Kind::Str: *e.str_var = held ? *held : StrDefault(e); break;
       case Kind::Int: *e.int_var = IntegerOr(held, e.int_default); break;
       case Kind::Margin:
         *e.margin_var = HundredthsToInches(IntegerOr(held, e.int_default));

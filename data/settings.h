@@ -7,8 +7,9 @@
 // One global variable per key of the settings file "QUENFAR.INI", named
 // after its key; the margins hold inches. "TeacherName" lives in
 // TeacherNameText (data/globals.h), the instruction texts in InstList.
-// The path keys ("WLDrive", "WLName1", "WLName2", "WordListExt") are stored
-// as the file system's UTF-8 bytes, every other text as Windows-1252.
+// The path keys ("WLDrive", "WLName1", "WLName2", "WordListExt",
+// "LastListFolder") are stored as the file system's UTF-8 bytes, every other
+// text as Windows-1252.
 namespace lexivane {
 
 #define LX_WRITTEN(section, key)

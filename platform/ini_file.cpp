@@ -31,6 +31,8 @@ std::optional<std::string_view> KeyName(std::string_view line) {
   return TrimmedView({line.data(), eq});
 }
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
 bool EnclosedInQuotes(std::string_view v) {
@@ -123,7 +125,15 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
   sections_.emplace_back();  // the lines before the first section line
   // Settings lines are rarely shorter; a file of shorter ones grows the list.
   lines_.reserve(text_.size() / 16 + 1);
-  for (std::size_t start = 0; start < text_.size();) {
+  // Some editors put a UTF-8 byte-order mark before the first line; it would
+  // hide that line's section. It is no line of the file, and a save leaves it
+  // out: the values written are Windows-1252, which a mark would misname.
+  // Marks put there again and again go alike, so the file a save writes
+  // reads as this one does.
+  std::size_t first = 0;
+  while (std::string_view(text_).substr(first).starts_with(kUtf8ByteOrderMark))
+    first += kUtf8ByteOrderMark.size();
+  for (std::size_t start = first; start < text_.size();) {
     const LineBounds bounds = NextLine(text_, start);
     const Line line{start, bounds.content_end - start};
     start = bounds.next;

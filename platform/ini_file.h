@@ -15,7 +15,8 @@ namespace lexivane {
 // back trimmed and without one enclosing pair of quotes, at most 2047
 // characters; a written key is replaced where it stands, a new key goes to
 // the end of its section and a new section to the end of the file; lines the
-// program does not know are kept. Changes stay in memory until UpdateFile.
+// program does not know are kept. A leading UTF-8 byte-order mark is skipped
+// and not written back. Changes stay in memory until UpdateFile.
 class IniFile {
  public:
   static constexpr std::size_t kMaxValueLength = 2047;

@@ -111,6 +111,7 @@ class TMainForm : public QMainWindow {
   void InitGrids();
   void InitWordListPrintFont();
   void TakeStartupListName();
+  void OpenLastList();
   void FormCreate();
   void FormDestroy();
 

@@ -103,8 +103,8 @@ void TMainForm::AutoOpenWordList() {
   if (AutoOpenDone == 1) return;
   try {
     TakeStartupListName();
-    WLPath = WLDrive + WLName1 + WordListExt;
-    if (FileExists(FindFileIgnoringCase(WLPath))) WordList->LoadWordListFile();
+    WLPath = LastListFolder + WLName1 + WordListExt;
+    if (FileExists(FindFileIgnoringCase(WLPath))) OpenLastList();
   } catch (const std::exception& error) {
     Dialogs().Notice("Word List Read Error\n" + PathToQString(WLPath));
     Dialogs().ErrorBox(QString::fromUtf8(error.what()));
@@ -118,13 +118,30 @@ void TMainForm::TakeStartupListName() {
   if (!CommandLineList.empty()) {
     const FilePathParts parts = SplitFilePath(AbsoluteListPath(CommandLineList));
     WLDrive = parts.folder;
+    LastListFolder = parts.folder;
     WLName1 = RemoveFileExt(parts.name);
     WordListExt = parts.ext;
   } else if (AutoLoadWL == 1 && !WLName1.empty()) {
     if (WLDrive.empty()) WLDrive = DocumentsDir;
     WLDrive = AddTrailingBackslash(WLDrive);
+    if (LastListFolder.empty()) LastListFolder = DocumentsDir;
+    LastListFolder = AddTrailingBackslash(LastListFolder);
     if (WordListExt.empty()) WordListExt = ".wlc";
   }
+}
+
+// The list is read from its own folder; the dialogs keep theirs, which the
+// preferences page may have pointed elsewhere.
+void TMainForm::OpenLastList() {
+  const std::string dialogFolder = WLDrive;
+  WLDrive = LastListFolder;  // the readers find the list by it
+  try {
+    WordList->LoadWordListFile();
+  } catch (...) {
+    WLDrive = dialogFolder;
+    throw;
+  }
+  WLDrive = dialogFolder;
 }
 
 void TMainForm::InitGrids() {

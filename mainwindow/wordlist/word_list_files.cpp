@@ -6,6 +6,7 @@
 
 #include "data/file_path.h"
 #include "data/globals.h"
+#include "data/settings.h"
 #include "data/wordlist_entries.h"
 #include "data/sudoku_file.h"
 #include "data/wordlist_wl.h"
@@ -193,6 +194,7 @@ void WordListArea::OpenWLBtnClick() {
     ClearWordLists();
     WLName1 = RemoveFileExt(chosen.name);
     WLDrive = chosen.folder;
+    LastListFolder = chosen.folder;
     LoadWordListFile();
     ShowGridPage();
   } else {
@@ -310,6 +312,7 @@ void WordListArea::WriteListFile(const std::string& folder, const std::string& n
   // file holds, or the next commit would find the topic changed.
   WordListToGrid();
   WLTableUndoRedo->clear();
+  LastListFolder = folder;
   TakeChosenFolder(folder);
 }
 

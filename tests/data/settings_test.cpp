@@ -202,6 +202,45 @@ TEST_F(SettingsTest, WrittenOnlyKeysAreRewrittenAndUnknownKeysSurvive) {
   EXPECT_EQ(SavedSection("Activity").front(), "cwptotalcols=30");
 }
 
+// An editor may save the file with a UTF-8 byte-order mark before its first
+// section: every value is read as from the file without it, and a save
+// writes the file without it, one section of each name.
+TEST_F(SettingsTest, AFileWithAByteOrderMarkLoadsAndSavesAsWithoutIt) {
+  LoadSettings();
+  TeacherNameText = "Mrs Byte";
+  ShowTips = 0;
+  FormLocation = 1;
+  MFTop = 123;
+  TopLeft = "History";
+  SaveSettings();
+  const std::string plain = ReadFileBytes(Path());
+  const std::string marked = "\xEF\xBB\xBF" + plain;
+  // What a load leaves in memory, every key of it, as a save into no file
+  // writes it.
+  const auto loaded = [&](const std::string& file) {
+    Load(file);
+    std::filesystem::remove(Path());
+    SaveSettings();
+    return ReadFileBytes(Path());
+  };
+  EXPECT_EQ(loaded(marked), loaded(plain));
+
+  Load(marked);
+  EXPECT_EQ(TeacherNameText, "Mrs Byte");
+  EXPECT_EQ(ShowTips, 0);
+  EXPECT_EQ(MFTop, 123);
+  SaveSettings();  // as at start-up
+  EXPECT_EQ(ReadFileBytes(Path()), plain);
+  WriteFileAtomically(Path(), marked);
+  TeacherNameText = "Mr Next";
+  SaveSettings();  // over the file as it stands, as a later save
+  LoadSettings();
+  EXPECT_EQ(TeacherNameText, "Mr Next");
+  EXPECT_EQ(ShowTips, 0);
+  EXPECT_EQ(SavedSection("Preferences").size(), 12u);
+  EXPECT_EQ(ReadFileBytes(Path()).find("\xEF\xBB\xBF"), std::string::npos);
+}
+
 TEST_F(SettingsTest, ASavedKeyKeepsItsSpellingAndTakesTheNewValue) {
   Load("[Preferences]\r\nshowtips=0\r\n");
   ShowTips = 1;
@@ -293,6 +332,30 @@ struct FileValue {
   const char* key;
   const char* text;
 };
+
+// The last list's folder has a key of its own, apart from the word list
+// folder; a file from before that key had the list in the word list folder,
+// where it is still found.
+TEST_F(SettingsTest, TheLastListsFolderIsTheWordListFolderWhenTheFileHasNoKeyForIt) {
+  const struct {
+    const char* general;
+    const char* lastListFolder;
+  } cases[] = {
+      {"WLDrive=/srv/lists/\r\n", "/srv/lists/"},
+      {"WLDrive=\r\n", ""},
+      {"", ""},
+      {"WLDrive=/srv/lists/\r\nLastListFolder=/home/t/old/\r\n", "/home/t/old/"},
+      {"WLDrive=/srv/lists/\r\nlastlistfolder=\r\n", ""},
+      {"LastListFolder=/home/t/old/\r\n", "/home/t/old/"},
+  };
+  for (const auto& c : cases) {
+    Load(std::string("[General]\r\n") + c.general);
+    EXPECT_EQ(LastListFolder, c.lastListFolder) << c.general;
+    SaveSettings();
+    LoadSettings();
+    EXPECT_EQ(LastListFolder, c.lastListFolder) << c.general;
+  }
+}
 
 // Another window of the program on the same file saves while this run goes
 // on: this run's saves write what this run changed, over the file as it

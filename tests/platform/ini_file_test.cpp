@@ -249,6 +249,42 @@ TEST(IniFile, AValueWithLineBreaksIsWrittenOnItsKeysLine) {
   }
 }
 
+// Some editors put a UTF-8 byte-order mark before the first line. It hides
+// nothing: the first section is read, a write goes into it, and the mark is
+// not written back.
+TEST(IniFile, ALeadingByteOrderMarkIsSkipped) {
+  const struct {
+    const char* name;
+    std::string file;
+    std::string saved;
+  } cases[] = {
+      {"before the first section", "\xEF\xBB\xBF[A]\r\nK=1\r\nL=kept\r\n",
+       "[A]\r\nK=2\r\nL=kept\r\n"},
+      {"before blanks and a section", "\xEF\xBB\xBF  [A]\nK=1\n", "  [A]\r\nK=2\r\n"},
+      {"before a comment", "\xEF\xBB\xBF; mine\r\n[A]\r\nK=1\r\n", "; mine\r\n[A]\r\nK=2\r\n"},
+      // An editor that added one more each time it saved.
+      {"twice", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\nK=1\r\n", "[A]\r\nK=2\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = MakeFile(c.file);
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("a", "k", "d"), "1") << c.name;
+    ini.WriteInteger("A", "K", 2);
+    ini.UpdateFile();
+    EXPECT_EQ(ReadFileBytes(path), c.saved) << c.name;
+  }
+}
+
+// Only the file's first bytes can be a byte-order mark: elsewhere, or cut
+// short, they are Windows-1252 text of their line.
+TEST(IniFile, AByteOrderMarkElsewhereIsText) {
+  const IniFile ini(MakeFile("[A]\r\nK=\xEF\xBB\xBFx\r\n\xEF\xBB\xBF[B]\r\nM=1\r\n"));
+  EXPECT_EQ(ini.ReadString("A", "K", "d"), "\xEF\xBB\xBFx");
+  EXPECT_EQ(ini.ReadString("B", "M", "d"), "d");
+  const IniFile halfMark(MakeFile("\xEF\xBB[A]\r\nK=1\r\n"));
+  EXPECT_EQ(halfMark.ReadString("A", "K", "d"), "d");
+}
+
 TEST(IniFile, AMissingFileReadsAsDefaultsAndIsCreatedByTheFirstSave) {
   std::string path = (test::TempHome() / "new.ini").string();
   IniFile ini(path);

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -12,8 +13,11 @@ namespace lexivane::test {
 // goes.
 class RunningProgram {
  public:
-  explicit RunningProgram(const QProcessEnvironment& environment) {
+  // `arguments` go to the program, as on its command line.
+  explicit RunningProgram(const QProcessEnvironment& environment,
+                          const QStringList& arguments = {}) {
     process_.setProgram(LEXIVANE_EXECUTABLE);
+    process_.setArguments(arguments);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setProcessEnvironment(environment);
     process_.start();

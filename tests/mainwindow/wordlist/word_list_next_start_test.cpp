@@ -1,11 +1,17 @@
 // The list the next start opens is one really written or read: an HTML
 // copy, a save in the older format or a save that failed never leaves it
 // naming a file that is not there.
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <functional>
 #include <set>
 
+#include "data/settings.h"
+#include "mainwindow/settings/preferences_page.h"
+#include "mainwindow/settings/settings_pages.h"
+#include "platform/ini_file.h"
 #include "tests/mainwindow/window/startup_fixture.h"
 #include "tests/mainwindow/wordlist/word_list_fixture.h"
 #include "tests/support/window_parts.h"
@@ -130,6 +136,60 @@ TEST(NextStartListTest, AListTheOlderFormatCannotHoldIsNotCutToFit) {
   EXPECT_EQ(next.words, 250);
   EXPECT_EQ(next.clues.at(17), "He said \"moo\" twice");
   EXPECT_EQ(next.info, "Spring term, unit 3");
+}
+
+// Types `folder` into the preferences page's "Word List Folder Location",
+// leaves the box and presses "Save Settings", as a teacher does.
+void PointFolderBoxAt(TMainForm& form, const std::string& folder) {
+  test::MenuEntry(form, "Preferences1")->trigger();
+  PreferencesPage& page = *form.Settings->Preferences;
+  page.WordListFldrEdit->setText(QString::fromUtf8(folder));
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(page.WordListFldrEdit, &out);
+  page.SaveSettingsBtnClick();
+}
+
+// The folder box points the word list dialogs elsewhere, and so does a
+// sudoku saved elsewhere; the list last opened stays where it is, and the
+// next start opens it from there, with the dialogs still where they were
+// pointed.
+TEST(NextStartListTest, TheLastListOpensFromItsFolderWhereverTheDialogsPoint) {
+  const fs::path elsewhere = TempHome() / "elsewhere";
+  fs::create_directories(elsewhere);
+  const struct {
+    const char* name;
+    std::function<void(TMainForm&, ScriptedDialogs&)> teacher;
+    std::string dialogFolder;
+  } cases[] = {
+      {"folder box: another folder",
+       [&](TMainForm& form, ScriptedDialogs&) { PointFolderBoxAt(form, elsewhere.string()); },
+       elsewhere.string() + "/"},
+      {"folder box: emptied, the documents folder",
+       [](TMainForm& form, ScriptedDialogs&) { PointFolderBoxAt(form, ""); }, ""},
+      {"folder box: a folder that does not exist",
+       [](TMainForm& form, ScriptedDialogs&) { PointFolderBoxAt(form, "/no/such/folder"); },
+       "/no/such/folder/"},
+      {"a sudoku saved in another folder",
+       [&](TMainForm& form, ScriptedDialogs& dialogs) {
+         test::MenuEntry(form, "SudokuPuzzle1")->trigger();
+         dialogs.ChooseSave(Q(elsewhere / "week 3.sud"));
+         test::MenuEntry(form, "Save1")->trigger();
+         ASSERT_TRUE(fs::exists(elsewhere / "week 3.sud"));
+       },
+       elsewhere.string() + "/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSettings("ShowTips=0\r\n");
+    const fs::path farm = CopyFixture("farm.wlc", ListsFolder() / "farm.wlc");
+    WorkWith(farm, c.teacher);
+    EXPECT_EQ(IniFile(SettingsFile().string()).ReadString("General", "LastListFolder", ""),
+              ListsFolder().string() + "/");
+    const NextStart next = StartAgain();
+    EXPECT_EQ(next.listShown, "farm.wlc");
+    EXPECT_EQ(next.words, 8);
+    EXPECT_EQ(WLDrive, c.dialogFolder.empty() ? DocumentsDir : c.dialogFolder);
+  }
 }
 
 }  // namespace
