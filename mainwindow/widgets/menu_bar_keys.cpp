@@ -16,8 +16,8 @@ class IdleMenuBarKeys : public QObject {
 
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
-    // Alt (or a press of it) chooses a menu title first: its letters are
-    // the menus' access keys, as the teacher asked for.
+    // With a menu title chosen (after a press of Alt) the teacher is in the
+    // menus, and the letters are their access keys.
     if (bar_->activeAction() != nullptr || QApplication::activePopupWidget() != nullptr)
       return false;
     const auto* key = static_cast<QKeyEvent*>(event);
