@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QString>
 
-class QTableWidget;
+#include "mainwindow/widgets/text_grid.h"
+
 class QToolButton;
 class QWidget;
 
@@ -35,7 +36,7 @@ class InstructionsPage : public QObject {
   QToolButton* SpellInstBtn = nullptr;
   QToolButton* ForeignInstBtn = nullptr;
   QToolButton* InstructionsHelpBtn = nullptr;
-  QTableWidget* InstTable = nullptr;
+  TextGrid* InstTable = nullptr;
   GridCellDelegate* InstTableEditor = nullptr;
 
   int InstRowCount = 9;

@@ -133,6 +133,13 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   return QStyledItemDelegate::eventFilter(object, event);
 }
 
+QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+  QStyleOptionViewItem current = option;
+  current.state |= QStyle::State_HasFocus;
+  return QStyledItemDelegate::sizeHint(current, index);
+}
+
 void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                        const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);

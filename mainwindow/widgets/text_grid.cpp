@@ -1,7 +1,9 @@
 #include "mainwindow/widgets/text_grid.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QTimerEvent>
 
 namespace lexivane {
@@ -54,6 +56,49 @@ void TextGrid::keyPressEvent(QKeyEvent* event) {
                                              Qt::MetaModifier));
   if (typed) click_edit_.stop();
   QTableWidget::keyPressEvent(event);
+}
+
+void TextGrid::TakeKeyboard() {
+  MakeCurrentCellEditable();
+  // Focusing the grid itself would close the cell editor.
+  if (!isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+}
+
+void TextGrid::MakeCurrentCellEditable() {
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && (current.flags() & Qt::ItemIsEditable)) return;
+  const int row = current.isValid() ? current.row() : 0;
+  for (int col = 0; col < columnCount(); ++col) {
+    if (model()->index(row, col).flags() & Qt::ItemIsEditable) {
+      setCurrentCell(row, col);
+      return;
+    }
+  }
+}
+
+// Qt makes the first cell current when the keyboard first comes, a fixed
+// one in the program's grids, where the letters typed are lost. A click
+// picks its own cell, and the focus coming back from a menu, a dialog or
+// another window finds the cell it left.
+void TextGrid::focusInEvent(QFocusEvent* event) {
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+      MakeCurrentCellEditable();
+      break;
+    default:
+      break;
+  }
+  QTableWidget::focusInEvent(event);
+}
+
+// A window coming back from the task bar shows its pages again; it gives
+// the focus back itself.
+void TextGrid::showEvent(QShowEvent* event) {
+  QTableWidget::showEvent(event);
+  if (!event->spontaneous()) TakeKeyboard();
 }
 
 void TextGrid::Leave(bool forward) {

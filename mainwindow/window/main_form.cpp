@@ -28,6 +28,7 @@
 #include "mainwindow/puzzle/puzzle_area.h"
 #include "mainwindow/puzzle/puzzle_host.h"
 #include "mainwindow/widgets/puzzle_page_ui.h"
+#include "mainwindow/settings/instructions_page.h"
 #include "mainwindow/settings/preferences_page.h"
 #include "mainwindow/settings/settings_host.h"
 #include "mainwindow/settings/settings_pages.h"
@@ -263,6 +264,7 @@ void TMainForm::Preferences1Click() {
 
 void TMainForm::Instructions1Click() {
   ShowPage(InstructionsPg, ToQString(ProductTitle + " - Instructions"));
+  Settings->Instructions->InstTable->TakeKeyboard();  // also when it was shown already
   CurActivity = kActNone;
   PrevActivity = kActNone;
 }

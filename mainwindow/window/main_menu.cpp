@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "mainwindow/widgets/menu_bar_keys.h"
 #include "mainwindow/window/main_form.h"
 
 namespace lexivane {
@@ -19,6 +20,7 @@ QAction* Entry(QMenu* menu, const char* name, const QString& caption) {
 // own commands.
 void TMainForm::BuildMainMenu() {
   QMenuBar* bar = menuBar();
+  KeepKeysFromIdleMenuBar(bar);
   File1 = bar->addMenu("&File");
   NewWordList1 = Entry(File1, "NewWordList1", "&New Word List");
   Open1 = Entry(File1, "Open1", "&Open...");

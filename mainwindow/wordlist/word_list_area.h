@@ -10,12 +10,12 @@
 #include <string>
 
 #include "data/globals.h"
+#include "mainwindow/widgets/text_grid.h"
 
 class QAction;
 class QLineEdit;
 class QModelIndex;
 class QObject;
-class QTableWidget;
 class QToolButton;
 class QUndoStack;
 class QWidget;
@@ -141,7 +141,7 @@ class WordListArea {
   QWidget* WLPnlInfoBar = nullptr;
   QLineEdit* EdtWLTopic = nullptr;
   QLineEdit* EdtWLInfo = nullptr;
-  QTableWidget* WLTable = nullptr;
+  TextGrid* WLTable = nullptr;
   GridCellDelegate* WLTableEditor = nullptr;
   QUndoStack* WLTableUndoRedo = nullptr;
 

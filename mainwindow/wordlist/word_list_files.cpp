@@ -115,7 +115,12 @@ void WordListArea::TakeChosenFolder(const std::string& folder) {
   WLDrive = folder == DocumentsDir ? std::string() : folder;
 }
 
-void WordListArea::ShowGridPage() { host_->ShowGridPage(); }
+// Also when the page was shown already: what is typed next goes into the
+// grid.
+void WordListArea::ShowGridPage() {
+  host_->ShowGridPage();
+  WLTable->TakeKeyboard();
+}
 
 void WordListArea::MarkChanged(int code) {
   WLModified = code;

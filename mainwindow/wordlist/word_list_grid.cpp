@@ -127,10 +127,12 @@ void WordListArea::EditCell(const QModelIndex& index, const QString& text) {
 
 // A list just opened, begun or closed starts at its first row, wherever the
 // last one was being worked on: a short list shown at row 160 looks empty.
+// On its page, what is typed next is its first word.
 void WordListArea::ShowFromFirstRow() {
   WLTable->setCurrentCell(0, 1);
   WLTable->scrollToTop();
   WLTableClickCell(1, 1);
+  if (PageShown()) WLTable->TakeKeyboard();
 }
 
 void WordListArea::WordListToGrid() {

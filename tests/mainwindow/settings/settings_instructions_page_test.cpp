@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,6 +255,36 @@ TEST_F(InstructionsPageTest, ALongTextIsShownWholeInATallerRow) {
     if (c.directions != nullptr) {
       EXPECT_EQ(grid->rowHeight(8), 21);
     }
+  }
+}
+
+// The current cell is drawn bold, which is wider: its row fits the bold
+// text, so a text that wraps to one more line in bold is shown whole while
+// it is current, at any width of the window.
+TEST_F(InstructionsPageTest, TheCurrentCellsRowFitsItsBoldText) {
+  ShowActive(test::MenuEntry(form, "Instructions1"));
+  QTableWidget* grid = Inst().InstTable;
+  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  QFont bold = grid->font();
+  bold.setBold(true);
+  for (const int windowWidth : {795, 560}) {
+    SCOPED_TRACE(windowWidth);
+    form.resize(windowWidth, form.height());
+    QCoreApplication::processEvents();
+    const QRect room(0, 0, grid->columnWidth(2) - 2 * margin, 1000);
+    const auto needed = [&](const QFont& font, const QString& text) {
+      return QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text).height();
+    };
+    // A text that takes one more line in bold than in the regular font.
+    QString text = "Write";
+    while (needed(bold, text) <= needed(grid->font(), text)) text += " down every word";
+    ASSERT_LT(needed(grid->font(), text), 1000);
+
+    InstCell(9)->setText(text);
+    grid->setFocus();
+    grid->setCurrentCell(8, 2);
+    QCoreApplication::processEvents();
+    EXPECT_LE(needed(bold, text), grid->rowHeight(8)) << text.toStdString();
   }
 }
 

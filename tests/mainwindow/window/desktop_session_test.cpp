@@ -7,6 +7,7 @@
 // screen at each step there, to be looked at.
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -48,12 +49,17 @@ void Screenshot(const char* name) {
 
 QString WindowId(const QWidget& window) { return QString::number(window.winId()); }
 
+// scripts/desktop-session asks for the desktop; elsewhere the test is skipped.
+#define SKIP_WITHOUT_DESKTOP()                                                                 \
+  do {                                                                                         \
+    const bool asked = std::getenv("LEXIVANE_DESKTOP_CHECK") != nullptr;                       \
+    const bool desktop = QGuiApplication::platformName() == "xcb" && RunTool("wmctrl", {"-m"}); \
+    if (!desktop && asked) FAIL() << "no X display with a window manager";                     \
+    if (!desktop) GTEST_SKIP() << "needs an X display with a window manager";                  \
+  } while (false)
+
 TEST(DesktopSessionTest, OpenEditMenuFromTheKeyboardAndTheCloseBoxAfterAFailedSave) {
-  // scripts/desktop-session asks for the desktop; elsewhere it is skipped.
-  const bool asked = std::getenv("LEXIVANE_DESKTOP_CHECK") != nullptr;
-  const bool desktop = QGuiApplication::platformName() == "xcb" && RunTool("wmctrl", {"-m"});
-  if (!desktop && asked) FAIL() << "no X display with a window manager";
-  if (!desktop) GTEST_SKIP() << "needs an X display with a window manager";
+  SKIP_WITHOUT_DESKTOP();
 
   WriteBytes(TempHome() / ".config/Quenfar/QUENFAR.INI", "[Preferences]\r\nShowTips=0\r\n");
   const fs::path list = TempHome() / "lists/farm.wlc";
@@ -103,6 +109,32 @@ TEST(DesktopSessionTest, OpenEditMenuFromTheKeyboardAndTheCloseBoxAfterAFailedSa
   EXPECT_EQ(dialogs->Texts(Kind::Question).last(), "Save Word List changes before proceeding?");
   EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(),
             test::Page(form, "PreferencesPg"));
+}
+
+// At a fresh start with no list, File > New from the keys and a word, Tab
+// and its clue typed at once through the X server: the letters land in row
+// 1 of the grid, none opens a menu.
+TEST(DesktopSessionTest, NewFromTheKeysTakesAWordAndClueTypedAtOnce) {
+  SKIP_WITHOUT_DESKTOP();
+  WriteBytes(TempHome() / ".config/Quenfar/QUENFAR.INI", "[Preferences]\r\nShowTips=0\r\n");
+  ScriptedDialogsScope dialogs;
+  TMainForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.FormActivate();
+  ASSERT_TRUE(RunTool("xdotool", {"windowactivate", "--sync", WindowId(form)}));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+  ASSERT_TRUE(RunTool("xdotool", {"key", "alt+f", "n", "s", "h", "e", "e", "p", "Tab", "b", "a",
+                                  "a", "Return"}));
+  WordListArea& wl = *form.WordList;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return wl.Cell(1, 2) == "baa"; }));
+  Screenshot("new_typed_at_once.png");
+  EXPECT_EQ(wl.Cell(1, 1), "sheep");
+  EXPECT_EQ(test::Pages(form, "MainPageControl")->currentWidget(),
+            test::Page(form, "WLGridPage"));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is open";
+  EXPECT_TRUE(dialogs->Log().empty());
 }
 
 }  // namespace
