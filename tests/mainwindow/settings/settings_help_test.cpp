@@ -126,6 +126,7 @@ TEST_F(HelpTest, HelpPagesSayWhatTheProgramDoes) {
       {kHelpContents, "is a placeholder, not a real page",
        "opens the page that tells whether a newer version is out"},
       {kHelpWordLists, "<b>Print</b> there prints every page", ""},
+      {kHelpWordLists, "which holds every entry", "at most 202 entries"},
   };
   for (const auto& c : cases) {
     QFile file(Page(c.context).toLocalFile());
