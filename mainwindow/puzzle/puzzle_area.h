@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "data/globals.h"
+
 class QAction;
 class QImage;
 class QObject;
@@ -95,10 +97,18 @@ class PuzzleArea {
   void StepPage(int step);
   void DrawWantedPage();
   void GridSizeChanged(int& setting, int value);
+  void PickActivityWords();
 
   PuzzleWindowParts parts_;
   std::unique_ptr<PuzzleHost> host_;
   std::unique_ptr<PuzzleOptionsUi> ui_;
+  // New leads the search with other words by picking them from the loaded
+  // list turned three entries further each time; the list itself keeps the
+  // teacher's order, the one the grid shows and a save writes. The turn
+  // holds for the list it was counted on until a puzzle command builds.
+  int newTurn_ = 0;
+  StringList turnedWords_;
+  StringList turnedClues_;
 };
 
 // The puzzle preview is refreshed only while this is not 0.

@@ -70,6 +70,22 @@ void AppendAll(StringList& to, const StringList& from) {
   to.insert(to.end(), from.begin(), from.end());
 }
 
+// The loaded list put back in its order, also when the picking fails.
+class KeepLoadedListOrder {
+ public:
+  KeepLoadedListOrder() : words_(WLWordList), clues_(WLClueList) {}
+  ~KeepLoadedListOrder() {
+    WLWordList = std::move(words_);
+    WLClueList = std::move(clues_);
+  }
+  KeepLoadedListOrder(const KeepLoadedListOrder&) = delete;
+  KeepLoadedListOrder& operator=(const KeepLoadedListOrder&) = delete;
+
+ private:
+  StringList words_;
+  StringList clues_;
+};
+
 }  // namespace
 
 void PuzzleArea::CrosswordPuzzle1Click() { RunWordPuzzleCommand(kActCrossword); }
@@ -96,6 +112,7 @@ void PuzzleArea::RunWordPuzzleCommand(int activity) {
     BusyCursor busy;
     ActPageReady = 0;
     LoadActivityOptions();
+    newTurn_ = 0;
     BuildWordPuzzleActivity();
     SayWhenNoWordFits();
   }
@@ -116,7 +133,7 @@ bool PuzzleArea::LayoutExtendedByAddition() { return !SavedWLName1.empty(); }
 void PuzzleArea::BuildWordPuzzleActivity(bool sayLeftOut) {
   // A rebuild must not inherit the error of an addition that was refused.
   ActError = 1;
-  PrepareActivityWords();
+  PickActivityWords();
   if (sayLeftOut) SayLeftOutWords();
   SavedWLTopic.clear();
   SavedWLTopicInfo.clear();
@@ -156,6 +173,18 @@ void PuzzleArea::SayWhenNoWordFits() {
 
 void PuzzleArea::SayLeftOutWords() {
   if (!ActLeftOutWords.empty()) Dialogs().Notice(LeftOutWordsNotice(ActLeftOutWords));
+}
+
+void PuzzleArea::PickActivityWords() {
+  const int entries = static_cast<int>(WLWordList.size()) - 1;
+  if (newTurn_ == 0 || entries < 1 || WLWordList != turnedWords_ ||
+      WLClueList != turnedClues_) {
+    PrepareActivityWords();
+    return;
+  }
+  KeepLoadedListOrder keep;
+  for (int i = 0; i < newTurn_; ++i) RotateWordLists();
+  PrepareActivityWords();
 }
 
 void PuzzleArea::PresentPuzzleCandidate() {
@@ -206,7 +235,12 @@ void PuzzleArea::ProgNewActBtnClick() {
     WLWordCount = std::max(0, static_cast<int>(WLWordList.size()) - 1);
     ActPageReady = 0;
     LoadActivityOptions();
-    for (int i = 0; i < 3; ++i) RotateWordLists();
+    if (WLWordList != turnedWords_ || WLClueList != turnedClues_) {
+      newTurn_ = 0;
+      turnedWords_ = WLWordList;
+      turnedClues_ = WLClueList;
+    }
+    newTurn_ = (newTurn_ + 3) % std::max(1, WLWordCount);
     BuildWordPuzzleActivity();
     SayWhenNoWordFits();
   } else if (CurActivity == kActSudoku) {

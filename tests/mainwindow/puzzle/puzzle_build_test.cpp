@@ -200,15 +200,33 @@ TEST_F(PuzzleBuildTest, FormsCountIsHeldToTheCandidates) {
   EXPECT_EQ(CWPForms, PuzCandCount);
 }
 
-TEST_F(PuzzleBuildTest, NewRotatesTheLoadedListWithoutMarkingItChanged) {
+// New gives other words the lead: it picks from the loaded list turned three
+// entries further each time, while the list keeps its order, so nothing
+// about it is to be saved. A puzzle command picks from the list's order again.
+TEST_F(PuzzleBuildTest, NewPicksFromTheListTurnedAndLeavesItsOrder) {
   LoadList("five");
+  const StringList loaded = WLWordList;
   test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
   Page().ProgNewActBtn->click();
-  const StringList rotated = {"", "lemon", "melon", "apple", "pearl", "plate"};
-  EXPECT_EQ(WLWordList, rotated);
+  const StringList turned = {"", "LEMON", "MELON", "APPLE", "PEARL", "PLATE"};
+  EXPECT_EQ(PickWordList, turned);
+  EXPECT_EQ(WLWordList, loaded);
   EXPECT_EQ(WLModified, 0);
   EXPECT_EQ(PuzCandIndex, 1);
   EXPECT_GE(PuzPlacedCount, 2);
+
+  Page().ProgNewActBtn->click();
+  const StringList turnedAgain = {"", "PEARL", "PLATE", "LEMON", "MELON", "APPLE"};
+  EXPECT_EQ(PickWordList, turnedAgain);
+  // A new size builds the puzzle again from the same words.
+  dialogs_->ExpectNotice();
+  Opt().PuzTotalColumns->setValue(CWPTotalCols - 1);
+  EXPECT_EQ(PickWordList, turnedAgain);
+  EXPECT_EQ(WLWordList, loaded);
+
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  EXPECT_EQ(PickWordList, (StringList{"", "APPLE", "PEARL", "PLATE", "LEMON", "MELON"}));
+  EXPECT_EQ(WLModified, 0);
 }
 
 TEST_F(PuzzleBuildTest, NewDoesNothingWithNoPageReady) {
