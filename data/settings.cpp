@@ -185,10 +185,18 @@ int IntegerOr(const std::optional<std::string>& held, int default_value) {
   return held && ParseIniInteger(*held, value) ? value : default_value;
 }
 
-// A missing key's value. Before the last list kept a folder of its own, it
-// was in the word list folder: a file without the key finds it there.
-std::string StrDefault(const Entry& e) {
-  return e.str_var == &LastListFolder ? WLDrive : e.str_default;
+// The keys that together name the last list; written apart, two windows
+// could leave one window's folder beside the other's name.
+bool OfTheLastList(std::size_t i) {
+  if (i >= Table().size()) return false;
+  const std::string* var = Table()[i].str_var;
+  return var == &LastListFolder || var == &WLName1 || var == &WordListExt;
+}
+
+bool LastListChangedHere(const std::vector<KeyText>& texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    if (OfTheLastList(i) && ChangedHere(texts[i], i)) return true;
+  return false;
 }
 
 // Every setting as before any file is read.
@@ -215,19 +223,27 @@ void LoadSettings() {
   // a corrected value is one this run changed. A missing key holds its
   // default.
   KnownTexts.clear();
+  std::optional<std::size_t> lastListFolderMissing;
   for (const Entry& e : Table()) {
     std::optional<std::string> held;
     if (e.kind != Kind::Written) held = ini.ReadValue(e.section, e.key);
     switch (e.kind) {
       case Kind::Written: break;
       case Kind::Teacher:
-      case Kind::Str: *e.str_var = held ? *held : StrDefault(e); break;
+      case Kind::Str: *e.str_var = held ? *held : e.str_default; break;
       case Kind::Int: *e.int_var = IntegerOr(held, e.int_default); break;
       case Kind::Margin:
         *e.margin_var = HundredthsToInches(IntegerOr(held, e.int_default));
         break;
     }
+    if (e.str_var == &LastListFolder && !held) lastListFolderMissing = KnownTexts.size();
     KnownTexts.push_back(held ? std::move(*held) : TextOf(e));
+  }
+  // Before the last list kept a folder of its own, it was in the word list
+  // folder: a file without the key finds it there.
+  if (lastListFolderMissing) {
+    LastListFolder = WLDrive;
+    KnownTexts[*lastListFolderMissing] = LastListFolder;
   }
   for (int k = 1; k <= 40; ++k) {
     std::string& text = InstList.at(static_cast<std::size_t>(k));
@@ -244,9 +260,11 @@ void SaveSettings() {
   CorrectStartCells();
   IniFile ini(SettingsPath());  // the file as it stands now
   std::vector<KeyText> texts = TextsToWrite();
+  const bool lastListChanged = LastListChangedHere(texts);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const KeyText& now = texts[i];
-    if (ChangedHere(now, i) || !ini.ReadValue(now.section, now.key))
+    if (ChangedHere(now, i) || (lastListChanged && OfTheLastList(i)) ||
+        !ini.ReadValue(now.section, now.key))
       ini.WriteString(now.section, now.key, now.text);
   }
   ini.UpdateFile();

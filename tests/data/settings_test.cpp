@@ -415,6 +415,54 @@ TEST_F(SettingsTest, ASaveKeepsWhatAnotherWindowSavedAndWritesWhatThisRunChanged
   }
 }
 
+// The last list's folder, name and extension name one file: a save writes
+// them together when this run changed any of them, so the next start never
+// finds one window's name in the other window's folder.
+TEST_F(SettingsTest, TheLastListsFolderNameAndExtensionComeFromOneWindow) {
+  struct LastList {
+    std::string folder, name, ext;
+  };
+  const LastList atStart{"/srv/lists/", "farm", ".wlc"};
+  const struct {
+    const char* name;
+    std::vector<FileValue> otherWindowSaves;
+    LastList thisRunOpens;
+    LastList fileHolds;
+  } cases[] = {
+      // The other window opened /srv/lists/zoo.wlc; this run /home/t/other/farm.wlc.
+      {"the other window changed the name, this run the folder",
+       {{"General", "WLName1", "zoo"}},
+       {"/home/t/other/", "farm", ".wlc"},
+       {"/home/t/other/", "farm", ".wlc"}},
+      {"the other window changed the folder, this run the extension",
+       {{"General", "LastListFolder", "/home/t/other/"}},
+       {"/srv/lists/", "farm", ".txt"},
+       {"/srv/lists/", "farm", ".txt"}},
+      {"this run changed none of them",
+       {{"General", "LastListFolder", "/home/t/zoo/"},
+        {"General", "WLName1", "zoo"},
+        {"General", "WordListExt", ".txt"}},
+       atStart,
+       {"/home/t/zoo/", "zoo", ".txt"}},
+  };
+  for (const auto& c : cases) {
+    InitGlobals();
+    Load("[General]\r\nLastListFolder=/srv/lists/\r\nWLName1=farm\r\nWordListExt=.wlc\r\n");
+    SaveSettings();  // as at start-up
+    IniFile otherWindow(Path());
+    for (const FileValue& v : c.otherWindowSaves) otherWindow.WriteString(v.section, v.key, v.text);
+    otherWindow.UpdateFile();
+    LastListFolder = c.thisRunOpens.folder;
+    WLName1 = c.thisRunOpens.name;
+    WordListExt = c.thisRunOpens.ext;
+    SaveSettings();
+    LoadSettings();  // the next start
+    EXPECT_EQ(LastListFolder, c.fileHolds.folder) << c.name;
+    EXPECT_EQ(WLName1, c.fileHolds.name) << c.name;
+    EXPECT_EQ(WordListExt, c.fileHolds.ext) << c.name;
+  }
+}
+
 // "Changed" is against what this run last read or wrote: a value it saved
 // once and has not changed since is the other window's to change.
 TEST_F(SettingsTest, AValueThisRunSavedIsLeftToAnotherWindowUntilThisRunChangesItAgain) {
