@@ -28,6 +28,15 @@ class ActivityExportTest : public OutputTest {
     dialogs_->ChooseSave(Path(name));
     form_.Puz->ProgSaveActBtn->click();
   }
+
+  // A sudoku, or a word puzzle of the few animals.
+  void ShowKind(int activity) {
+    if (activity == kActSudoku) {
+      ShowSudoku();
+    } else {
+      ShowWordPuzzle(activity, FewAnimals());
+    }
+  }
 };
 
 struct OnePageCase {
@@ -255,11 +264,7 @@ class BothCopiesTextTest : public ActivityExportTest,
 // and held the student's grid, but the sudoku's solution.)
 TEST_P(BothCopiesTextTest, HoldsTheStudentCopyThenTheKey) {
   const BothCopiesTextCase& kind = GetParam();
-  if (kind.activity == kActSudoku) {
-    ShowSudoku();
-  } else {
-    ShowWordPuzzle(kind.activity, FewAnimals());
-  }
+  ShowKind(kind.activity);
   const std::string student = RenderedCopy(1);
   const std::string key = RenderedCopy(2);
   ASSERT_NE(student, key);
@@ -300,11 +305,7 @@ class CopyTextTest : public ActivityExportTest,
 // copy alone, and for a sudoku the student's heading over the solution.)
 TEST_P(CopyTextTest, ClipboardHoldsTheSavedText) {
   const CopyTextCase& c = GetParam();
-  if (c.activity == kActSudoku) {
-    ShowSudoku();
-  } else {
-    ShowWordPuzzle(c.activity, FewAnimals());
-  }
+  ShowKind(c.activity);
   WhichForm = c.whichForm;
   ActFileName = 0;
   SaveAs("Copy.txt");
