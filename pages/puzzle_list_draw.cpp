@@ -60,27 +60,6 @@ void DrawRows(const StringList& lines, std::size_t first, int rows, bool tallRow
   }
 }
 
-// Pads the list to whole columns. In two columns a Down heading that would
-// close the first column is followed by an empty line there; a wrapped one
-// that the column's end would split starts the second column instead.
-int RowsPerColumn(StringList& lines, HeadingLines downHeading) {
-  const int columns = ColumnCount();
-  const int listed = static_cast<int>(lines.size());
-  lines.insert(lines.end(), static_cast<std::size_t>(columns - 1), std::string());
-  int rows = static_cast<int>(lines.size()) / columns;
-  if (columns != 2 || downHeading.first == 0) return rows;
-  if (rows == downHeading.last) {
-    lines.insert(lines.begin() + downHeading.last, std::string());
-    lines.emplace_back();
-    ++rows;
-  } else if (rows >= downHeading.first && rows < downHeading.last) {
-    const int before = downHeading.first - 1;
-    rows = listed - before;
-    lines.insert(lines.begin() + before, static_cast<std::size_t>(rows - before), std::string());
-  }
-  return rows;
-}
-
 }  // namespace
 
 void StartPuzzleList() {
@@ -115,7 +94,7 @@ void AppendWrappedEntry(StringList& lines, std::string_view text, std::string_vi
 void DrawPuzzleList(StringList& lines, HeadingLines downHeading, bool tallRows) {
   const int columns = ColumnCount();
   const int fitting = RowsThatFit(lines, 0, tallRows);
-  ActListRows = RowsPerColumn(lines, downHeading);
+  ActListRows = SplitIntoColumns(lines, columns, downHeading);
   int rows = std::min(fitting, ActListRows);
   DrawRows(lines, 0, rows, tallRows);
   ActLinesDone = columns * rows;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/globals.h"
+#include "engine/list_columns.h"
 
 // The column layout shared by the crossword's clue list and the
 // kriss-kross word bank: one to four columns below the grid, continued on
@@ -20,12 +21,6 @@ void StartPuzzleList();
 // first starts with `indent`, unless the column is too narrow to hold the
 // indent and a character of the text.
 void AppendWrappedEntry(StringList& lines, std::string_view text, std::string_view indent);
-
-// The lines (from 1) the crossword's Down heading takes; 0 for none.
-struct HeadingLines {
-  int first = 0;
-  int last = 0;
-};
 
 // Lays `lines` out in columns, column after column on each page, and in a
 // counting pass stores the page count. `downHeading` is where the

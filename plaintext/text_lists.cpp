@@ -5,6 +5,7 @@
 
 #include "data/globals.h"
 #include "data/settings.h"
+#include "engine/list_columns.h"
 #include "engine/puzzle_grid.h"
 #include "plaintext/text_export.h"
 #include "plaintext/text_ops.h"
@@ -59,16 +60,7 @@ void AddClueEntries(StringList& work, int count, const std::array<int, kMaxWords
   }
 }
 
-// The lines (from 1) the down heading takes; 0 for none.
-struct HeadingLines {
-  int first = 0;
-  int last = 0;
-};
-
-// Sets the work list side by side, down each column in turn. With two
-// columns, a first column that would end with the down heading gets an
-// empty line below that heading; a wrapped heading that the column's end
-// would split starts the second column instead.
+// Sets the work list side by side, down each column in turn.
 void LayOutColumns(StringList work, int columns, HeadingLines down_heading) {
   if (!IsColumnCount(columns)) return;
   if (columns == 1) {
@@ -76,19 +68,7 @@ void LayOutColumns(StringList work, int columns, HeadingLines down_heading) {
     return;
   }
   const int length = TextLineLength();
-  const std::size_t listed = work.size();
-  work.insert(work.end(), static_cast<std::size_t>(columns - 1), "");
-  std::size_t rows = work.size() / static_cast<std::size_t>(columns);
-  const auto first = static_cast<std::size_t>(down_heading.first);
-  const auto last = static_cast<std::size_t>(down_heading.last);
-  if (columns == 2 && first > 0 && rows == last) {
-    work.insert(work.begin() + down_heading.last, "");
-    work.push_back("");
-    ++rows;
-  } else if (columns == 2 && first > 0 && rows >= first && rows < last) {
-    rows = listed - (first - 1);
-    work.insert(work.begin() + down_heading.first - 1, rows - (first - 1), "");
-  }
+  const auto rows = static_cast<std::size_t>(SplitIntoColumns(work, columns, down_heading));
   TextIndent = length / columns;
   for (std::size_t r = 0; r < rows; ++r) {
     std::string line = Blanks(length);

@@ -196,10 +196,10 @@ bool SaveActivityAsJpeg(const QImage& bitmap, const std::string& fileName) {
   return true;
 }
 
-std::string ActivityTextBytes() {
+StringList ActivityTextLines() {
   if (WhichForm != kBothCopies) {
     ActTextExport();
-    return JoinLinesCrLf(TextOutList);
+    return TextOutList;
   }
   // Both copies go in one file, as in one PDF document: the student's
   // first, then the key. WhichForm is the teacher's choice, so it goes back
@@ -214,7 +214,9 @@ std::string ActivityTextBytes() {
     if (!lines.empty() && !lines.back().empty()) lines.emplace_back();
     lines.insert(lines.end(), TextOutList.begin(), TextOutList.end());
   }
-  return JoinLinesCrLf(lines);
+  return lines;
 }
+
+std::string ActivityTextBytes() { return JoinLinesCrLf(ActivityTextLines()); }
 
 }  // namespace lexivane

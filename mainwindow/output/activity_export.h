@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/globals.h"
+
 class QImage;
 
 namespace lexivane {
@@ -19,9 +21,12 @@ bool ExportActivity(const ActivityLoopEnv& env, const ExportTarget& target);
 // The preview bitmap as a JPEG file at the quality of JPegQuality.
 bool SaveActivityAsJpeg(const QImage& bitmap, const std::string& fileName);
 
-// The text file of the activity on screen: the plain-text rendering of the
-// copy chosen; with both copies the student's and then the key, an empty
-// line between them.
+// The text of the activity on screen, for the file and the clipboard alike:
+// the plain-text rendering of the copy chosen; with both copies the
+// student's and then the key, an empty line between them.
+StringList ActivityTextLines();
+
+// Those lines as the text file holds them, each ended in CR LF.
 std::string ActivityTextBytes();
 
 }  // namespace lexivane

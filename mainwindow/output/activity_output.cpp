@@ -26,7 +26,6 @@
 #include "pages/page_model.h"
 #include "pages/qt_path.h"
 #include "pages/qt_text.h"
-#include "plaintext/text_export.h"
 #include "platform/errors.h"
 
 namespace lexivane {
@@ -161,10 +160,11 @@ void ActivityOutput::ProgCopyBmpBtnClick() {
 
 void ActivityOutput::ProgCopyTxtBtnClick() {
   if (!RefuseUnlessPuzzleShown()) return;
-  ActTextExport();
+  // The same text as the file saved with the same choice of copies.
+  const StringList lines = ActivityTextLines();
   QPlainTextEdit& memo = parts_.ClipboardMemo;
   memo.clear();
-  for (const std::string& line : TextOutList) memo.appendPlainText(ToQString(line));
+  for (const std::string& line : lines) memo.appendPlainText(ToQString(line));
   // The memo's own copy ends lines in LF; the clipboard gets them as CR LF.
   QGuiApplication::clipboard()->setText(memo.toPlainText().replace('\n', "\r\n"));
   memo.clear();

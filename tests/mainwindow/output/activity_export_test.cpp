@@ -28,6 +28,15 @@ class ActivityExportTest : public OutputTest {
     dialogs_->ChooseSave(Path(name));
     form_.Puz->ProgSaveActBtn->click();
   }
+
+  // A sudoku, or a word puzzle of the few animals.
+  void ShowKind(int activity) {
+    if (activity == kActSudoku) {
+      ShowSudoku();
+    } else {
+      ShowWordPuzzle(activity, FewAnimals());
+    }
+  }
 };
 
 struct OnePageCase {
@@ -255,11 +264,7 @@ class BothCopiesTextTest : public ActivityExportTest,
 // and held the student's grid, but the sudoku's solution.)
 TEST_P(BothCopiesTextTest, HoldsTheStudentCopyThenTheKey) {
   const BothCopiesTextCase& kind = GetParam();
-  if (kind.activity == kActSudoku) {
-    ShowSudoku();
-  } else {
-    ShowWordPuzzle(kind.activity, FewAnimals());
-  }
+  ShowKind(kind.activity);
   const std::string student = RenderedCopy(1);
   const std::string key = RenderedCopy(2);
   ASSERT_NE(student, key);
@@ -282,6 +287,44 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BothCopiesTextTest,
                          ::testing::Values(BothCopiesTextCase{kActCrossword, "Animals-CP.txt"},
                                            BothCopiesTextCase{kActKrissKrossClues, "Animals-KC.txt"},
                                            BothCopiesTextCase{kActSudoku, "Animals-SD.txt"}));
+
+struct CopyTextCase {
+  int activity;
+  int whichForm;
+};
+
+void PrintTo(const CopyTextCase& c, std::ostream* os) {
+  *os << "activity " << c.activity << ", copies " << c.whichForm;
+}
+
+class CopyTextTest : public ActivityExportTest,
+                     public ::testing::WithParamInterface<CopyTextCase> {};
+
+// Copy Text gives what a text file saved with the same choice of copies
+// holds, the last line end aside. (With both copies it gave the student
+// copy alone, and for a sudoku the student's heading over the solution.)
+TEST_P(CopyTextTest, ClipboardHoldsTheSavedText) {
+  const CopyTextCase& c = GetParam();
+  ShowKind(c.activity);
+  WhichForm = c.whichForm;
+  ActFileName = 0;
+  SaveAs("Copy.txt");
+  QFile file(Path("Copy.txt"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string saved = file.readAll().toStdString();
+  QGuiApplication::clipboard()->setText("before");
+  form_.Puz->ProgCopyTxtBtn->click();
+  EXPECT_EQ((QGuiApplication::clipboard()->text() + "\r\n").toStdString(), saved);
+  EXPECT_EQ(WhichForm, c.whichForm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndCopies, CopyTextTest,
+    ::testing::Values(CopyTextCase{kActCrossword, 1}, CopyTextCase{kActCrossword, 2},
+                      CopyTextCase{kActCrossword, 3}, CopyTextCase{kActKrissKrossClues, 1},
+                      CopyTextCase{kActKrissKrossClues, 2}, CopyTextCase{kActKrissKrossClues, 3},
+                      CopyTextCase{kActSudoku, 1}, CopyTextCase{kActSudoku, 2},
+                      CopyTextCase{kActSudoku, 3}));
 
 TEST_F(ActivityExportTest, JpegQualityFollowsTheSetting) {
   ShowWordPuzzle(kActCrossword, FewAnimals());
