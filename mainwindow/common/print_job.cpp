@@ -100,6 +100,8 @@ bool PrintJob::Begin(const QString& title) {
   device_ = &printer;
   if (!filePath_.empty()) {
     fileBuffer_.open(QIODevice::WriteOnly);
+    // The writer has no colour mode, so a "Grayscale" choice in the setup
+    // does not reach the file: its pages are in colour.
     file_ = std::make_unique<QPdfWriter>(&fileBuffer_);
     file_->setResolution(printer.resolution());
     file_->setPageLayout(printer.pageLayout());
@@ -124,7 +126,11 @@ void PrintJob::End() {
   QPrinter& printer = *printer_;
   printer_ = nullptr;
   if (!sent) return;
-  if (file_) WriteFileAtomically(filePath_, fileBuffer_.data().toStdString());
+  if (file_) {
+    // Part of a document must not replace the teacher's file.
+    if (stopped_) return;
+    WriteFileAtomically(filePath_, fileBuffer_.data().toStdString());
+  }
   RaiseUnlessAccepted(CurrentSpooler().AfterJob(printer), printer.printerName());
 }
 

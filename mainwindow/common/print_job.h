@@ -40,6 +40,10 @@ class PrintJob {
   // printer when the spooler did not take it. A PDF file is written now,
   // whole, or not at all with "Unable to write to <path>".
   void End();
+  // Marks a job stopped before its last page: a printer still gets the
+  // pages drawn, but a print to a file writes nothing, so the file there
+  // stays whole and a new one is not made.
+  void Stop() { stopped_ = true; }
   // Ends a job that End did not, quietly: an error is already on its way.
   ~PrintJob();
 
@@ -66,6 +70,7 @@ class PrintJob {
   QPaintDevice* device_ = nullptr;
   QPainter painter_;
   bool pageUsed_ = false;
+  bool stopped_ = false;
   QBuffer measureBuffer_;
   std::unique_ptr<QPdfWriter> measure_;
   QPainter measurePainter_;

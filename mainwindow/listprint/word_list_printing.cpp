@@ -42,7 +42,10 @@ bool PrintWordListPages(const QString& title, const std::function<void()>& measu
   const int pages = WordListTargetPageCount(job.Canvas(), ppiX, ppiY);
   for (int p = 1; p <= pages; ++p) {
     LetMessagesRunDuringJob();
-    if (StopRequested == 1) break;
+    if (StopRequested == 1) {
+      job.Stop();
+      break;
+    }
     DrawTargetPage(job.NextPage(), p, ppiX, ppiY);
   }
   job.End();

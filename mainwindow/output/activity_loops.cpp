@@ -153,15 +153,16 @@ bool SudokuForm(const ActivityLoopEnv& env, PageSink& sink, const LoopPoints& po
 bool LoopPoints::StopHere() const {
   if (!active_) return false;
   LetMessagesRunDuringJob();
-  return StopRequested == 1;
+  if (StopRequested != 1) return false;
+  stopped_ = true;
+  return true;
 }
 
 void LoopPoints::Pump() const {
   if (active_) LetMessagesRunDuringJob();
 }
 
-void PrintShownActivity(const ActivityLoopEnv& env, PrintJob& job) {
-  const LoopPoints points(true);
+void PrintShownActivity(const ActivityLoopEnv& env, PrintJob& job, const LoopPoints& points) {
   if (IsWordPuzzle(CurActivity)) {
     PrintWordPuzzle(env, job, points);
   } else if (CurActivity == kActSudoku) {

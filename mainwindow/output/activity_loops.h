@@ -29,11 +29,14 @@ class LoopPoints {
   bool Active() const { return active_; }
   // Lets messages run; true when a stop was asked for.
   bool StopHere() const;
+  // Whether a StopHere has stopped the loop.
+  bool Stopped() const { return stopped_; }
   // Lets messages run without looking at the stop flag.
   void Pump() const;
 
  private:
   bool active_;
+  mutable bool stopped_ = false;
 };
 
 struct ActivityLoopEnv {
@@ -43,7 +46,7 @@ struct ActivityLoopEnv {
 };
 
 // The Print command's loop: the activity on screen in the chosen copies.
-void PrintShownActivity(const ActivityLoopEnv& env, PrintJob& job);
+void PrintShownActivity(const ActivityLoopEnv& env, PrintJob& job, const LoopPoints& points);
 
 // Every form (CWPForms or SudForms) of the activity in the chosen copies,
 // each page drawn into the preview and handed to `sink`.

@@ -76,7 +76,7 @@ void ActivityOutput::ConnectControls() {
   refused(ui.ProgSaveActBtn, &ActivityOutput::ProgSaveActBtnClick);
 }
 
-void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
+void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&, const LoopPoints&)>& loop) {
   PassJobGate();
   if (!RefuseUnlessPuzzleShown()) return;
   if (!ReviewPrinterSetup()) return;
@@ -87,7 +87,9 @@ void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
   {
     PrintJob job;
     if (!job.Begin(PuzzleJobTitle())) return;
-    loop(job);
+    const LoopPoints points(true);
+    loop(job, points);
+    if (points.Stopped()) job.Stop();
     job.End();
   }
   StopRequested = 0;
@@ -97,13 +99,15 @@ void ActivityOutput::RunPrintJob(const std::function<void(PrintJob&)>& loop) {
 }
 
 void ActivityOutput::ProgPrnSingleBtnClick() {
-  RunPrintJob([this](PrintJob& job) { PrintShownActivity({parts_, *host_, *calls_}, job); });
+  RunPrintJob([this](PrintJob& job, const LoopPoints& points) {
+    PrintShownActivity({parts_, *host_, *calls_}, job, points);
+  });
 }
 
 void ActivityOutput::ProgPrnMultiBtnClick() {
-  RunPrintJob([this](PrintJob& job) {
+  RunPrintJob([this](PrintJob& job, const LoopPoints& points) {
     PrinterSink sink(job);
-    RunActivityForms({parts_, *host_, *calls_}, sink, LoopPoints(true));
+    RunActivityForms({parts_, *host_, *calls_}, sink, points);
   });
 }
 

@@ -16,6 +16,7 @@ class QWidget;
 namespace lexivane {
 
 class AreaCalls;
+class LoopPoints;
 class OutputHost;
 class PrintJob;
 struct PuzzlePageUi;
@@ -49,8 +50,9 @@ class ActivityOutput {
 
  private:
   void ConnectControls();
-  // The job frame of both print commands around `loop`.
-  void RunPrintJob(const std::function<void(PrintJob&)>& loop);
+  // The job frame of both print commands around `loop`; a stop at its
+  // points stops the job.
+  void RunPrintJob(const std::function<void(PrintJob&, const LoopPoints&)>& loop);
   QString SuggestedSavePath() const;
 
   OutputWindowParts parts_;

@@ -79,16 +79,16 @@ TEST_F(WordListPrintTest, JobIsNamedByTheList) {
   EXPECT_EQ(PdfTitle(Path("list.pdf")), "weather - Word List");
 }
 
-TEST_F(WordListPrintTest, AbortStopsBeforeTheNextPage) {
+// A print to a file stopped after page 1 writes nothing: part of a
+// document would replace the teacher's file.
+TEST_F(WordListPrintTest, AbortAfterPageOneWritesNoFile) {
   LoadWords(45);
   ShowPrintPage();
   ASSERT_GT(WLPageCount, 1);
   const QString file = Path("list.pdf");
   ClickAtPoint(Bar().WLCancelPrnBtn, 2);
   PrintTo(Bar().WLPrintBtn, file);
-  const QStringList pages = PdfPageTexts(file);
-  ASSERT_EQ(pages.size(), 1);
-  EXPECT_TRUE(pages[0].contains("Clue 1 of the list"));
+  EXPECT_FALSE(QFile::exists(file));
   EXPECT_EQ(StopRequested, 0);
   EXPECT_EQ(WLPageNo, 1);
 }

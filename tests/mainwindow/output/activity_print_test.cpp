@@ -96,12 +96,14 @@ TEST_F(ActivityPrintTest, ShrinkingEachCopyIsTheJobsOwnChange) {
   EXPECT_LT(CWCFontSize, 16);
 }
 
-TEST_F(ActivityPrintTest, AbortDuringPageOneLeavesPageTwoOut) {
+// A print to a file stopped after page 1 writes nothing: part of a
+// document would replace the teacher's file.
+TEST_F(ActivityPrintTest, AbortDuringPageOneWritesNoFile) {
   ShowTwoPageCrossword();
   const QString file = Path("one.pdf");
   ClickAtPoint(Ui().ProgPrnAbortBtn, 2);
   PrintTo(Ui().ProgPrnSingleBtn, file);
-  EXPECT_EQ(PdfPageCount(file), 1);
+  EXPECT_FALSE(QFile::exists(file));
   EXPECT_EQ(StopRequested, 0);
 }
 
@@ -118,15 +120,13 @@ TEST_F(ActivityPrintTest, PrintPressedDuringAJobIsRefusedAndTheJobGoesOn) {
   EXPECT_TRUE(PdfPageTexts(file).join("").trimmed().isEmpty());
 }
 
-TEST_F(ActivityPrintTest, AbortDuringTheStudentCopyPrintsThatCopyWhole) {
+TEST_F(ActivityPrintTest, AbortDuringTheStudentCopyWritesNoFileAndKeepsBothCopies) {
   ShowTwoPageCrossword();
   WhichForm = 3;
   const QString file = Path("student.pdf");
   ClickAtPoint(Ui().ProgPrnAbortBtn, 2);
   PrintTo(Ui().ProgPrnSingleBtn, file);
-  const QStringList pages = PdfPageTexts(file);
-  ASSERT_EQ(pages.size(), 2);
-  EXPECT_FALSE(pages[1].contains("ELEPHANT"));
+  EXPECT_FALSE(QFile::exists(file));
   EXPECT_EQ(WhichForm, 3);
 }
 

@@ -167,6 +167,67 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
+// A job stopped by its Abort button after its first page: the teacher's
+// file stays as it was, a new file is not made, and nothing is said, as for
+// a printer. `point` is the job's first stop point after its first page.
+struct AbortCase {
+  const char* name;
+  Job job;
+  int point;
+};
+
+void PrintTo(const AbortCase& c, std::ostream* out) { *out << c.name; }
+
+class PrintToFileAbortTest : public PrintToFileBase,
+                             public ::testing::WithParamInterface<AbortCase> {};
+
+TEST_P(PrintToFileAbortTest, AnAbortedPrintLeavesTheOldFileWholeAndTheNextPrintWorks) {
+  const AbortCase& c = GetParam();
+  QAbstractButton* print = ShowJob(c.job);
+  ASSERT_NE(print, nullptr);
+  QAbstractButton* abort =
+      c.job == Job::WordList ? form_.WLPrint->Bar.WLCancelPrnBtn : form_.Puz->ProgPrnAbortBtn;
+  const QString whole = Path("whole.pdf");
+  PrintTo(print, whole);
+  const QStringList texts = PdfPageTexts(whole);
+  ASSERT_GE(texts.size(), 2) << "an abort after page 1 would not cut the job short";
+
+  const QString target = Path("target.pdf");
+  const QByteArray old = "%PDF-1.4 an earlier print, whole\n%%EOF\n";
+  WriteBytes(target, old);
+  const int entries = EntryCount();
+  ClickAtPoint(abort, c.point);
+  dialogs_->ChooseSave(target);
+  dialogs_->AnswerYes();
+  print->click();
+  EXPECT_TRUE(dialogs_->AllAnswered());
+  EXPECT_EQ(Bytes(target), old);
+  EXPECT_EQ(EntryCount(), entries) << "a file was left beside it";
+  EXPECT_EQ(StopRequested, 0);
+
+  const QString fresh = Path("fresh.pdf");
+  ClickAtPoint(abort, c.point);
+  PrintTo(print, fresh);
+  EXPECT_TRUE(dialogs_->AllAnswered());
+  EXPECT_FALSE(QFile::exists(fresh));
+  EXPECT_EQ(EntryCount(), entries);
+  // The save and the replace question of the first aborted job, the save of
+  // the second: no message.
+  EXPECT_EQ(dialogs_->Log().size(), 4U);
+
+  dialogs_->ChooseSave(target);
+  dialogs_->AnswerYes();
+  print->click();
+  EXPECT_TRUE(dialogs_->AllAnswered());
+  EXPECT_EQ(PdfPageTexts(target), texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, PrintToFileAbortTest,
+                         ::testing::Values(AbortCase{"PuzzlePrint", Job::PuzzlePrint, 2},
+                                           AbortCase{"PuzzleForms", Job::PuzzleForms, 3},
+                                           AbortCase{"WordList", Job::WordList, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The setup dialog's own output field names no file: every print to a file
 // asks in the program's dialog, and the name chosen there is written, with
 // ".pdf" when typed without it.
