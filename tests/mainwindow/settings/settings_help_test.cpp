@@ -127,6 +127,7 @@ TEST_F(HelpTest, HelpPagesSayWhatTheProgramDoes) {
        "opens the page that tells whether a newer version is out"},
       {kHelpWordLists, "<b>Print</b> there prints every page", ""},
       {kHelpWordLists, "which holds every entry", "at most 202 entries"},
+      {kHelpWordLists, "a print to a PDF file that is stopped writes no file", ""},
   };
   for (const auto& c : cases) {
     QFile file(Page(c.context).toLocalFile());
