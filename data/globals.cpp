@@ -2,6 +2,7 @@
 
 #include "data/random.h"
 #include "data/settings.h"
+#include "data/word_picking.h"
 #include "platform/start_state.h"
 
 #include <sys/utsname.h>
@@ -101,6 +102,7 @@ const StartStateReset kResetSharedData(ResetSharedData);
 }  // namespace
 
 void ClearWordLists() {
+  ForgetLeftOutWords();
   WLWordCount = 0;
   ActWordCount = 0;
   WLTopic.clear();

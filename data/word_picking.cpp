@@ -18,7 +18,11 @@ StringList ActLeftOutWords;
 
 namespace {
 
-const StartStateReset kResetWordPicking([] { ResetToZero(ActMinWords, ActLeftOutWords); });
+// Sorted: New turns the list round, which changes their order but not them.
+StringList LeftOutWordsLastBuilt;
+
+const StartStateReset kResetWordPicking(
+    [] { ResetToZero(ActMinWords, ActLeftOutWords, LeftOutWordsLastBuilt); });
 
 bool IsWordActivity(int activity) {
   return activity >= kActKrissKrossClues && activity <= kActCrossword;
@@ -36,13 +40,15 @@ std::vector<int> DrawDistinctEntries(int n, int wanted) {
   return drawn;
 }
 
-std::vector<int> EntriesToPick(int n) {
-  if (n < kMaxActivityWords) {
-    std::vector<int> all(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) all[static_cast<std::size_t>(i)] = i + 1;
-    return all;
-  }
-  return DrawDistinctEntries(n, kMaxActivityWords);
+// All of `entries` in their order while they are fewer than a puzzle's
+// most, else that many of them drawn.
+std::vector<int> EntriesToPick(const std::vector<int>& entries) {
+  const int n = static_cast<int>(entries.size());
+  if (n < kMaxActivityWords) return entries;
+  std::vector<int> drawn;
+  for (int k : DrawDistinctEntries(n, kMaxActivityWords))
+    drawn.push_back(entries[static_cast<std::size_t>(k - 1)]);
+  return drawn;
 }
 
 }  // namespace
@@ -62,31 +68,30 @@ void PrepareActivityWords() {
     ActError = 3;
     return;
   }
+  const bool puzzle = IsWordActivity(CurActivity);
+  // Left out before the pick, so that it takes its full number of words.
+  std::vector<int> entries;
+  for (int i = 1; i < static_cast<int>(WLWordList.size()); ++i) {
+    const std::string& word = WLWordList[static_cast<std::size_t>(i)];
+    if (puzzle && !FitsPuzzleGrid(word))
+      ActLeftOutWords.push_back(word);
+    else
+      entries.push_back(i);
+  }
   StartWithPlaceholder(PickWordList, PickClueList);
-  for (int entry : EntriesToPick(static_cast<int>(WLWordList.size()) - 1)) {
+  for (int entry : EntriesToPick(entries)) {
     const auto i = static_cast<std::size_t>(entry);
     if (WLWordList.at(i).empty()) continue;
-    PickWordList.push_back(WLWordList[i]);
+    PickWordList.push_back(puzzle ? NormalisePuzzleWord(WLWordList[i]) : WLWordList[i]);
     PickClueList.push_back(WLClueList.at(i));
     ++ActWordCount;
   }
-  if (ActWordCount == 0) {
+  // A list of left-out words only has too few words, not none.
+  if (ActWordCount == 0 && ActLeftOutWords.empty()) {
     ActError = 3;
     return;
   }
-  if (!IsWordActivity(CurActivity)) return;
-  StringList words(1), clues(1);
-  for (std::size_t i = 1; i < PickWordList.size(); ++i) {
-    if (!FitsPuzzleGrid(PickWordList[i])) {
-      ActLeftOutWords.push_back(PickWordList[i]);
-      continue;
-    }
-    words.push_back(NormalisePuzzleWord(PickWordList[i]));
-    clues.push_back(PickClueList.at(i));
-  }
-  PickWordList = std::move(words);
-  PickClueList = std::move(clues);
-  ActWordCount = static_cast<int>(PickWordList.size()) - 1;
+  if (!puzzle) return;
   ActMinWords = 2;
   if (ActWordCount < ActMinWords) ActError = 4;
   // Checked after the count, so a short list that also lacks a clue ends with 5.
@@ -95,6 +100,16 @@ void PrepareActivityWords() {
                   [](const std::string& clue) { return clue.empty(); }))
     ActError = 5;
 }
+
+bool LeftOutWordsChanged() {
+  StringList words = ActLeftOutWords;
+  std::sort(words.begin(), words.end());
+  if (words == LeftOutWordsLastBuilt) return false;
+  LeftOutWordsLastBuilt = std::move(words);
+  return true;
+}
+
+void ForgetLeftOutWords() { LeftOutWordsLastBuilt.clear(); }
 
 void ShuffleActivityWords() {
   StartWithPlaceholder(ActWordList, ActClueList);

@@ -26,10 +26,19 @@ bool FitsPuzzleGrid(const std::string& word);
 std::string NormalisePuzzleWord(const std::string& word);
 
 // Fills PickWordList / PickClueList for CurActivity and sets ActWordCount.
-// Words that do not fit a puzzle grid are left out and named in
-// ActLeftOutWords; the least number of words counts without them. Failure is reported in ActError only: 3 no words, 4 not enough words,
+// Words that do not fit a puzzle grid are left out before the pick and
+// named in ActLeftOutWords; the least number of words counts without them.
+// Failure is reported in ActError only: 3 no words, 4 not enough words,
 // 5 a picked word has no clue. The caller sets ActError to 1 first.
 void PrepareActivityWords();
+
+// True when ActLeftOutWords, in any order, differ from those of the last
+// call for the loaded list, so a build names them once, not at every New.
+bool LeftOutWordsChanged();
+
+// Reading or clearing the loaded list starts it without left-out words,
+// so the next build names its words again.
+void ForgetLeftOutWords();
 
 // ActWordList / ActClueList := the picked entries in a random order.
 void ShuffleActivityWords();

@@ -26,6 +26,7 @@ void StartWithPlaceholder(StringList& words, StringList& clues) {
 }
 
 void ClearListsBeforeReading() {
+  ForgetLeftOutWords();
   WLWordCount = 0;
   ActWordCount = 0;
   for (StringList* list :

@@ -22,7 +22,7 @@ std::optional<std::string> ReadWordListFileIfPresent(const std::string& path);
 void StartWithPlaceholder(StringList& words, StringList& clues);
 
 // What every reader of the loaded list empties first: the word list, the
-// picked and activity words, and both counts.
+// picked and activity words, both counts and the left-out words last named.
 void ClearListsBeforeReading();
 
 // The path a list is written to: an existing file whose name differs only

@@ -45,9 +45,10 @@ class PuzzleArea {
   // The puzzle page with no activity chosen: "Choose Activity" and the
   // options of the last activity.
   void ShowWithoutActivity();
-  // Names the words left out of the puzzle unless `sayLeftOut` is false
-  // (a resize, which builds again from the same list).
-  void BuildWordPuzzleActivity(bool sayLeftOut = true);
+  // Names the words left out of the puzzle when they are not those of the
+  // last build from the loaded list, or when too few words are left: New,
+  // a resize or the same kind again do not repeat the notice.
+  void BuildWordPuzzleActivity();
   void PresentPuzzleCandidate();
   // Also each copy a print or export draws.
   void ShowPlacedLayout();

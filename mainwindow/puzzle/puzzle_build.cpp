@@ -130,11 +130,12 @@ void PuzzleArea::SudokuPuzzle1Click() {
 
 bool PuzzleArea::LayoutExtendedByAddition() { return !SavedWLName1.empty(); }
 
-void PuzzleArea::BuildWordPuzzleActivity(bool sayLeftOut) {
+void PuzzleArea::BuildWordPuzzleActivity() {
   // A rebuild must not inherit the error of an addition that was refused.
   ActError = 1;
   PickActivityWords();
-  if (sayLeftOut) SayLeftOutWords();
+  // Named again with "Not Enough Words", which they explain.
+  if (LeftOutWordsChanged() || ActError == 4) SayLeftOutWords();
   SavedWLTopic.clear();
   SavedWLTopicInfo.clear();
   SavedWLName1.clear();

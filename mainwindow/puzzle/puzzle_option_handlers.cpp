@@ -218,7 +218,7 @@ void PuzzleArea::GridSizeChanged(int& setting, int value) {
     Dialogs().Notice("Click Activity button when resizing is finished.");
     host_->SetResizeNoticeShown();
   }
-  BuildWordPuzzleActivity(false);
+  BuildWordPuzzleActivity();
 }
 
 void PuzzleArea::ConnectSudokuOptionHandlers() {

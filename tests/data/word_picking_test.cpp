@@ -1,9 +1,11 @@
 #include "data/word_picking.h"
 
+#include "data/wordlist_entries.h"
 #include "tests/data/word_list_test_base.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 namespace lexivane {
@@ -180,6 +182,77 @@ TEST_F(PickingTest, WordsHoldingTheBlockMarkAreLeftOutAndNamed) {
     EXPECT_THAT(ActLeftOutWords, ElementsAreArray(c.left_out));
     EXPECT_EQ(ActError, c.error);
   }
+}
+
+// The "#" words go before the pick of at most 200, so a long list still
+// gives the puzzle as many words as fit.
+TEST_F(PickingTest, WordsHoldingTheBlockMarkAreLeftOutBeforeThePick) {
+  struct Case {
+    const char* name;
+    int entries;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"205 entries, 195 that fit, taken in list order", 205, false},
+      {"210 entries, 200 that fit, drawn", 210, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto entries = NumberedEntries(c.entries);
+    std::vector<std::string> fitting{""}, left_out;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      // Ten "#" words spread through the list, the first and the last among them.
+      if ((i % 23 == 0 && i <= 184) || i + 1 == entries.size()) {
+        entries[i].first += "#";
+        left_out.push_back(entries[i].first);
+      } else {
+        fitting.push_back("W" + std::to_string(i + 1));
+      }
+    }
+    ASSERT_EQ(left_out.size(), 10u);
+    LoadList(entries);
+    std::vector<int> draws;
+    if (c.drawn) {
+      for (int k = 199; k >= 0; --k) draws.push_back(k);
+      std::reverse(fitting.begin() + 1, fitting.end());
+    }
+    SetRandomSource(Scripted(draws));
+    ActError = 1;
+    PrepareActivityWords();
+    EXPECT_EQ(ActWordCount, c.entries - 10);
+    EXPECT_THAT(PickWordList, ElementsAreArray(fitting));
+    EXPECT_THAT(ActLeftOutWords, ElementsAreArray(left_out));
+    EXPECT_EQ(ActError, 1);
+  }
+}
+
+// The build names the left-out words when they differ from those of the
+// last build from the loaded list; reading or clearing the list forgets them.
+TEST_F(PickingTest, LeftOutWordsChangeOnlyWithTheList) {
+  const std::vector<std::pair<std::string, std::string>> music{
+      {"F#minor", "a key"}, {"scale", "steps"}, {"C#", "a note"}, {"chord", "notes"}};
+  auto build = [] {
+    ActError = 1;
+    PrepareActivityWords();
+    return LeftOutWordsChanged();
+  };
+  LoadList(music);
+  EXPECT_TRUE(build());
+  EXPECT_FALSE(build()) << "built again";
+  RotateWordLists();
+  EXPECT_FALSE(build()) << "the same words in another order, as New leaves them";
+  *std::find(WLWordList.begin(), WLWordList.end(), "C#") = "C sharp";
+  EXPECT_TRUE(build()) << "an edit that changes them";
+  EXPECT_FALSE(build());
+  ClearListsBeforeReading();
+  LoadList(music);
+  EXPECT_TRUE(build()) << "the list read again";
+  ClearWordLists();
+  LoadList(music);
+  EXPECT_TRUE(build()) << "the list cleared and typed again";
+  LoadList({{"scale", "steps"}, {"chord", "notes"}});
+  EXPECT_TRUE(build()) << "none left out any more";
+  EXPECT_FALSE(build());
 }
 
 TEST_F(PickingTest, NoWordsLeavesThePickedListsAsFarAsTheyGot) {

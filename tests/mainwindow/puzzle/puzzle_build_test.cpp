@@ -2,8 +2,10 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "data/settings.h"
 #include "data/sudoku_file.h"
 #include "engine/puzzle_grid.h"
+#include "mainwindow/widgets/grid_cell_delegate.h"
 #include "tests/mainwindow/puzzle/puzzle_page_fixture.h"
 #include "tests/support/window_parts.h"
 
@@ -152,11 +155,38 @@ TEST_F(PuzzleBuildTest, WordsHoldingTheBlockMarkAreLeftOutWithANotice) {
     for (const std::string& run : test::LetterRuns())
       EXPECT_NE(std::find(placed.begin(), placed.end(), run), placed.end()) << run;
   }
-  // New builds from the list again and names them again.
-  const auto before = Notices().size();
+}
+
+// A teacher is told once for the list: New, the same kind again or another
+// kind leave out the same words and say nothing; an edit that changes them,
+// or opening the list again, names them anew.
+TEST_F(PuzzleBuildTest, TheLeftOutWordsAreNamedOnceForTheList) {
+  LoadList("music");
   dialogs_->ExpectNotice();
-  Page().ProgNewActBtn->click();
-  EXPECT_EQ(Notices().mid(before), QStringList{kMusicLeftOut});
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  test::MenuEntry(form_, "CrosswordPuzzle1")->trigger();
+  test::MenuEntry(form_, "KrissKrossClues1")->trigger();
+  test::MenuEntry(form_, "KrissKrossClues1")->trigger();
+  for (int i = 0; i < 5; ++i) Page().ProgNewActBtn->click();
+  EXPECT_EQ(Notices(), QStringList{kMusicLeftOut});
+  ASSERT_GE(PuzPlacedCount, 2);
+
+  QTableWidget* grid = form_.WordList->WLTable;
+  ASSERT_EQ(grid->model()->index(1, 1).data().toString(), "scale");
+  QLineEdit typed("G#");
+  form_.WordList->WLTableEditor->setModelData(&typed, grid->model(), grid->model()->index(1, 1));
+  dialogs_->AnswerNo();  // "Save Word List changes before proceeding?"
+  dialogs_->ExpectNotice();
+  test::MenuEntry(form_, "KrissKrossClues1")->trigger();
+  EXPECT_EQ(Notices().mid(1),
+            QStringList{"\"F#minor\", \"G#\" and \"C#\" are left out of the puzzle: a word "
+                        "containing \"#\" cannot be placed in a puzzle grid."});
+
+  LoadList("music");
+  dialogs_->ExpectNotice();
+  test::MenuEntry(form_, "KrissKrossClues1")->trigger();
+  EXPECT_EQ(Notices().mid(2), QStringList{kMusicLeftOut});
+  EXPECT_TRUE(dialogs_->AllAnswered());
 }
 
 // A resize builds again from the same list without naming them once more.
@@ -183,6 +213,13 @@ TEST_F(PuzzleBuildTest, TooFewWordsAfterLeavingOutSaysBoth) {
                          "placed in a puzzle grid.",
                          "Error - Not Enough Words"}));
   EXPECT_EQ(PuzPlacedCount, 0);
+
+  // The words left out explain the error, so each try names them with it.
+  dialogs_->ExpectNotice();
+  dialogs_->ExpectNotice();
+  test::MenuEntry(form_, "KrissKrossWords1")->trigger();
+  EXPECT_EQ(dialogs_->Texts(ScriptedDialogs::Kind::Notice).size(), 4);
+  EXPECT_TRUE(dialogs_->AllAnswered());
 }
 
 TEST_F(PuzzleBuildTest, FormsCountIsHeldToTheCandidates) {
