@@ -230,7 +230,7 @@ void LoadSettings() {
     switch (e.kind) {
       case Kind::Written: break;
       case Kind::Teacher:
-      case Kind::Str: *e.str_var = held ? *held : e.str_default; break;
+      case Kind::Str: *e.str_var = held.value_or(e.str_default); break;
       case Kind::Int: *e.int_var = IntegerOr(held, e.int_default); break;
       case Kind::Margin:
         *e.margin_var = HundredthsToInches(IntegerOr(held, e.int_default));

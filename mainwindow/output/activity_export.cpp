@@ -197,16 +197,13 @@ bool SaveActivityAsJpeg(const QImage& bitmap, const std::string& fileName) {
 }
 
 StringList ActivityTextLines() {
-  if (WhichForm != kBothCopies) {
+  const BothCopiesGuard copies;
+  if (!copies.Both()) {
     ActTextExport();
     return TextOutList;
   }
   // Both copies go in one file, as in one PDF document: the student's
-  // first, then the key. WhichForm is the teacher's choice, so it goes back
-  // to both copies however the rendering ends.
-  struct BothCopiesAgain {
-    ~BothCopiesAgain() { WhichForm = kBothCopies; }
-  } again;
+  // first, then the key.
   StringList lines;
   for (int copy : {1, 2}) {
     WhichForm = copy;

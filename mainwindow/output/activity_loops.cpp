@@ -19,20 +19,6 @@ bool IsWordPuzzle(int activity) {
   return activity >= kActKrissKrossClues && activity <= kActCrossword;
 }
 
-// A both-copies job sets WhichForm to each copy in turn; the setting is
-// the user's choice, so it goes back to both copies however the job ends.
-class BothCopiesGuard {
- public:
-  BothCopiesGuard() : both_(WhichForm == kBothCopies) {}
-  ~BothCopiesGuard() {
-    if (both_) WhichForm = kBothCopies;
-  }
-  bool Both() const { return both_; }
-
- private:
-  bool both_;
-};
-
 void PrintWordPuzzle(const ActivityLoopEnv& env, PrintJob& job, const LoopPoints& points) {
   BothCopiesGuard copies;
   if (!copies.Both()) {

@@ -1,9 +1,26 @@
 #pragma once
 
+#include "data/settings.h"
+
 namespace lexivane {
 
 // WhichForm's value when a job makes both copies, the student's and the key.
 constexpr int kBothCopies = 3;
+
+// Both copies are made by setting WhichForm to each copy in turn; the
+// setting is the user's choice, so it goes back to both copies however the
+// job or the text ends.
+class BothCopiesGuard {
+ public:
+  BothCopiesGuard() : both_(WhichForm == kBothCopies) {}
+  ~BothCopiesGuard() {
+    if (both_) WhichForm = kBothCopies;
+  }
+  bool Both() const { return both_; }
+
+ private:
+  bool both_;
+};
 
 class AreaCalls;
 class OutputHost;
