@@ -23,6 +23,17 @@ std::string ActivitySuffix() {
   }
 }
 
+// Wraps `text` to `width` and hands each line to `add`, in order.
+template <typename Add>
+void WrapEachLine(const std::string& text, int width, Add add) {
+  TextWrapWidth = width;
+  TextRest = text;
+  do {
+    TextWrapLine();
+    add(TextLineOut);
+  } while (!TextRest.empty());
+}
+
 // The right text ends at column L - 2, after a left text that leaves room.
 std::string LeftRightLine(const std::string& left, const std::string& right, int length) {
   std::string line = Pad(left, length);
@@ -44,13 +55,10 @@ void LeftOfRightLines(const std::string& left, const std::string& right, int len
   }
   bool beside = room >= kLeastLeftRoom;
   if (!beside) TextOutList.push_back(LeftRightLine("", right, length));
-  TextWrapWidth = beside ? room : length;
-  TextRest = left;
-  do {
-    TextWrapLine();
-    TextOutList.push_back(beside ? LeftRightLine(TextLineOut, right, length) : Strip(TextLineOut));
+  WrapEachLine(left, beside ? room : length, [&](const std::string& line) {
+    TextOutList.push_back(beside ? LeftRightLine(line, right, length) : Strip(line));
     beside = false;
-  } while (!TextRest.empty());
+  });
 }
 
 // A title centred on the line; one longer than the line wraps to it, each
@@ -60,12 +68,8 @@ void CentredLines(const std::string& title, int length) {
     TextOutList.push_back(Centre(title, length));
     return;
   }
-  TextWrapWidth = length;
-  TextRest = title;
-  do {
-    TextWrapLine();
-    TextOutList.push_back(Centre(TextLineOut, length));
-  } while (!TextRest.empty());
+  WrapEachLine(title, length,
+               [length](const std::string& line) { TextOutList.push_back(Centre(line, length)); });
 }
 
 int InstructionItem() {
@@ -104,12 +108,8 @@ void TextHeading() {
 void TextInstructions() {
   const int item = InstructionItem();
   if (item == 0 || WSRemDir != 0 || InstList.at(item).empty()) return;
-  TextWrapWidth = TextLineLength();
-  TextRest = InstList.at(item);
-  do {
-    TextWrapLine();
-    TextOutList.push_back(Strip(TextLineOut));
-  } while (!TextRest.empty());
+  WrapEachLine(InstList.at(item), TextLineLength(),
+               [](const std::string& line) { TextOutList.push_back(Strip(line)); });
   TextOutList.push_back("");
 }
 
